@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "report/number_format.h"
+
+namespace maravel {
+
+// What follows an item: nothing (';' in layouts), blanks to the next print
+// zone (','), or the end of the line.
+enum class Sep { kDirect, kNextZone, kEndLine };
+
+// Builds a report as bytes: 14-column print zones, CR LF line ends. The window
+// writes the bytes to disk in one go.
+class ReportWriter {
+ public:
+  static constexpr int kPrintZoneWidth = 14;
+
+  explicit ReportWriter(char decimal = '.');
+
+  void Write(std::string_view text, Sep sep);
+  void Write(const char* text, Sep sep) { Write(std::string_view(text), sep); }
+  void Write(const NumberItem& number, Sep sep);
+  // An empty line, or the end of the current one.
+  void EndLine() { Write(std::string_view(), Sep::kEndLine); }
+
+  const std::string& bytes() const { return m_bytes; }
+
+ private:
+  void Apply(Sep sep);
+
+  char m_decimal;
+  std::string m_bytes;
+  int m_column = 0;
+};
+
+}  // namespace maravel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/random.h"
+
+namespace maravel {
+
+enum class RestrictionKind { kForbidden, kSterile };
+
+// The flags the menu commands set for the windows they open. They start
+// false and keep their values until the program ends.
+struct ModeFlags {
+  bool DriftWithSelection = false;
+  bool DriftWithMutation = false;
+  bool FrequencyDependentSelection = false;
+  RestrictionKind restrictionKind = RestrictionKind::kForbidden;
+  bool AssortLinkPoints = false;
+};
+
+// Everything that outlives a tool window: the mode flags, each subsystem's
+// module state and the one random generator. One per program (tests make
+// their own); windows get it from the launcher.
+class ProgramState {
+ public:
+  ProgramState() = default;
+  ProgramState(const ProgramState&) = delete;
+  ProgramState& operator=(const ProgramState&) = delete;
+
+  Random& random() { return m_random; }
+  ModeFlags& flags() { return m_flags; }
+  const ModeFlags& flags() const { return m_flags; }
+
+ private:
+  Random m_random;
+  ModeFlags m_flags;
+};
+
+}  // namespace maravel
