@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "selection/selection_state.h"
 
 namespace maravel {
 
@@ -28,10 +29,12 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  SelectionModuleState& selection() { return m_selection; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  SelectionModuleState m_selection;
 };
 
 }  // namespace maravel
