@@ -44,13 +44,14 @@ MutationInputCheck CheckMutationInputs(double p, double u, double v) {
     c.messages.push_back(kFrequencyIncorrectMessage);
     c.empty_p = true;
     c.focus = MutationBox::kP;
-    return c;
   }
   c.empty_m = OutOfUnitRange(u);
   c.empty_v = OutOfUnitRange(v);
   if (c.empty_m || c.empty_v) {
     c.messages.push_back(kRateIncorrectMessage);
-    c.focus = c.empty_m ? MutationBox::kRateM : MutationBox::kRateV;
+    if (c.focus == MutationBox::kNone) {
+      c.focus = c.empty_m ? MutationBox::kRateM : MutationBox::kRateV;
+    }
   }
   return c;
 }

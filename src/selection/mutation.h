@@ -29,9 +29,9 @@ void DrawMutationCaptions(PlotSurface& surface);
 
 enum class MutationBox { kNone, kP, kRateM, kRateV, kGenerations };
 
-// The range checks of p, u and v. A refused p hides the rates' check. Every
-// out-of-range rate is emptied (so the run never sees a rate above 1) and the
-// focus goes to the first of them.
+// The range checks of p, u and v. Every out-of-range input is told and
+// emptied, so the run never sees a rate outside 0..1 (its curve could grow
+// without bound); the focus goes to the first refused box.
 struct MutationInputCheck {
   std::vector<std::string> messages;
   bool empty_p = false;

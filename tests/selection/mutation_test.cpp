@@ -105,64 +105,21 @@ TEST(MutationModelTest, OutOfRangeInputsAreToldAndRunAsZero) {
     MutationBox focus;
     double p0, u_run, v_run;
   };
+  // clang-format off
   const Case cases[] = {
-      {"1.5",
-       "0.05",
-       "0.03",
-       {"Frequency value incorrect"},
-       true,
-       false,
-       false,
-       MutationBox::kP,
-       0,
-       0.05,
-       0.03},
-      // A refused p hides the rates' check.
-      {"-1",
-       "2",
-       "0.03",
-       {"Frequency value incorrect"},
-       true,
-       false,
-       false,
-       MutationBox::kP,
-       0,
-       2,
-       0.03},
-      {"0.5",
-       "1.2",
-       "0.03",
-       {"Mutation rate incorrect"},
-       false,
-       true,
-       false,
-       MutationBox::kRateM,
-       0.5,
-       0,
-       0.03},
-      {"0.5",
-       "0.05",
-       "-0.1",
-       {"Mutation rate incorrect"},
-       false,
-       false,
-       true,
-       MutationBox::kRateV,
-       0.5,
-       0.05,
-       0},
-      {"0.5",
-       "3",
-       "2",
-       {"Mutation rate incorrect"},
-       false,
-       true,
-       true,
-       MutationBox::kRateM,
-       0.5,
-       0,
-       0},
+      {"1.5", "0.05", "0.03", {"Frequency value incorrect"},
+       true, false, false, MutationBox::kP, 0, 0.05, 0.03},
+      // Every refused box is told and emptied; the focus goes to the first.
+      {"-1", "2", "0.03", {"Frequency value incorrect", "Mutation rate incorrect"},
+       true, true, false, MutationBox::kP, 0, 0, 0.03},
+      {"0.5", "1.2", "0.03", {"Mutation rate incorrect"},
+       false, true, false, MutationBox::kRateM, 0.5, 0, 0.03},
+      {"0.5", "0.05", "-0.1", {"Mutation rate incorrect"},
+       false, false, true, MutationBox::kRateV, 0.5, 0.05, 0},
+      {"0.5", "3", "2", {"Mutation rate incorrect"},
+       false, true, true, MutationBox::kRateM, 0.5, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.p) + " " + c.u + " " + c.v);
     MutationRunner r;
@@ -178,7 +135,6 @@ TEST(MutationModelTest, OutOfRangeInputsAreToldAndRunAsZero) {
     EXPECT_EQ(out.check.focus, c.focus);
     EXPECT_TRUE(out.completed);
     EXPECT_EQ(r.state.MutationFrequency[0], c.p0);
-    if (c.empty_p) continue;  // the rates were not checked, and the run uses them as typed
     EXPECT_EQ(r.window.ForwardMutationRate, c.u_run);
     EXPECT_EQ(r.window.BackMutationRate, c.v_run);
   }
