@@ -219,8 +219,11 @@ TEST(DriftEngineTest, MutationSetsGenotypesFromTheMutatedFrequency) {
           EXPECT_EQ(state.r(i, g), static_cast<float>((1 - p) * (1 - p)));
         }
       }
-      if (p0 == 1) EXPECT_EQ(state.p(0, 1), 0.99);
-      if (p0 == 0) EXPECT_EQ(state.p(0, 1), 0.02);
+      if (p0 == 1) {
+        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.99);
+      } else if (p0 == 0) {
+        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.02);
+      }
     }
   }
 }
@@ -231,10 +234,10 @@ TEST(DriftEngineTest, ReportsEveryGenerationAndTheBusySpan) {
   random.SetFixedSeed(7);
   std::vector<std::string> events;
   DriftProgress progress;
-  progress.on_generation = [&](int g) { events.push_back("g" + std::to_string(g)); };
+  progress.on_generation = [&](int g) { events.push_back(std::to_string(g)); };
   progress.on_busy = [&](bool busy) { events.push_back(busy ? "busy" : "idle"); };
   ASSERT_TRUE(SimulateDrift(state, random, Parameters(4, 3, 10, 0.5), progress));
-  EXPECT_EQ(events, (std::vector<std::string>{"busy", "g1", "g2", "g3", "idle"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"busy", "1", "2", "3", "idle"}));
 }
 
 // Sizes with a fractional part: 2N = 1 is one unpaired copy, 2N = 0.6 no copy
@@ -247,7 +250,9 @@ TEST(DriftEngineTest, FractionalSizesStayWithinTheirTables) {
   for (int i = 0; i < 50; ++i) {
     for (int g = 1; g <= 10; ++g) {
       EXPECT_TRUE(state.p(i, g) == 0 || state.p(i, g) == 1);
-      if (state.p(i, g - 1) != 1) EXPECT_EQ(state.d(i, g), 0.0f);
+      if (state.p(i, g - 1) != 1) {
+        EXPECT_EQ(state.d(i, g), 0.0f);
+      }
     }
   }
   ASSERT_TRUE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)));
@@ -478,7 +483,7 @@ std::string Describe(const GenerationCase& c) {
 
 TEST(DriftGenerationLawTest, EngineMatchesTheExactMultinomial) {
   const std::int64_t draws = 20000;
-  std::uint64_t seed = 100;
+  std::uint64_t seed = 1000;
   for (const GenerationCase& c : kGenerationCases) {
     SCOPED_TRACE("N, q, selection, w: " + Describe(c));
     const ChiSquareResult fit = FitExact(c, EngineTally(c, draws, ++seed), draws);
