@@ -19,7 +19,10 @@ double CopyProbability(double q) {
   if (!(q > 0)) return 0;
   const double single = static_cast<float>(q);
   if (single >= 1) return 1;
-  return std::ceil(single * 0x1p24) * 0x1p-24;
+  const double scaled = single * 0x1p24;
+  auto units = static_cast<std::int64_t>(scaled);
+  if (static_cast<double>(units) < scaled) ++units;
+  return static_cast<double>(units) * 0x1p-24;
 }
 
 // The probability that UniformDouble() < w.
@@ -62,49 +65,76 @@ struct Generation {
   float r;
 };
 
-Generation DrawDrift(Random& random, const Sizes& s, double q, bool count_only) {
-  if (q == 0) return {0, 0, 1};
-  if (q == 1) return {1, 1, 0};
+// A polymorphic population's two binomial draws: the first (AA, or the count
+// of A when only the count matters) and the conditional second (Aa).
+struct Plan {
+  double pi;  // probability that a gene copy is A
+  double first_p;
+  double second_p;
+  std::int64_t trials;
+  std::int64_t first;
+};
+
+Plan MakePlan(const Sizes& s, double q, bool selection, bool count_only, const double accept[3]) {
+  Plan plan{};
   const double pi = CopyProbability(q);
+  plan.pi = pi;
   if (count_only) {
     // The genotypes are replaced after mutation: only the count of A matters.
-    const std::int64_t count = random.Binomial(s.copies, pi);
-    return {static_cast<double>(count) / s.two_n, 0, 0};
+    plan.trials = s.copies;
+    plan.first_p = pi;
+    return plan;
   }
-  const std::int64_t aa_dominant = random.Binomial(s.pairs, pi * pi);
-  const std::int64_t hetero = random.Binomial(s.pairs - aa_dominant, 2 * pi / (1 + pi));
-  const std::int64_t recessive = s.pairs - aa_dominant - hetero;
-  const std::int64_t lone = s.unpaired && random.UniformDouble() < pi ? 1 : 0;
-  const std::int64_t count = 2 * aa_dominant + hetero + lone;
+  double w_dominant = pi * pi;
+  double w_hetero = 2 * pi * (1 - pi);
+  double w_recessive = (1 - pi) * (1 - pi);
+  if (selection) {
+    plan.trials = s.accepted;
+    const double fit_dominant = w_dominant * accept[0];
+    const double fit_hetero = w_hetero * accept[1];
+    const double fit_recessive = w_recessive * accept[2];
+    if (fit_dominant + fit_hetero + fit_recessive > 0) {
+      w_dominant = fit_dominant;
+      w_hetero = fit_hetero;
+      w_recessive = fit_recessive;
+    }
+    const double rest = w_hetero + w_recessive;
+    plan.first_p = w_dominant / (w_dominant + rest);
+    plan.second_p = rest > 0 ? w_hetero / rest : 0;
+    return plan;
+  }
+  plan.trials = s.pairs;
+  plan.first_p = w_dominant;
+  plan.second_p = 2 * pi / (1 + pi);  // P(Aa | not AA)
+  return plan;
+}
+
+Generation FinishDrift(Random& random, const Sizes& s, double q, const Plan& plan,
+                       bool count_only) {
+  if (q == 0) return {0, 0, 1};
+  if (q == 1) return {1, 1, 0};
+  if (count_only) return {static_cast<double>(plan.first) / s.two_n, 0, 0};
+  const std::int64_t dominant = plan.first;
+  const std::int64_t hetero = random.Binomial(s.pairs - dominant, plan.second_p);
+  const std::int64_t recessive = s.pairs - dominant - hetero;
+  const std::int64_t lone = s.unpaired && random.UniformDouble() < plan.pi ? 1 : 0;
+  const std::int64_t count = 2 * dominant + hetero + lone;
   return {static_cast<double>(count) / s.two_n,
-          static_cast<float>(static_cast<double>(aa_dominant) / s.n),
+          static_cast<float>(static_cast<double>(dominant) / s.n),
           static_cast<float>(static_cast<double>(recessive) / s.n)};
 }
 
-Generation DrawSelection(Random& random, const Sizes& s, double q, const double accept[3]) {
+Generation FinishSelection(Random& random, const Sizes& s, double q, const Plan& plan) {
   double dominant = 0, hetero = 0, recessive = 0;
   if (q == 1) {
     dominant = s.rounded_n;
   } else if (q == 0) {
     recessive = s.rounded_n;
   } else {
-    const double pi = CopyProbability(q);
-    double w_dominant = pi * pi * accept[0];
-    double w_hetero = 2 * pi * (1 - pi) * accept[1];
-    double w_recessive = (1 - pi) * (1 - pi) * accept[2];
-    if (!(w_dominant + w_hetero + w_recessive > 0)) {
-      w_dominant = pi * pi;
-      w_hetero = 2 * pi * (1 - pi);
-      w_recessive = (1 - pi) * (1 - pi);
-    }
-    const double total = w_dominant + w_hetero + w_recessive;
-    const std::int64_t n_dominant = random.Binomial(s.accepted, w_dominant / total);
-    const double rest = w_hetero + w_recessive;
-    const std::int64_t n_hetero =
-        rest > 0 ? random.Binomial(s.accepted - n_dominant, w_hetero / rest) : 0;
-    dominant = static_cast<double>(n_dominant);
+    const std::int64_t n_hetero = random.Binomial(s.accepted - plan.first, plan.second_p);
+    dominant = static_cast<double>(plan.first);
     hetero = static_cast<double>(n_hetero);
-    recessive = static_cast<double>(s.accepted - n_dominant - n_hetero);
+    recessive = static_cast<double>(s.accepted - plan.first - n_hetero);
   }
   return {(dominant + hetero / 2) / s.n, static_cast<float>(dominant / s.n),
           static_cast<float>(recessive / s.n)};
@@ -208,8 +238,10 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
                             AcceptProbability(parameters.w3)};
   const bool selection = parameters.with_selection;
   const bool mutation = parameters.with_mutation;
+  const bool count_only = mutation && !selection;
   const double m = parameters.m;
   const double v = parameters.v;
+  std::vector<Plan> plans(static_cast<std::size_t>(populations));
 
   for (int g = 1; g <= generations; ++g) {
     if (progress.on_generation) progress.on_generation(g);
@@ -217,10 +249,21 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
     double* next_p = p + static_cast<std::size_t>(g) * populations;
     float* next_d = d + static_cast<std::size_t>(g) * populations;
     float* next_r = r + static_cast<std::size_t>(g) * populations;
+    // Two passes: the first draws of all populations, then the second ones.
+    // Draws of different populations do not wait on each other, so the
+    // processor overlaps them.
     for (int i = 0; i < populations; ++i) {
       const double q = previous[i];
-      Generation next = selection ? DrawSelection(random, sizes, q, accept)
-                                  : DrawDrift(random, sizes, q, mutation);
+      if (q == 0 || q == 1) continue;
+      Plan& plan = plans[static_cast<std::size_t>(i)];
+      plan = MakePlan(sizes, q, selection, count_only, accept);
+      plan.first = random.Binomial(plan.trials, plan.first_p);
+    }
+    for (int i = 0; i < populations; ++i) {
+      const double q = previous[i];
+      const Plan& plan = plans[static_cast<std::size_t>(i)];
+      Generation next = selection ? FinishSelection(random, sizes, q, plan)
+                                  : FinishDrift(random, sizes, q, plan, count_only);
       if (mutation) {
         next.p = (1 - next.p) * v + (1 - m) * next.p;
         next.d = static_cast<float>(next.p * next.p);
