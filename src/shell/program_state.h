@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "drift/drift_state.h"
 
 namespace maravel {
 
@@ -28,10 +29,13 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  DriftState& drift() { return m_drift; }
+  const DriftState& drift() const { return m_drift; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  DriftState m_drift;
 };
 
 }  // namespace maravel
