@@ -50,7 +50,7 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Selection"));
   setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(880, 440);
+  setFixedSize(952, 440);
 
   Frame1 = new QGroupBox(QStringLiteral("Fitness"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -105,7 +105,7 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
 
   sst_selection = new QTabWidget(this);
   sst_selection->setObjectName(QStringLiteral("sst_selection"));
-  sst_selection->setGeometry(644, 8, 228, 190);
+  sst_selection->setGeometry(644, 8, 300, 190);
   const char* label_names[10] = {"lbl_pred",  "lbl_preh",  "lbl_prer",  "lbl_prep",  "lbl_preq",
                                  "lbl_postd", "lbl_posth", "lbl_postr", "lbl_postp", "lbl_postq"};
   const char* row_captions[5] = {"P(AA) = ", "P(Aa) = ", "P(aa) =", "p = ", "q = "};
@@ -124,17 +124,17 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
 
   cmd_save_picture =
       Button("cmd_save_picture", QStringLiteral("Save Picture"),
-             QStringLiteral("Saves the picture in a BMP file"), QRect(644, 262, 228, 30), this);
+             QStringLiteral("Saves the picture in a BMP file"), QRect(644, 262, 300, 30), this);
   SetHelpTopic(cmd_save_picture, 6);
   cmd_save_file = Button("cmd_save_file", QStringLiteral("Save File"),
                          QStringLiteral("Saves the calculated values in an ASCII file"),
-                         QRect(644, 298, 228, 30), this);
+                         QRect(644, 298, 300, 30), this);
   SetHelpTopic(cmd_save_file, 7);
   cmd_cartesian =
       Button("cmd_cartesian", QStringLiteral("Cartesian Graph"),
-             QStringLiteral("Plots the Cartesian graph"), QRect(644, 334, 228, 30), this);
+             QStringLiteral("Plots the Cartesian graph"), QRect(644, 334, 300, 30), this);
   cmd_delta = Button("cmd_delta", QStringLiteral("Delta q"), QStringLiteral("Shows Delta q graph"),
-                     QRect(644, 370, 228, 30), this);
+                     QRect(644, 370, 300, 30), this);
   cmd_cartesian->setEnabled(false);
   cmd_delta->setEnabled(false);
 
