@@ -236,12 +236,15 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   }
 
   DrawSelectionTriangle(triangle);
-  if (!RunSelectionGenerations(run, triangle)) {
-    out.warnings.push_back(kMeanFitnessMessage);
-    return out;
-  }
+  const bool ran = RunSelectionGenerations(run, triangle);
+  // The boxes follow the fitnesses generation by generation, also into a
+  // generation whose mean fitness stops the run.
   if (in.frequency_dependent) {
     for (int i = 0; i < 3; ++i) out.fitness_texts[i] = NumberText(run.SelectionFitness[i], decimal);
+  }
+  if (!ran) {
+    out.warnings.push_back(kMeanFitnessMessage);
+    return out;
   }
   out.labels = ShowSelectionResults(run, decimal);
   out.completed = true;

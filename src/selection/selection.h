@@ -68,7 +68,8 @@ struct SelectionOkOutcome {
   bool empty_h = false;
   bool empty_generations = false;
   SelectionBox focus = SelectionBox::kNone;
-  // Frequency-dependent model: w1..w3 of the last generation, as the boxes show them.
+  // Frequency-dependent model, once generations have run: w1..w3 of the last
+  // generation computed, as the boxes show them (empty otherwise).
   std::array<std::string, 3> fitness_texts;
   std::array<std::string, 10> labels;
 };

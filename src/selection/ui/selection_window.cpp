@@ -208,13 +208,12 @@ void SelectionWindow::cmd_ok_Click() {
     case SelectionBox::kNone:
       break;
   }
-  if (!out.completed) return;
-
-  if (in.frequency_dependent) {
+  if (!out.fitness_texts[0].empty()) {
     txt_w1->setText(ToQString(out.fitness_texts[0]));
     txt_w2->setText(ToQString(out.fitness_texts[1]));
     txt_w3->setText(ToQString(out.fitness_texts[2]));
   }
+  if (!out.completed) return;
   for (int i = 0; i < 10; ++i) m_labels[i]->setText(ToQString(out.labels[i]));
   sst_selection->show();
   cmd_cartesian->setEnabled(true);

@@ -75,6 +75,13 @@ TEST(MutationWindowTest, DefaultsRunToTheEquilibrium) {
   for (int dy = -2; dy <= 12; ++dy) red = red || image.pixelColor(x, y + dy) == QColor(255, 0, 0);
   EXPECT_TRUE(red);
 
+  // The pointer read-out: the middle of the plot is p = 1 - y; left of the axis is outside.
+  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
+  const double middle = -0.05 + 1.13 * (plot->height() / 2) / plot->height();
+  EXPECT_NEAR(plot->toolTip().toDouble(), 1 - middle, 0.01);
+  QTest::mouseMove(plot, QPoint(2, plot->height() / 2));
+  EXPECT_EQ(plot->toolTip(), "Out of graph boundaries");
+
   m.Click("cmd_equilibrium");
   QWidget* equi = m.app.Find<QWidget>("frm_mutequi");
   ASSERT_NE(equi, nullptr);

@@ -251,6 +251,12 @@ TEST(SelectionWindowTest, CartesianGraphOpensDrawsAndCloses) {
     if (image.pixelColor(x0, y) == QColor(255, 0, 0)) drawn = true;
   }
   EXPECT_TRUE(drawn);
+  QTest::mouseMove(plot, QPoint(2, plot->height() / 2));
+  EXPECT_EQ(plot->toolTip(), "Out of graph boundaries");
+  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() - 2));
+  EXPECT_EQ(plot->toolTip(), "Out of graph boundaries");
+  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
+  EXPECT_NEAR(plot->toolTip().toDouble(), 1 - (-0.05 + 1.15 * 0.5), 0.01);
 
   // The selection window can close: the view keeps what the module holds.
   s.CloseWindow(s.Window());
