@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ class ReportWriter {
   void Write(std::string_view text, Sep sep);
   void Write(const char* text, Sep sep) { Write(std::string_view(text), sep); }
   void Write(const NumberItem& number, Sep sep);
+  // Bare numbers of each kind; these also keep a literal 0 from being taken for a null string.
+  void Write(std::int16_t number, Sep sep) { Write(NumberItem(number), sep); }
+  void Write(std::int32_t number, Sep sep) { Write(NumberItem(number), sep); }
+  void Write(float number, Sep sep) { Write(NumberItem(number), sep); }
+  void Write(double number, Sep sep) { Write(NumberItem(number), sep); }
   // An empty line, or the end of the current one.
   void EndLine() { Write(std::string_view(), Sep::kEndLine); }
 
