@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "mating/xlinked.h"
 
 namespace maravel {
 
@@ -28,10 +29,12 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  XLinkedState& xlinked() { return m_xlinked; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  XLinkedState m_xlinked;
 };
 
 }  // namespace maravel
