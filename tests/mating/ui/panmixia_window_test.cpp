@@ -113,27 +113,30 @@ TEST(PanmixiaWindowTest, CompositionsAndTheirLabels) {
 }
 
 TEST(PanmixiaWindowTest, RefusedCompositionsEmptyTheirBoxesAndKeepTheResults) {
+  const QString aa = "Invalid frequency of homozygotes AA. Please restart.";
+  const QString ab = "Invalid frequency of heterozygotes Aa. Please restart.";
+  const QString over = "P(AA) + P(Aa) are over 1. Please restart.";
   struct Case {
     const char *d, *h;
-    const char* message;
+    QStringList messages;
     bool d_emptied, h_emptied;
     const char* focus;
   };
   const Case cases[] = {
-      {"0.6", "0.6", "P(AA) + P(Aa) are over 1. Please restart.", true, true, "txt_d"},
-      {"1.5", "0", "Invalid frequency of homozygotes AA. Please restart.", true, false, "txt_d"},
-      {"0.2", "-0.1", "Invalid frequency of heterozygotes Aa. Please restart.", false, true,
-       "txt_h"},
+      {"0.6", "0.6", {over}, true, true, "txt_d"},
+      {"-0.5", "0", {aa}, true, false, "txt_d"},
+      {"0.2", "-0.1", {ab}, false, true, "txt_h"},
+      // Every failing test shows its message; the last one decides the boxes.
+      {"1.5", "0", {aa, over}, true, true, "txt_d"},
   };
   Panmixia w;
   w.Ok("0.25", "0.5");
   const QImage before = w.triangle->LogicalImage();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(c.messages.back().toStdString());
     w.app.io.messages.clear();
     w.Ok(c.d, c.h);
-    ASSERT_FALSE(w.app.io.messages.empty());
-    EXPECT_EQ(w.app.io.messages.back().text, c.message);
+    EXPECT_EQ(w.app.io.MessageTexts(), c.messages);
     EXPECT_EQ(w.app.io.messages.back().kind, MessageKind::Warning);
     EXPECT_EQ(w.d->text().isEmpty(), c.d_emptied);
     EXPECT_EQ(w.h->text().isEmpty(), c.h_emptied);
