@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "drift/drift_state.h"
 #include "mating/xlinked.h"
 
 namespace maravel {
@@ -29,11 +30,14 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  DriftState& drift() { return m_drift; }
+  const DriftState& drift() const { return m_drift; }
   XLinkedState& xlinked() { return m_xlinked; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  DriftState m_drift;
   XLinkedState m_xlinked;
 };
 
