@@ -1,13 +1,24 @@
 #include "shell/ui/tool_registry.h"
 
+#include "frequencies/ui/chi_window.h"
+#include "frequencies/ui/quanti2_window.h"
+#include "mating/ui/inbreeding_window.h"
+#include "mating/ui/panmixia_window.h"
+#include "mating/ui/parabola_window.h"
+#include "mating/ui/xlinked_window.h"
 #include "shell/ui/launcher.h"
 
 namespace maravel {
 
 std::map<QString, MenuCommand> ToolCommands() {
   std::map<QString, MenuCommand> commands;
-  // "Inbreeding" is a menu heading without items: choosing it does nothing.
-  commands[QStringLiteral("mnu_inbreed")] = [](Launcher&) {};
+  commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
+  commands[QStringLiteral("mnu_chi")] = [](Launcher& l) { l.Open<ChiWindow>(); };
+  commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
+  commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
+  commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
+  // "Inbreeding" has no items under it: the heading itself opens the window.
+  commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) { l.Open<InbreedingWindow>(); };
   return commands;
 }
 
