@@ -74,6 +74,15 @@ TEST(Quanti2WindowTest, TypingFillsTheComputedBoxes) {
     EXPECT_EQ(w.q->text(), c.q);
   }
   EXPECT_TRUE(w.app.io.messages.empty());
+
+  // Texts that do not read back as numbers still settle the p/q exchange.
+  w.Type("1e400", "");
+  EXPECT_EQ(w.r->text(), "-Infinity");
+  EXPECT_EQ(w.q->text(), "1");
+  EXPECT_EQ(w.p->text(), "0");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  ASSERT_EQ(w.app.io.messages.size(), 1u);
+  EXPECT_EQ(w.app.io.messages[0].text, "P(AA) cannot be greater than 1. Please restart");
 }
 
 TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
