@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "drift/drift_state.h"
+#include "mating/xlinked.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -32,12 +33,14 @@ class ProgramState {
   const ModeFlags& flags() const { return m_flags; }
   DriftState& drift() { return m_drift; }
   const DriftState& drift() const { return m_drift; }
+  XLinkedState& xlinked() { return m_xlinked; }
   SelectionModuleState& selection() { return m_selection; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
   DriftState m_drift;
+  XLinkedState m_xlinked;
   SelectionModuleState m_selection;
 };
 
