@@ -86,6 +86,9 @@ TEST(MutationWindowTest, DefaultsRunToTheEquilibrium) {
   QWidget* equi = m.app.Find<QWidget>("frm_mutequi");
   ASSERT_NE(equi, nullptr);
   EXPECT_EQ(equi->windowTitle(), "Irreversible Mutation - Equilibrium");
+  auto* delta = equi->findChild<PlotWidget*>("pct_delta");
+  QTest::mouseMove(delta, QPoint(2, delta->height() / 2));
+  EXPECT_TRUE(delta->toolTip().startsWith("q = -0.0")) << delta->toolTip().toStdString();
 }
 
 TEST(MutationWindowTest, RefusedFrequencyIsToldAndTheRunGoesOnFromZero) {

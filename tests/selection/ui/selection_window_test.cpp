@@ -113,6 +113,16 @@ TEST(SelectionWindowTest, RefusedGenerationCountIsToldAndFocused) {
   EXPECT_EQ(s.Label("lbl_postd"), "0.35955");
 }
 
+TEST(SelectionWindowTest, EmptyFrequencyBoxesShowZeroAfterARun) {
+  SelectionApp s;
+  s.app.Trigger("mnu_general_sel");
+  s.Run("1", "1", "1", "", "", "3");
+  EXPECT_TRUE(s.app.io.messages.empty());
+  EXPECT_EQ(s.Box("txt_d")->text(), "0");
+  EXPECT_EQ(s.Box("txt_h")->text(), "0");
+  EXPECT_EQ(s.Label("lbl_postq"), "1.00000");
+}
+
 TEST(SelectionWindowTest, SpinnerStepsTheGenerationsByTen) {
   SelectionApp s;
   s.app.Trigger("mnu_general_sel");
@@ -277,6 +287,9 @@ TEST(SelectionWindowTest, DeltaQViewAndItsRefusal) {
   EXPECT_TRUE(s.app.io.messages.empty());
   auto* plot = s.app.Find<PlotWidget>("pct_delta");
   const QImage drawn = plot->LogicalImage();
+  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
+  EXPECT_TRUE(plot->toolTip().startsWith("Delta q = ")) << plot->toolTip().toStdString();
+  EXPECT_TRUE(plot->toolTip().contains("  q = 0.")) << plot->toolTip().toStdString();
 
   // AA lethal: the mean fitness is 0 at q = 0, so the view refuses.
   s.Run("0", "1", "1", "0", "0.5", "10");
