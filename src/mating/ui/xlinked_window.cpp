@@ -99,7 +99,7 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
           [this] { SavePictureCommand(m_context.interaction, *pct_xlinked); });
   connect(cmd_save, &QPushButton::clicked, this, [this] {
     SaveReportCommand(m_context.interaction, m_state.XLinkedHasRun,
-                      [this] { return XLinkedReport(m_state, LocaleDecimal()); });
+                      [this] { return XLinkedReport(m_completed, LocaleDecimal()); });
   });
   connect(pct_xlinked, &PlotWidget::MouseMove, this, [this](double x, double y) {
     pct_xlinked->SetToolTip(XLinkedPointerText(x, y, LocaleDecimal()));
@@ -125,6 +125,7 @@ void XLinkedWindow::Ok() {
   const auto texts = ShowXLinkedFrequencies(m_state, LocaleDecimal());
   for (std::size_t i = 0; i < texts.size(); ++i) m_values[i]->setText(ToQString(texts[i]));
   m_state.XLinkedHasRun = true;
+  m_completed = m_state;
 }
 
 void XLinkedWindow::ClearScreen() {

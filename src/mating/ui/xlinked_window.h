@@ -5,12 +5,14 @@
 // (ProgramState::xlinked), draws the frames and the generation-0 points, checks
 // both frequencies (both messages can appear) and, when they are valid, runs
 // fifteen generations, drawing them on the main and "Delta p" plots as they are
-// computed. Runs draw over earlier ones until "Clear Screen"; the series stay
-// for "Save File" until the next run.
+// computed. Runs draw over earlier ones until "Clear Screen". "Save File"
+// writes the last complete run: a refused run has already overwritten
+// generation 0 of the module series, so the window keeps its own copy.
 
 #include <QWidget>
 #include <vector>
 
+#include "mating/xlinked.h"
 #include "shell/ui/tool_context.h"
 
 class QGroupBox;
@@ -21,8 +23,6 @@ class QPushButton;
 namespace maravel {
 
 class PlotWidget;
-struct XLinkedState;
-
 class XLinkedWindow : public QWidget {
   Q_OBJECT
 
@@ -36,6 +36,7 @@ class XLinkedWindow : public QWidget {
 
   ToolContext m_context;
   XLinkedState& m_state;
+  XLinkedState m_completed;  // the last complete run, for the report
 
   QLineEdit* txt_pf;
   QLineEdit* txt_pm;

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "mating/ui/plot_pixels.h"
 #include "mating/xlinked.h"
@@ -124,12 +125,17 @@ TEST(XLinkedWindowTest, SaveFileNeedsARunAndSurvivesClearScreen) {
   EXPECT_TRUE(w.app.io.save_requests.empty());
 
   w.Ok("0.5", "0.5");
+  const std::string complete = XLinkedReport(w.app.state.xlinked());
   w.Click("cmd_clear");
   EXPECT_FALSE(w.values->isVisible());
   EXPECT_FALSE(ColourNear(*w.main_plot, 0.75, 1, QColor(0, 0, 0), 3));
+  // A refused run overwrites generation 0 of the series; the report stays that
+  // of the last complete run.
+  w.Ok("1.2", "0.5");
+  EXPECT_EQ(w.app.io.messages.size(), 2u);
   w.app.io.save_answers.push_back(path);
   w.Click("cmd_save");
-  EXPECT_EQ(w.app.io.messages.size(), 1u);
+  EXPECT_EQ(w.app.io.messages.size(), 2u);
   const QByteArray report = AppHarness::ReadFile(path);
   EXPECT_TRUE(
       report.startsWith("Panmixia - X-linked\r\nNumber of generations : 15\r\n\r\n"
@@ -137,7 +143,8 @@ TEST(XLinkedWindowTest, SaveFileNeedsARunAndSurvivesClearScreen) {
   EXPECT_TRUE(
       report.endsWith(" 15           0.5000        0.5000        0.5000        0.2500"
                       "        0.5000        0.2500        \r\n"));
-  EXPECT_EQ(QByteArray::fromStdString(XLinkedReport(w.app.state.xlinked())), report);
+  EXPECT_EQ(QByteArray::fromStdString(complete), report);
+  EXPECT_TRUE(report.contains("\r\n 0            0.5000        0.5000        0.5000"));
 }
 
 TEST(XLinkedWindowTest, ReopeningForgetsTheRunAndPictureSavesTheMainPlot) {
