@@ -1,6 +1,5 @@
 #include "selection/selection.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/genotype_check.h"
@@ -74,36 +73,22 @@ void DrawSelectionTriangle(PlotSurface& surface) {
 
 bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface) {
   const int last = run.LastGeneration();
-  std::vector<PlotPoint> path;
-  path.reserve(2 * static_cast<std::size_t>(std::max(last, 0)));
-  int done = 0;
-  bool ok = true;
   for (int g = 1; g <= last; ++g) {
     MateGeneration(run, g);
     if (run.frequency_dependent) FrequencyDependentFitness(run, g);
-    if (!SelectGeneration(run, g)) {
-      ok = false;
-      break;
-    }
-    path.push_back(PrePosition(run, g));
-    path.push_back(PostPosition(run, g));
-    done = g;
-  }
-  // The grey path runs post(g - 1) -> pre(g) -> post(g); the dots go on top.
-  if (!path.empty() && last >= 0) {
-    const PlotPoint start = PostPosition(run, 0);
-    surface.MoveTo(start.x, start.y);
-    surface.DrawPolyline(path, kSelectionPathColor);
-  }
-  surface.SetDrawWidth(2);
-  for (int g = 1; g <= done; ++g) {
+    if (!SelectGeneration(run, g)) return false;
+    // Each generation's grey lines go over the dots of the one before.
     const PlotPoint post = PostPosition(run, g);
     const PlotPoint pre = PrePosition(run, g);
+    const PlotPoint previous = PostPosition(run, g - 1);
+    surface.DrawLine(post.x, post.y, pre.x, pre.y, kSelectionPathColor);
+    surface.DrawLine(previous.x, previous.y, pre.x, pre.y, kSelectionPathColor);
+    surface.SetDrawWidth(2);
     surface.DrawPoint(post.x, post.y, kSelectionPostColor);
     surface.DrawPoint(pre.x, pre.y, kSelectionPreColor);
+    surface.SetDrawWidth(1);
   }
-  surface.SetDrawWidth(1);
-  return ok;
+  return true;
 }
 
 std::array<std::string, 10> ShowSelectionResults(const SelectionRun& run, char decimal) {

@@ -275,23 +275,38 @@ TEST(SelectionDrawingTest, PathAlternatesBetweenMatingAndSelection) {
   EXPECT_EQ(ops[1].kind, PlotOpKind::kPoint);
   EXPECT_EQ(ops[1].color, kSelectionPostColor);
   EXPECT_EQ(ops[1].width, 2);
+  EXPECT_EQ(ops[1].args, (std::vector<double>{post0.x, post0.y}));
   EXPECT_EQ(ops[2].color, kSelectionPreColor);
   EXPECT_EQ(ops[2].args, (std::vector<double>{pre0.x, pre0.y}));
-  // The grey path: post(0) -> pre(0), then post(0) -> pre(1) -> post(1) -> pre(2) -> post(2).
-  std::vector<PlotSegment> grey;
-  for (const PlotSegment& seg : s.Segments()) {
-    if (seg.color == kSelectionPathColor) grey.push_back(seg);
+  // Then generation by generation: grey post(g) -> pre(g), grey post(g - 1) -> pre(g), then the
+  // red and blue dots at width 2, so later grey lines cross earlier dots.
+  std::vector<PlotOp> path;
+  for (const PlotOp& op : ops) {
+    if (op.color == kSelectionPathColor || op.color == kSelectionPostColor ||
+        op.color == kSelectionPreColor) {
+      path.push_back(op);
+    }
   }
-  ASSERT_EQ(grey.size(), 5u);
-  EXPECT_EQ(grey[0].x1, post0.x);
-  EXPECT_EQ(grey[0].x2, pre0.x);
-  EXPECT_EQ(grey[1].x1, post0.x);
-  const PlotPoint pre1 = at(run.PreSelectionAA[1], run.PreSelectionAa[1]);
-  const PlotPoint post2 = at(run.PostSelectionAA[2], run.PostSelectionAa[2]);
-  EXPECT_EQ(grey[1].x2, pre1.x);
-  EXPECT_EQ(grey[1].y2, pre1.y);
-  EXPECT_EQ(grey[4].x2, post2.x);
-  EXPECT_EQ(grey[4].y2, post2.y);
+  ASSERT_EQ(path.size(), 3u + 4u * 2u);
+  for (int g = 1; g <= 2; ++g) {
+    SCOPED_TRACE(g);
+    const PlotPoint post = at(run.PostSelectionAA[g], run.PostSelectionAa[g]);
+    const PlotPoint pre = at(run.PreSelectionAA[g], run.PreSelectionAa[g]);
+    const PlotPoint previous = at(run.PostSelectionAA[g - 1], run.PostSelectionAa[g - 1]);
+    const PlotOp* gen = &path[3 + 4 * (g - 1)];
+    EXPECT_EQ(gen[0].kind, PlotOpKind::kLine);
+    EXPECT_EQ(gen[0].args, (std::vector<double>{post.x, post.y, pre.x, pre.y}));
+    EXPECT_EQ(gen[0].width, 1);
+    EXPECT_EQ(gen[1].kind, PlotOpKind::kLine);
+    EXPECT_EQ(gen[1].args, (std::vector<double>{previous.x, previous.y, pre.x, pre.y}));
+    EXPECT_EQ(gen[2].kind, PlotOpKind::kPoint);
+    EXPECT_EQ(gen[2].color, kSelectionPostColor);
+    EXPECT_EQ(gen[2].args, (std::vector<double>{post.x, post.y}));
+    EXPECT_EQ(gen[2].width, 2);
+    EXPECT_EQ(gen[3].color, kSelectionPreColor);
+    EXPECT_EQ(gen[3].args, (std::vector<double>{pre.x, pre.y}));
+    EXPECT_EQ(gen[3].width, 2);
+  }
   // Blue dots after random mating lie on the parabola.
   const auto blue = PointsOf(s, kSelectionPreColor);
   ASSERT_EQ(blue.size(), 3u);
