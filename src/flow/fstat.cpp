@@ -93,14 +93,16 @@ FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
   if (cells > kMaxFStatCells) {
     failures.push_back({FStatInput::kPopulations,
                         "The run is too large: loci x populations x (generations + 1) cannot be "
-                        "over 16777216. Please restart."});
+                        "over 16777216. Please restart.",
+                        false});
     return check;
   }
   const std::int64_t segments = std::int64_t{*plotted} * *loci * *generations;
   if (segments > kMaxFStatPlotSegments) {
     failures.push_back({FStatInput::kPlotted,
                         "Too many paths to plot: populations to plot x loci x generations cannot "
-                        "be over 4194304. Please restart."});
+                        "be over 4194304. Please restart.",
+                        false});
     return check;
   }
 

@@ -56,6 +56,9 @@ enum class FStatInput {
 struct FStatInputFailure {
   FStatInput input;
   std::string message;
+  // A refused box is emptied; a run too large for the limits below names the
+  // box to go back to but keeps what was typed.
+  bool clears_box = true;
   friend bool operator==(const FStatInputFailure&, const FStatInputFailure&) = default;
 };
 

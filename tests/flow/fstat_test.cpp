@@ -127,11 +127,11 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
       // The tables: 256 generations of 256 loci and 256 populations fit, one
       // more generation does not.
       {{256, 10, 0.1, 0.5, 0, 255, 256, 0}, {}},
-      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{I::kPopulations, kTooLargeMessage}}},
-      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{I::kPopulations, kTooLargeMessage}}},
+      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
+      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
       // The drift plot: 4096 * 1024 segments fit.
       {{1, 10, 0.1, 0.5, 0, 1024, 10, 4096}, {}},
-      {{1, 10, 0.1, 0.5, 0, 1024, 10, 4097}, {{I::kPlotted, kTooManyPathsMessage}}},
+      {{1, 10, 0.1, 0.5, 0, 1024, 10, 4097}, {{I::kPlotted, kTooManyPathsMessage, false}}},
   };
   for (const Case& c : cases) {
     const FStatTypedInputs& t = c.typed;
