@@ -1,6 +1,7 @@
 #include "shell/ui/tool_registry.h"
 
 #include "drift/ui/drift_window.h"
+#include "flow/ui/fstat_window.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
 #include "mating/ui/inbreeding_window.h"
@@ -56,6 +57,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+
+  // Gene flow and subdivision.
+  commands[QStringLiteral("mnu_f")] = [](Launcher& l) { l.Open<FStatWindow>(); };
   return commands;
 }
 
