@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/random.h"
+#include "flow/flow_state.h"
+#include "linkage/linkage_state.h"
 
 namespace maravel {
 
@@ -28,10 +30,14 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  FlowState& flow() { return m_flow; }
+  LinkageState& linkage() { return m_linkage; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  FlowState m_flow;
+  LinkageState m_linkage;
 };
 
 }  // namespace maravel
