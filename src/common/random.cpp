@@ -1,0 +1,185 @@
+#include "common/random.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace maravel {
+namespace {
+
+constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ULL;
+
+std::uint64_t Mix64(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// Distinguishes generators reseeded within the same clock tick, also across objects.
+std::atomic<std::uint64_t> g_clock_reseeds{0};
+
+// The Stirling remainder log(k!) - [(k + 1/2) log(k + 1) - (k + 1) + log(2 pi) / 2].
+double StirlingTail(double k) {
+  static constexpr double kTable[10] = {
+      0.08106146679532726,  0.04134069595540929, 0.02767792568499834, 0.02079067210376509,
+      0.01664469118982119,  0.01387612882307075, 0.01189670994589177, 0.01041126526197209,
+      0.009255462182712733, 0.008330563433362871};
+  if (k < 10) return kTable[static_cast<int>(k)];
+  const double r = 1.0 / (k + 1);
+  const double rr = r * r;
+  return (1.0 / 12 - (1.0 / 360 - 1.0 / 1260 * rr) * rr) * r;
+}
+
+}  // namespace
+
+Random::Random() { ReseedFromClock(); }
+
+void Random::Seed(std::uint64_t seed) {
+  // splitmix64: consecutive states of one seed fill the four words.
+  for (std::uint64_t& word : m_s) {
+    seed += kGolden;
+    word = Mix64(seed);
+  }
+}
+
+std::uint64_t Random::Next() {
+  const std::uint64_t result = Rotl(m_s[1] * 5, 7) * 9;
+  const std::uint64_t t = m_s[1] << 17;
+  m_s[2] ^= m_s[0];
+  m_s[3] ^= m_s[1];
+  m_s[1] ^= m_s[2];
+  m_s[0] ^= m_s[3];
+  m_s[2] ^= t;
+  m_s[3] = Rotl(m_s[3], 45);
+  return result;
+}
+
+float Random::Uniform() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
+
+double Random::UniformDouble() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
+
+void Random::ReseedFromClock() {
+  const std::uint64_t count = m_reseed_count++;
+  if (m_fixed_seed) {
+    // Mixed twice, so that neighbouring counts give unrelated splitmix states.
+    Seed(Mix64(*m_fixed_seed ^ Mix64(count + kGolden)));
+    return;
+  }
+  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::uint64_t global = g_clock_reseeds.fetch_add(1, std::memory_order_relaxed);
+  const auto address = reinterpret_cast<std::uintptr_t>(this);
+  std::uint64_t seed = Mix64(static_cast<std::uint64_t>(wall));
+  seed = Mix64(seed ^ static_cast<std::uint64_t>(steady));
+  seed = Mix64(seed ^ (global * kGolden));
+  seed = Mix64(seed ^ static_cast<std::uint64_t>(address));
+  seed = Mix64(seed ^ count);
+  Seed(seed);
+}
+
+void Random::SetFixedSeed(std::optional<std::uint64_t> seed) {
+  m_fixed_seed = seed;
+  if (seed) {
+    // Counting restarts here, so a session run after this call is reproducible
+    // whatever happened to the generator before.
+    m_reseed_count = 0;
+    ReseedFromClock();
+  }
+}
+
+std::int64_t Random::Binomial(std::int64_t n, double p) {
+  if (n <= 0 || !(p > 0)) return 0;
+  if (p >= 1) return n;
+  if (p > 0.5) return n - Binomial(n, 1 - p);
+
+  const double nd = static_cast<double>(n);
+  const double q = 1 - p;
+  if (nd * p < 10) {
+    // Inversion: walk up the probabilities from k = 0.
+    const double s = p / q;
+    const double a = (nd + 1) * s;
+    const double p0 = std::exp(nd * std::log1p(-p));
+    while (true) {
+      double u = UniformDouble();
+      double f = p0;
+      // Rounding can leave a sliver of probability past the support (or let f
+      // underflow first); such a draw is simply made again.
+      for (std::int64_t k = 0; k <= n && f > 0; ++k) {
+        if (u < f) return k;
+        u -= f;
+        f *= a / static_cast<double>(k + 1) - s;
+      }
+    }
+  }
+
+  // BTRD, transformed rejection with decomposition (Hormann 1993).
+  const double m = std::floor((nd + 1) * p);
+  const double r = p / q;
+  const double nr = (nd + 1) * r;
+  const double npq = nd * p * q;
+  const double sqrt_npq = std::sqrt(npq);
+  const double b = 1.15 + 2.53 * sqrt_npq;
+  const double a = -0.0873 + 0.0248 * b + 0.01 * p;
+  const double c = nd * p + 0.5;
+  const double alpha = (2.83 + 5.1 / b) * sqrt_npq;
+  const double v_r = 0.92 - 4.2 / b;
+  const double u_rv_r = 0.86 * v_r;
+
+  while (true) {
+    double v = UniformDouble();
+    double u;
+    if (v <= u_rv_r) {
+      u = v / v_r - 0.43;
+      const double k = std::floor((2 * a / (0.5 - std::fabs(u)) + b) * u + c);
+      if (k >= 0 && k <= nd) return static_cast<std::int64_t>(k);
+      continue;
+    }
+    if (v >= v_r) {
+      u = UniformDouble() - 0.5;
+    } else {
+      u = v / v_r - 0.93;
+      u = (u < 0 ? -0.5 : 0.5) - u;
+      v = UniformDouble() * v_r;
+    }
+
+    const double us = 0.5 - std::fabs(u);
+    const double k = std::floor((2 * a / us + b) * u + c);
+    if (k < 0 || k > nd) continue;
+    v = v * alpha / (a / (us * us) + b);
+    const double km = std::fabs(k - m);
+
+    if (km <= 15) {
+      // The ratio f(k) / f(m) by recursion.
+      double f = 1;
+      if (m < k) {
+        for (double i = m + 1; i <= k; ++i) f *= nr / i - r;
+      } else if (m > k) {
+        for (double i = k + 1; i <= m; ++i) v *= nr / i - r;
+      }
+      if (v <= f) return static_cast<std::int64_t>(k);
+      continue;
+    }
+
+    // Squeeze on log f(k) / f(m), then the exact comparison.
+    v = std::log(v);
+    const double rho = (km / npq) * (((km / 3 + 0.625) * km + 1.0 / 6) / npq + 0.5);
+    const double t = -km * km / (2 * npq);
+    if (v < t - rho) return static_cast<std::int64_t>(k);
+    if (v > t + rho) continue;
+
+    const double nm = nd - m + 1;
+    const double h =
+        (m + 0.5) * std::log((m + 1) / (r * nm)) + StirlingTail(m) + StirlingTail(nd - m);
+    const double nk = nd - k + 1;
+    if (v <= h + (nd + 1) * std::log(nm / nk) + (k + 0.5) * std::log(nk * r / (k + 1)) -
+                 StirlingTail(k) - StirlingTail(nd - k)) {
+      return static_cast<std::int64_t>(k);
+    }
+  }
+}
+
+}  // namespace maravel
