@@ -58,13 +58,13 @@ void BM_DriftPolylines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count * length);
   state.counters["device_pixel_ratio"] = surface.devicePixelRatioF();
 }
-// 3,000,000 segments in 1000 polylines, then the same at the wider draw widths.
+// 3,000,000 segments in 1000 polylines; then wider lines: up to 4 device pixels
+// they are drawn in one-pixel passes, beyond that by Qt's stroker.
 BENCHMARK(BM_DriftPolylines)
     ->Args({1000, 3000, 1})
     ->Args({100, 3000, 2})
     ->Args({100, 3000, 3})
-    ->Args({100, 3000, 4})
-    ->Args({100, 3000, 6})
+    ->Args({100, 3000, 5})
     ->Unit(benchmark::kMillisecond);
 
 // What a routine pays for drawing segment by segment instead.

@@ -116,27 +116,39 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
     }
   }
 
-  // BTRD, transformed rejection with decomposition (Hormann 1993).
-  const double m = std::floor((nd + 1) * p);
-  const double r = p / q;
-  const double nr = (nd + 1) * r;
-  const double npq = nd * p * q;
-  const double sqrt_npq = std::sqrt(npq);
+  // BTRD, transformed rejection with decomposition (Hormann 1993). Most draws
+  // end in the first test, so only what it needs comes before the loop; the
+  // first test and its u use v_r * b to keep divisions off that path.
+  const double sqrt_npq = std::sqrt(nd * p * q);
   const double b = 1.15 + 2.53 * sqrt_npq;
   const double a = -0.0873 + 0.0248 * b + 0.01 * p;
   const double c = nd * p + 0.5;
-  const double alpha = (2.83 + 5.1 / b) * sqrt_npq;
-  const double v_r = 0.92 - 4.2 / b;
-  const double u_rv_r = 0.86 * v_r;
+  const double v_r_b = 0.92 * b - 4.2;
+  const double u_rv_r_b = 0.86 * v_r_b;
+  double v_r = 0, alpha = 0, m = 0, r = 0, npq = 0;
+  bool slow_setup = false;
 
   while (true) {
     double v = UniformDouble();
     double u;
-    if (v <= u_rv_r) {
-      u = v / v_r - 0.43;
-      const double k = std::floor((2 * a / (0.5 - std::fabs(u)) + b) * u + c);
-      if (k >= 0 && k <= nd) return static_cast<std::int64_t>(k);
+    if (v * b <= u_rv_r_b) {
+      // Given this branch, v / v_r - 0.43 is uniform on [-0.43, 0.43] and v
+      // serves for nothing else: a fresh uniform gives u the same law without
+      // waiting on a division, and 2a/us u is taken as 2a (u/us) so that the
+      // one division left runs alongside the square root.
+      u = 0.86 * UniformDouble() - 0.43;
+      const double x = 2 * a * (u / (0.5 - std::fabs(u))) + b * u + c;
+      // k = floor(x) on the support; x outside it is drawn again.
+      if (x >= 0 && x < nd + 1) return static_cast<std::int64_t>(x);
       continue;
+    }
+    if (!slow_setup) {
+      slow_setup = true;
+      v_r = v_r_b / b;
+      alpha = (2.83 + 5.1 / b) * sqrt_npq;
+      m = std::floor((nd + 1) * p);
+      r = p / q;
+      npq = nd * p * q;
     }
     if (v >= v_r) {
       u = UniformDouble() - 0.5;
@@ -153,14 +165,21 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
     const double km = std::fabs(k - m);
 
     if (km <= 15) {
-      // The ratio f(k) / f(m) by recursion.
-      double f = 1;
+      // The ratio f(k) / f(m) by recursion, each step r (n + 1 - i) / i; the
+      // numerators and denominators are multiplied apart to spare divisions.
+      double up = 1, down = 1;
       if (m < k) {
-        for (double i = m + 1; i <= k; ++i) f *= nr / i - r;
+        for (double i = m + 1; i <= k; ++i) {
+          up *= r * (nd + 1 - i);
+          down *= i;
+        }
       } else if (m > k) {
-        for (double i = k + 1; i <= m; ++i) v *= nr / i - r;
+        for (double i = k + 1; i <= m; ++i) {
+          down *= r * (nd + 1 - i);
+          up *= i;
+        }
       }
-      if (v <= f) return static_cast<std::int64_t>(k);
+      if (v * down <= up) return static_cast<std::int64_t>(k);
       continue;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/random.h"
+#include "drift/drift_state.h"
 #include "flow/flow_state.h"
 #include "linkage/linkage_state.h"
 
@@ -30,12 +31,15 @@ class ProgramState {
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
+  DriftState& drift() { return m_drift; }
+  const DriftState& drift() const { return m_drift; }
   FlowState& flow() { return m_flow; }
   LinkageState& linkage() { return m_linkage; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
+  DriftState m_drift;
   FlowState m_flow;
   LinkageState m_linkage;
 };

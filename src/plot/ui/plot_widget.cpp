@@ -17,6 +17,8 @@ namespace maravel {
 namespace {
 
 constexpr int kMaxDrawWidth = 1000;
+// Lines up to this many device pixels wide are drawn as one-pixel passes.
+constexpr int kMaxLinePasses = 4;
 // Circles up to this radius in device pixels go to the rasteriser whole; larger
 // ones are drawn as the arc that can cross the image.
 constexpr double kWholeCircleRadius = 1e5;
@@ -68,6 +70,57 @@ void DrawPolylinePoints(QPainter& painter, const QPointF* points, std::size_t co
     count -= kChunk - 1;
   }
   if (count >= 2) painter.drawPolyline(points, static_cast<int>(count));
+}
+
+// `end` moved on along the main axis, away from `inner`, by `below` pixels
+// when that leads towards lower coordinates and by `above` otherwise; an end
+// with no direction goes towards `sign`.
+QPointF Stretched(QPointF end, QPointF inner, int below, int above, bool horizontal, int sign) {
+  const QPointF out = end - inner;
+  const double along = horizontal ? out.x() : out.y();
+  const int direction = along < 0 ? -1 : along > 0 ? 1 : sign;
+  const int amount = direction < 0 ? below : above;
+  if (amount == 0) return end;
+  if (along == 0) {
+    return end + (horizontal ? QPointF(direction * amount, 0) : QPointF(0, direction * amount));
+  }
+  return end + out * (amount / std::abs(along));
+}
+
+// A line `passes` pixels wide as as many one-pixel lines side by side, shifted
+// across the main direction of each stretch, whose ends are lengthened to
+// cover the square the width spans: Qt's one-pixel lines are several times
+// faster than its wide strokes. `points` is scratch and comes back unchanged.
+void DrawThick(QPainter& painter, QPointF* points, std::size_t count, int passes) {
+  if (passes <= 1) {
+    DrawPolylinePoints(painter, points, count);
+    return;
+  }
+  auto flat = [&](std::size_t i) {
+    return std::abs(points[i + 1].x() - points[i].x()) >=
+           std::abs(points[i + 1].y() - points[i].y());
+  };
+  // The pixels a pen of this width covers around its line, as QPen does.
+  const int before = passes / 2;
+  const int after = passes - before - 1;
+  std::size_t start = 0;
+  while (start + 1 < count) {
+    const bool horizontal = flat(start);
+    std::size_t end = start + 1;
+    while (end + 1 < count && flat(end) == horizontal) ++end;
+    const QPointF first_point = points[start];
+    const QPointF last_point = points[end];
+    points[start] = Stretched(first_point, points[start + 1], before, after, horizontal, -1);
+    points[end] = Stretched(last_point, points[end - 1], before, after, horizontal, 1);
+    for (int k = -before; k <= after; ++k) {
+      painter.setTransform(QTransform::fromTranslate(horizontal ? 0 : k, horizontal ? k : 0));
+      DrawPolylinePoints(painter, points + start, end - start + 1);
+    }
+    points[start] = first_point;
+    points[end] = last_point;
+    start = end;
+  }
+  painter.resetTransform();
 }
 
 }  // namespace
@@ -149,16 +202,17 @@ QRectF PlotWidget::DrawingBounds() const {
 }
 
 PlotWidget::Mapping PlotWidget::UserMapping() const {
-  // An aliased pen of odd width w at coordinate c covers the pixels from
-  // c − (w − 1) / 2, one of even width those from c − w / 2; the shift centres
-  // either on the middle of the logical pixel.
-  const int pen = static_cast<int>(PenWidth());
-  const double shift = std::floor(0.5 * m_image_ratio - 0.5 * (pen % 2));
+  // A line of draw width w covers, at 100 %, the logical pixels from
+  // k − floor(w / 2) for w of them around the pixel k it passes through. An
+  // aliased pen W device pixels wide at c covers those from c − floor(W / 2);
+  // the shift makes the two agree on a scaled screen.
+  const double pen = PenWidth();
+  const double shift = std::floor(pen / 2) - m_image_ratio * (m_draw_width / 2);
   return Mapping{m_left, m_top, m_image.width() / m_width, m_image.height() / m_height, shift};
 }
 
 void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>& points,
-                                const Mapping& mapping) {
+                                const Mapping& mapping, int passes) {
   if (points.size() < 2) return;
   // A scale of zero width or height shows nothing.
   if (!std::isfinite(mapping.sx) || !std::isfinite(mapping.sy) || mapping.sx == 0 ||
@@ -174,7 +228,7 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
     near = near && bounds.contains(m_points.back());
   }
   if (near) {
-    DrawPolylinePoints(painter, m_points.data(), m_points.size());
+    DrawThick(painter, m_points.data(), m_points.size(), passes);
     return;
   }
   // Some point lies far off: cut the path where it leaves the bounds, before
@@ -185,7 +239,7 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
           .normalized();
   std::vector<QPointF> run;
   auto flush = [&] {
-    DrawPolylinePoints(painter, run.data(), run.size());
+    DrawThick(painter, run.data(), run.size(), passes);
     run.clear();
   };
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -205,16 +259,17 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
   flush();
 }
 
-void PlotWidget::SetLinePen(QPainter& painter, const QColor& color) {
-  const double width = PenWidth();
-  if (width <= 1) {
+int PlotWidget::SetLinePen(QPainter& painter, const QColor& color) const {
+  const int width = static_cast<int>(PenWidth());
+  if (width <= kMaxLinePasses) {
     // Qt's fast path for thin aliased lines; square caps keep both end pixels.
     painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  } else {
-    // Curves are thousands of tiny segments: round joins would cost three
-    // times as much as bevelled ones and look the same.
-    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    return width;
   }
+  // Curves are thousands of tiny segments: round joins would cost three
+  // times as much as bevelled ones and look the same.
+  painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+  return 1;
 }
 
 void PlotWidget::SetUserScale(double left, double top, double width, double height) {
@@ -238,8 +293,8 @@ void PlotWidget::DrawLine(double x1, double y1, double x2, double y2, Color colo
     m_path.assign({PlotPoint{x1, y1}, PlotPoint{x2, y2}});
     QPainter painter;
     BeginDrawing(painter, false);
-    SetLinePen(painter, ToQColor(color.value_or(m_fore)));
-    StrokePolyline(painter, m_path, UserMapping());
+    const int passes = SetLinePen(painter, ToQColor(color.value_or(m_fore)));
+    StrokePolyline(painter, m_path, UserMapping(), passes);
     Drawn();
   }
   m_x = x2;
@@ -257,8 +312,8 @@ void PlotWidget::DrawPolyline(std::span<const PlotPoint> points, Color color) {
     m_path.insert(m_path.end(), points.begin(), points.end());
     QPainter painter;
     BeginDrawing(painter, false);
-    SetLinePen(painter, ToQColor(color.value_or(m_fore)));
-    StrokePolyline(painter, m_path, UserMapping());
+    const int passes = SetLinePen(painter, ToQColor(color.value_or(m_fore)));
+    StrokePolyline(painter, m_path, UserMapping(), passes);
     Drawn();
   }
   m_x = points.back().x;
@@ -318,10 +373,10 @@ void PlotWidget::DrawPoint(double x, double y, Color color) {
     if (DrawingBounds().contains(c)) {
       const QColor qc = ToQColor(color.value_or(m_fore));
       const double diameter = PenWidth();
-      // Centred on the middle of the logical pixel, where a line through the point runs.
-      const QPointF centre =
-          QPointF(std::floor(c.x()), std::floor(c.y())) + QPointF(0.5, 0.5) * m_image_ratio;
-      const QRectF square(centre - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter));
+      // Over the same pixels as the band of a line through the point.
+      const double corner_x = std::floor(c.x() / m_image_ratio) - m_draw_width / 2;
+      const double corner_y = std::floor(c.y() / m_image_ratio) - m_draw_width / 2;
+      const QRectF square(QPointF(corner_x, corner_y) * m_image_ratio, QSizeF(diameter, diameter));
       QPainter painter;
       if (diameter <= 2) {
         BeginDrawing(painter, false);
@@ -370,7 +425,7 @@ void PlotWidget::DrawCircle(double cx, double cy, double radius, Color color) {
       const double angle = middle - half_span + 2 * half_span * i / kArcSegments;
       m_path.push_back(PlotPoint{c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)});
     }
-    StrokePolyline(painter, m_path, Mapping{});
+    StrokePolyline(painter, m_path, Mapping{}, 1);
   }
   Drawn();
 }

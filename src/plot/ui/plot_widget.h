@@ -14,6 +14,7 @@
 
 #include "common/plot_surface.h"
 
+class QColor;
 class QPainter;
 class QRectF;
 
@@ -112,11 +113,15 @@ class PlotWidget : public QWidget, public PlotSurface {
   QRectF DrawingBounds() const;
   // The draw width in whole device pixels.
   double PenWidth() const;
-  void SetLinePen(QPainter& painter, const QColor& color);
+  // How many side-by-side one-pixel passes a line takes; 1 also when the pen
+  // is wide enough to draw it whole.
+  int SetLinePen(QPainter& painter, const QColor& color) const;
   void StrokePolyline(QPainter& painter, const std::vector<PlotPoint>& points,
-                      const Mapping& mapping);
+                      const Mapping& mapping, int passes);
 
-  QImage m_image;  // device pixels, always painted on with an identity transform
+  // Device pixels; its own pixel ratio stays 1 so that painters on it work in
+  // device pixels unless they scale.
+  QImage m_image;
   qreal m_image_ratio = 1;
   double m_left = 0, m_top = 0, m_width = 1, m_height = 1;
   double m_x = 0, m_y = 0;

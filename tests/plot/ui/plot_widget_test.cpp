@@ -79,6 +79,29 @@ TEST_F(PlotWidgetTest, LinesLandOnThePixelsOfTheUserScale) {
   for (int i = 20; i <= 60; ++i) EXPECT_EQ(At(i, i), kBlack) << i;
 }
 
+TEST_F(PlotWidgetTest, WideLinesAreAsThickAsTheDrawWidthAcrossTheirDirection) {
+  // The widest goes through Qt's stroker rather than one-pixel passes.
+  for (int width : {2, 3, 5}) {
+    SCOPED_TRACE(width);
+    w.ClearSurface();
+    w.SetDrawWidth(width);
+    w.DrawLine(60, 125, 110, 125);  // row 50
+    w.MoveTo(60, 125);
+    const PlotPoint down[] = {{60, 200}};
+    w.DrawPolyline(down);  // column 100, rows 50 ... 200
+    const QImage image = w.LogicalImage();
+    auto across = [&](int i, int centre) {
+      return i >= centre - width / 2 && i < centre - width / 2 + width;
+    };
+    for (int i = 30; i <= 70; ++i) {
+      EXPECT_EQ(image.pixel(150, i) == kBlack, across(i, 50)) << "row " << i;
+    }
+    for (int i = 80; i <= 120; ++i) {
+      EXPECT_EQ(image.pixel(i, 120) == kBlack, across(i, 100)) << "column " << i;
+    }
+  }
+}
+
 TEST_F(PlotWidgetTest, PolylineStartsAtTheCurrentPositionInItsOwnColour) {
   w.MoveTo(20, 110);  // pixel (20, 20)
   const PlotPoint corner[] = {{60, 110}, {60, 130}};

@@ -1,0 +1,305 @@
+#include "drift/drift_engine.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "drift/drift_plot.h"
+
+namespace maravel {
+namespace {
+
+constexpr int kMaxPopulations = 1000;
+constexpr int kMaxGenerations = 3000;
+constexpr double kMaxIndividuals = 10000;
+
+// The probability that Uniform() < q in single precision: 24-bit draws make
+// it q rounded up to a multiple of 2^-24 (exactly q from 0.5 up).
+double CopyProbability(double q) {
+  if (q >= 1) return 1;
+  if (!(q > 0)) return 0;
+  const double single = static_cast<float>(q);
+  if (single >= 1) return 1;
+  const double scaled = single * 0x1p24;
+  auto units = static_cast<std::int64_t>(scaled);
+  if (static_cast<double>(units) < scaled) ++units;
+  return static_cast<double>(units) * 0x1p-24;
+}
+
+// The probability that UniformDouble() < w.
+double AcceptProbability(double w) {
+  if (w >= 1) return 1;
+  if (!(w > 0)) return 0;
+  return std::ceil(w * 0x1p53) * 0x1p-53;
+}
+
+double RoundHalfEven(double x) {
+  const double floor = std::floor(x);
+  const double rest = x - floor;
+  if (rest > 0.5) return floor + 1;
+  if (rest < 0.5) return floor;
+  return std::fmod(floor, 2) == 0 ? floor : floor + 1;
+}
+
+template <typename T>
+void Resize(std::vector<T>& table, std::size_t size) {
+  // A larger table is allocated afresh rather than grown: the old contents
+  // would only be copied to be overwritten.
+  if (size > table.capacity()) table = std::vector<T>();
+  table.resize(size);
+}
+
+// The sizes one run derives from 2N.
+struct Sizes {
+  double two_n;
+  double n;               // N = 2N / 2
+  std::int64_t copies;    // floor(2N) gene copies drawn by pure drift
+  std::int64_t pairs;     // individuals they form
+  bool unpaired;          // an odd copy left over
+  std::int64_t accepted;  // individuals accepted under selection: ceil(2N / 2)
+  double rounded_n;       // N to nearest, ties to even
+};
+
+struct Generation {
+  double p;
+  float d;
+  float r;
+};
+
+// A polymorphic population's two binomial draws: the first (AA, or the count
+// of A when only the count matters) and the conditional second (Aa).
+struct Plan {
+  double pi;  // probability that a gene copy is A
+  double first_p;
+  double second_p;
+  std::int64_t trials;
+  std::int64_t first;
+};
+
+Plan MakePlan(const Sizes& s, double q, bool selection, bool count_only, const double accept[3]) {
+  Plan plan{};
+  const double pi = CopyProbability(q);
+  plan.pi = pi;
+  if (count_only) {
+    // The genotypes are replaced after mutation: only the count of A matters.
+    plan.trials = s.copies;
+    plan.first_p = pi;
+    return plan;
+  }
+  double w_dominant = pi * pi;
+  double w_hetero = 2 * pi * (1 - pi);
+  double w_recessive = (1 - pi) * (1 - pi);
+  if (selection) {
+    plan.trials = s.accepted;
+    const double fit_dominant = w_dominant * accept[0];
+    const double fit_hetero = w_hetero * accept[1];
+    const double fit_recessive = w_recessive * accept[2];
+    if (fit_dominant + fit_hetero + fit_recessive > 0) {
+      w_dominant = fit_dominant;
+      w_hetero = fit_hetero;
+      w_recessive = fit_recessive;
+    }
+    const double rest = w_hetero + w_recessive;
+    plan.first_p = w_dominant / (w_dominant + rest);
+    plan.second_p = rest > 0 ? w_hetero / rest : 0;
+    return plan;
+  }
+  plan.trials = s.pairs;
+  plan.first_p = w_dominant;
+  plan.second_p = 2 * pi / (1 + pi);  // P(Aa | not AA)
+  return plan;
+}
+
+Generation FinishDrift(Random& random, const Sizes& s, double q, const Plan& plan,
+                       bool count_only) {
+  if (q == 0) return {0, 0, 1};
+  if (q == 1) return {1, 1, 0};
+  if (count_only) return {static_cast<double>(plan.first) / s.two_n, 0, 0};
+  const std::int64_t dominant = plan.first;
+  const std::int64_t hetero = random.Binomial(s.pairs - dominant, plan.second_p);
+  const std::int64_t recessive = s.pairs - dominant - hetero;
+  const std::int64_t lone = s.unpaired && random.UniformDouble() < plan.pi ? 1 : 0;
+  const std::int64_t count = 2 * dominant + hetero + lone;
+  return {static_cast<double>(count) / s.two_n,
+          static_cast<float>(static_cast<double>(dominant) / s.n),
+          static_cast<float>(static_cast<double>(recessive) / s.n)};
+}
+
+Generation FinishSelection(Random& random, const Sizes& s, double q, const Plan& plan) {
+  double dominant = 0, hetero = 0, recessive = 0;
+  if (q == 1) {
+    dominant = s.rounded_n;
+  } else if (q == 0) {
+    recessive = s.rounded_n;
+  } else {
+    const std::int64_t n_hetero = random.Binomial(s.accepted - plan.first, plan.second_p);
+    dominant = static_cast<double>(plan.first);
+    hetero = static_cast<double>(n_hetero);
+    recessive = static_cast<double>(s.accepted - plan.first - n_hetero);
+  }
+  return {(dominant + hetero / 2) / s.n, static_cast<float>(dominant / s.n),
+          static_cast<float>(recessive / s.n)};
+}
+
+bool Acceptable(const DriftRunParameters& parameters) {
+  // Range first: a count outside 16 bits must not wrap into the valid range.
+  if (parameters.populations <= 0 || parameters.populations > kMaxPopulations ||
+      parameters.generations <= 0 || parameters.generations > kMaxGenerations) {
+    return false;
+  }
+  if (!CheckDriftInputs(static_cast<std::int16_t>(parameters.populations),
+                        static_cast<std::int16_t>(parameters.generations), parameters.gene_copies,
+                        parameters.initial_frequency)
+           .empty()) {
+    return false;
+  }
+  return !parameters.with_selection ||
+         !CheckFitnesses(parameters.w1, parameters.w2, parameters.w3).has_value();
+}
+
+}  // namespace
+
+std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> populations,
+                                                std::optional<std::int16_t> generations,
+                                                double gene_copies, double initial_frequency) {
+  std::vector<DriftInputFailure> failures;
+  if (!populations || *populations > kMaxPopulations || *populations <= 0) {
+    failures.push_back(
+        {DriftInput::kPopulations,
+         "The number of populations cannot be over 100 (or under 0). Please restart."});
+  }
+  if (!generations || *generations > kMaxGenerations || *generations <= 0) {
+    failures.push_back(
+        {DriftInput::kGenerations,
+         "The number of generations cannot be over 3000 (or under 0). Please restart."});
+  }
+  const double individuals = gene_copies / 2;
+  if (!(individuals > 0 && individuals <= kMaxIndividuals)) {
+    failures.push_back(
+        {DriftInput::kSize,
+         "The number of individuals cannot be over 5000 (or under 0). Please restart."});
+  }
+  if (!(initial_frequency >= 0 && initial_frequency <= 1)) {
+    failures.push_back({DriftInput::kFrequency, "Invalid initial frequency. Please restart."});
+  }
+  return failures;
+}
+
+std::optional<std::string> CheckFitnesses(double w1, double w2, double w3) {
+  for (double w : {w1, w2, w3}) {
+    if (!std::isfinite(w) || w < 0) return kInvalidFitnessMessage;
+  }
+  if (w1 == 0 && w2 == 0 && w3 == 0) return kInvalidFitnessMessage;
+  return std::nullopt;
+}
+
+Fitnesses NormaliseFitnesses(double w1, double w2, double w3) {
+  double largest;
+  if (w1 >= w2 && w1 >= w3) {
+    largest = w1;
+  } else if (w2 >= w3) {
+    largest = w2;
+  } else {
+    largest = w3;
+  }
+  return {w1 / largest, w2 / largest, w3 / largest};
+}
+
+bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
+                   const DriftProgress& progress) {
+  if (!Acceptable(parameters)) return false;
+
+  random.ReseedFromClock();
+  const int populations = parameters.populations;
+  const int generations = parameters.generations;
+  const auto cells = static_cast<std::size_t>(populations) * (generations + 1);
+  state.run = parameters;
+  Resize(state.DriftFrequency, cells);
+  Resize(state.DriftDominantFrequency, cells);
+  Resize(state.DriftRecessiveFrequency, cells);
+  double* p = state.DriftFrequency.data();
+  float* d = state.DriftDominantFrequency.data();
+  float* r = state.DriftRecessiveFrequency.data();
+  for (int i = 0; i < populations; ++i) {
+    p[i] = parameters.initial_frequency;
+    d[i] = 0;
+    r[i] = 0;
+  }
+  if (progress.on_busy) progress.on_busy(true);
+
+  Sizes sizes;
+  sizes.two_n = parameters.gene_copies;
+  sizes.n = sizes.two_n / 2;
+  sizes.copies = static_cast<std::int64_t>(std::floor(sizes.two_n));
+  sizes.pairs = sizes.copies / 2;
+  sizes.unpaired = sizes.copies % 2 != 0;
+  sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
+  sizes.rounded_n = RoundHalfEven(sizes.n);
+  const double accept[3] = {AcceptProbability(parameters.w1), AcceptProbability(parameters.w2),
+                            AcceptProbability(parameters.w3)};
+  const bool selection = parameters.with_selection;
+  const bool mutation = parameters.with_mutation;
+  const bool count_only = mutation && !selection;
+  const double m = parameters.m;
+  const double v = parameters.v;
+  std::vector<Plan> plans(static_cast<std::size_t>(populations));
+
+  for (int g = 1; g <= generations; ++g) {
+    if (progress.on_generation) progress.on_generation(g);
+    const double* previous = p + static_cast<std::size_t>(g - 1) * populations;
+    double* next_p = p + static_cast<std::size_t>(g) * populations;
+    float* next_d = d + static_cast<std::size_t>(g) * populations;
+    float* next_r = r + static_cast<std::size_t>(g) * populations;
+    // Two passes: the first draws of all populations, then the second ones.
+    // Draws of different populations do not wait on each other, so the
+    // processor overlaps them.
+    for (int i = 0; i < populations; ++i) {
+      const double q = previous[i];
+      if (q == 0 || q == 1) continue;
+      Plan& plan = plans[static_cast<std::size_t>(i)];
+      plan = MakePlan(sizes, q, selection, count_only, accept);
+      plan.first = random.Binomial(plan.trials, plan.first_p);
+    }
+    for (int i = 0; i < populations; ++i) {
+      const double q = previous[i];
+      const Plan& plan = plans[static_cast<std::size_t>(i)];
+      Generation next = selection ? FinishSelection(random, sizes, q, plan)
+                                  : FinishDrift(random, sizes, q, plan, count_only);
+      if (mutation) {
+        next.p = (1 - next.p) * v + (1 - m) * next.p;
+        next.d = static_cast<float>(next.p * next.p);
+        next.r = static_cast<float>((1 - next.p) * (1 - next.p));
+      }
+      next_p[i] = next.p;
+      next_d[i] = next.d;
+      next_r[i] = next.r;
+    }
+  }
+
+  if (progress.on_busy) progress.on_busy(false);
+  for (double final_p : state.FrequenciesAt(generations)) {
+    if (final_p == 0) {
+      ++state.LostCount;
+    } else if (final_p == 1) {
+      ++state.FixedCount;
+    }
+  }
+  return true;
+}
+
+bool RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
+              PlotSurface& pct_drift, const DriftProgress& progress) {
+  parameters.with_selection = false;
+  if (!SimulateDrift(state, random, parameters, progress)) return false;
+  PlotDriftPaths(state, pct_drift);
+  return true;
+}
+
+bool RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
+                           PlotSurface& pct_drift, const DriftProgress& progress) {
+  parameters.with_selection = true;
+  if (!SimulateDrift(state, random, parameters, progress)) return false;
+  PlotDriftPaths(state, pct_drift);
+  return true;
+}
+
+}  // namespace maravel

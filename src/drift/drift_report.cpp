@@ -1,0 +1,105 @@
+#include "drift/drift_report.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/numeric_input.h"
+#include "report/number_format.h"
+#include "report/report_writer.h"
+
+namespace maravel {
+namespace {
+
+void WriteHeader(ReportWriter& out, const DriftState& state) {
+  out.Write("Drift", Sep::kEndLine);
+  out.Write("Number of populations : ", Sep::kDirect);
+  out.Write(static_cast<std::int16_t>(state.run.populations), Sep::kEndLine);
+  out.Write("Number of generations : ", Sep::kDirect);
+  out.Write(static_cast<std::int16_t>(state.run.generations), Sep::kEndLine);
+  out.Write("Initial frequency of p : ", Sep::kNextZone);
+  out.Write(state.run.initial_frequency, Sep::kEndLine);
+  out.EndLine();
+  out.EndLine();
+  for (const char* heading : {"pop.", "gen.", "p", "d", "h"}) {
+    out.Write(heading, Sep::kDirect);
+    out.Write("", Sep::kNextZone);
+  }
+  out.Write("r", Sep::kEndLine);
+}
+
+// One field starting at each zone, up to the sixth.
+void WriteField(ReportWriter& out, const NumberItem& number) {
+  out.Write(number, Sep::kDirect);
+  out.Write("", Sep::kNextZone);
+}
+
+void WriteField(ReportWriter& out, const std::string& text) {
+  out.Write(text, Sep::kDirect);
+  out.Write("", Sep::kNextZone);
+}
+
+void WriteRow(ReportWriter& out, const DriftState& state, int population, int generation,
+              char decimal) {
+  const float d = state.d(population, generation);
+  const float r = state.r(population, generation);
+  const float h = 1 - (r + d);
+  WriteField(out, static_cast<std::int16_t>(population + 1));
+  WriteField(out, static_cast<std::int16_t>(generation));
+  WriteField(out, FormatNumber(state.p(population, generation), "0.000000", decimal));
+  WriteField(out, FormatNumber(d, "0.0000", decimal));
+  WriteField(out, FormatNumber(h, "0.0000", decimal));
+  WriteField(out, FormatNumber(r, "0.0000", decimal));
+  out.EndLine();
+}
+
+template <typename Rows>
+std::string Report(const DriftState& state, char decimal, Rows rows) {
+  if (!state.HasRun()) return {};
+  ReportWriter out(decimal);
+  WriteHeader(out, state);
+  for (int i = 0; i < state.run.populations; ++i) {
+    rows(out, i);
+    out.EndLine();
+  }
+  return out.bytes();
+}
+
+}  // namespace
+
+std::string DriftAllValuesReport(const DriftState& state, char decimal) {
+  return Report(state, decimal, [&](ReportWriter& out, int i) {
+    for (int g = 1; g <= state.run.generations; ++g) WriteRow(out, state, i, g, decimal);
+  });
+}
+
+std::string DriftFinalValuesReport(const DriftState& state, char decimal) {
+  return Report(state, decimal, [&](ReportWriter& out, int i) {
+    WriteRow(out, state, i, state.run.generations, decimal);
+  });
+}
+
+std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
+                                          char decimal) {
+  if (generation < 1 || generation > state.run.generations) return {};
+  return Report(state, decimal, [&](ReportWriter& out, int i) {
+    WriteRow(out, state, i, static_cast<int>(generation), decimal);
+  });
+}
+
+std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer) {
+  const double value = ReadNumber(answer);
+  if (!(value > 0)) return std::nullopt;
+  if (value >= 0x1p62) return std::numeric_limits<std::int64_t>::max();
+  // The default rounding mode: to nearest, ties to even.
+  const std::int64_t rounded = std::llrint(value);
+  if (rounded <= 0) return std::nullopt;
+  return rounded;
+}
+
+std::optional<std::string> CheckSelectedGeneration(const DriftState& state,
+                                                   std::int64_t generation) {
+  if (generation >= 1 && generation <= state.run.generations) return std::nullopt;
+  return "Select a generation from 1 to " + std::to_string(state.run.generations) + ".";
+}
+
+}  // namespace maravel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drift/drift_state.h"
+
+namespace maravel {
+
+inline constexpr char kNoDataToSaveMessage[] = "No data to save";
+inline constexpr char kSavingLastRunMessage[] = "Saving data from the last run only";
+inline constexpr char kSelectGenerationPrompt[] = "Select generation to save:";
+inline constexpr char kSelectGenerationTitle[] = "Select";
+
+// The three drift reports as bytes, from the last completed run (empty before
+// any run): a header with P, G and p0, then per population its rows of
+// population, generation, p, d, h = 1 - (d + r) and r, and an empty line.
+// "Save All values": generations 1 .. G.
+std::string DriftAllValuesReport(const DriftState& state, char decimal = '.');
+// "Save final p values": generation G.
+std::string DriftFinalValuesReport(const DriftState& state, char decimal = '.');
+// "Save p values for selected generation": generation k, which must lie in
+// 1 .. G (empty otherwise).
+std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
+                                          char decimal = '.');
+
+// The answer to kSelectGenerationPrompt, rounded to nearest with ties to
+// even; nullopt when the command ends silently (empty, not a number, 0 or
+// less). Answers too large for any count read as the largest count.
+std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer);
+// A warning naming the valid range when the last run has no such generation
+// ("Select a generation from 1 to 100."); nothing is then written.
+std::optional<std::string> CheckSelectedGeneration(const DriftState& state,
+                                                   std::int64_t generation);
+
+}  // namespace maravel

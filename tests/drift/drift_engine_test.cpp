@@ -1,0 +1,531 @@
+#include "drift/drift_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/chi_square.h"
+#include "common/recording_surface.h"
+
+namespace maravel {
+namespace {
+
+using testing::ChiSquareFit;
+using testing::ChiSquareResult;
+using testing::FitCell;
+
+const std::string kPopulationsMessage =
+    "The number of populations cannot be over 100 (or under 0). Please restart.";
+const std::string kGenerationsMessage =
+    "The number of generations cannot be over 3000 (or under 0). Please restart.";
+const std::string kSizeMessage =
+    "The number of individuals cannot be over 5000 (or under 0). Please restart.";
+const std::string kFrequencyMessage = "Invalid initial frequency. Please restart.";
+
+DriftRunParameters Parameters(int populations, int generations, double size, double p0) {
+  DriftRunParameters parameters;
+  parameters.populations = populations;
+  parameters.generations = generations;
+  parameters.gene_copies = 2 * size;
+  parameters.initial_frequency = p0;
+  return parameters;
+}
+
+TEST(DriftInputsTest, EachFailingTestIsReportedInOrder) {
+  using F = DriftInputFailure;
+  using I = DriftInput;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::optional<std::int16_t> populations, generations;
+    double gene_copies, p0;
+    std::vector<F> expected;
+  };
+  const std::vector<Case> cases = {
+      {10, 100, 200, 0.5, {}},
+      {1, 1, 1e-9, 0, {}},
+      {1000, 3000, 20000, 1, {}},
+      {1001, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
+      {0, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
+      {std::nullopt, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
+      {10, 3001, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
+      {10, -3, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
+      {10, std::nullopt, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
+      {10, 100, 20000.5, 0.5, {F{I::kSize, kSizeMessage}}},
+      {10, 100, 0, 0.5, {F{I::kSize, kSizeMessage}}},
+      {10, 100, inf, 0.5, {F{I::kSize, kSizeMessage}}},
+      {10, 100, nan, 0.5, {F{I::kSize, kSizeMessage}}},
+      {10, 100, 200, -0.001, {F{I::kFrequency, kFrequencyMessage}}},
+      {10, 100, 200, 1.001, {F{I::kFrequency, kFrequencyMessage}}},
+      {10, 100, 200, nan, {F{I::kFrequency, kFrequencyMessage}}},
+      {2000,
+       std::nullopt,
+       -4,
+       2,
+       {F{I::kPopulations, kPopulationsMessage}, F{I::kGenerations, kGenerationsMessage},
+        F{I::kSize, kSizeMessage}, F{I::kFrequency, kFrequencyMessage}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "P " << c.populations.value_or(-1) << ", G " << c.generations.value_or(-1)
+                 << ", 2N " << c.gene_copies << ", p0 " << c.p0);
+    EXPECT_EQ(CheckDriftInputs(c.populations, c.generations, c.gene_copies, c.p0), c.expected);
+  }
+}
+
+TEST(DriftFitnessTest, NormalisedByTheLargest) {
+  EXPECT_EQ(NormaliseFitnesses(1, 0.5, 0.8), (Fitnesses{1, 0.5, 0.8}));
+  EXPECT_EQ(NormaliseFitnesses(2, 2, 1), (Fitnesses{1, 1, 0.5}));
+  EXPECT_EQ(NormaliseFitnesses(0.3, 0.6, 0.6), (Fitnesses{0.5, 1, 1}));
+  EXPECT_EQ(NormaliseFitnesses(0, 0, 7), (Fitnesses{0, 0, 1}));
+  // The largest becomes exactly 1 whatever its value.
+  EXPECT_EQ(NormaliseFitnesses(0.1, 0.7, 0.3).w2, 1.0);
+}
+
+TEST(DriftFitnessTest, RefusesWhatWouldStallTheSelectionLoop) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(CheckFitnesses(1, 1, 1), std::nullopt);
+  EXPECT_EQ(CheckFitnesses(0, 1, 0), std::nullopt);
+  EXPECT_EQ(CheckFitnesses(1e-300, 0, 0), std::nullopt);
+  for (auto w : {std::tuple{0.0, 0.0, 0.0}, std::tuple{-1.0, 1.0, 1.0}, std::tuple{1.0, nan, 1.0},
+                 std::tuple{1.0, 1.0, inf}, std::tuple{-0.5, -0.5, -0.5}}) {
+    EXPECT_EQ(CheckFitnesses(std::get<0>(w), std::get<1>(w), std::get<2>(w)),
+              "Invalid fitness coefficients. Please restart.");
+  }
+}
+
+TEST(DriftEngineTest, RefusedParametersLeaveTheStateAlone) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(1);
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 4, 10, 0.5)));
+  const DriftState before = state;
+
+  std::vector<DriftRunParameters> refused = {
+      Parameters(1001, 4, 10, 0.5), Parameters(-65036, 4, 10, 0.5),  // -65036 wraps to 500
+      Parameters(3, 0, 10, 0.5),    Parameters(3, 69536, 10, 0.5),
+      Parameters(3, 4, 0, 0.5),     Parameters(3, 4, 10, std::nan("")),
+  };
+  DriftRunParameters lethal = Parameters(3, 4, 10, 0.5);
+  lethal.with_selection = true;
+  lethal.w1 = lethal.w2 = lethal.w3 = 0;
+  refused.push_back(lethal);
+
+  RecordingSurface surface;
+  for (const DriftRunParameters& parameters : refused) {
+    EXPECT_FALSE(SimulateDrift(state, random, parameters));
+    EXPECT_FALSE(RunDriftWithSelection(state, random, parameters, surface));
+  }
+  EXPECT_TRUE(surface.ops().empty());
+  EXPECT_EQ(state.run.populations, before.run.populations);
+  EXPECT_EQ(state.DriftFrequency, before.DriftFrequency);
+  EXPECT_EQ(state.DriftDominantFrequency, before.DriftDominantFrequency);
+  EXPECT_EQ(state.FixedCount + state.LostCount, before.FixedCount + before.LostCount);
+}
+
+TEST(DriftEngineTest, FixedSeedRepeatsARun) {
+  DriftState a, b;
+  Random ra, rb;
+  ra.SetFixedSeed(9);
+  rb.SetFixedSeed(9);
+  DriftRunParameters parameters = Parameters(20, 30, 50, 0.4);
+  ASSERT_TRUE(SimulateDrift(a, ra, parameters));
+  ASSERT_TRUE(SimulateDrift(b, rb, parameters));
+  EXPECT_EQ(a.DriftFrequency, b.DriftFrequency);
+  EXPECT_EQ(a.DriftRecessiveFrequency, b.DriftRecessiveFrequency);
+  // A second run reseeds: a new stream.
+  ASSERT_TRUE(SimulateDrift(b, rb, parameters));
+  EXPECT_NE(a.DriftFrequency, b.DriftFrequency);
+}
+
+// Fixed or lost at the start: nothing is drawn, and every population stays
+// where it is and counts.
+TEST(DriftEngineTest, MonomorphicStartsDrawNothing) {
+  for (const bool selection : {false, true}) {
+    for (const double p0 : {0.0, 1.0}) {
+      SCOPED_TRACE(::testing::Message() << "selection " << selection << ", p0 " << p0);
+      DriftState state;
+      Random random, twin;
+      random.SetFixedSeed(4);
+      twin.SetFixedSeed(4);
+      DriftRunParameters parameters = Parameters(7, 12, 25, p0);
+      parameters.with_selection = selection;
+      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      twin.ReseedFromClock();
+      EXPECT_EQ(random.UniformDouble(), twin.UniformDouble());
+
+      for (int i = 0; i < 7; ++i) {
+        for (int g = 0; g <= 12; ++g) EXPECT_EQ(state.p(i, g), p0);
+        for (int g = 1; g <= 12; ++g) {
+          EXPECT_EQ(state.d(i, g), p0);
+          EXPECT_EQ(state.r(i, g), 1 - p0);
+        }
+      }
+      EXPECT_EQ(state.FixedCount, p0 == 1 ? 7 : 0);
+      EXPECT_EQ(state.LostCount, p0 == 0 ? 7 : 0);
+    }
+  }
+}
+
+TEST(DriftEngineTest, CountersAddUpRunsAndDoNotWrap) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(5);
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 5, 10, 1)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(2, 5, 10, 0)));
+  EXPECT_EQ(state.FixedCount, 3);
+  EXPECT_EQ(state.LostCount, 2);
+
+  state.FixedCount = 32767;
+  state.LostCount = 32767;
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 1)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 0)));
+  EXPECT_EQ(state.FixedCount, 33767);
+  EXPECT_EQ(state.LostCount, 33767);
+
+  state.ClearCounters();
+  EXPECT_EQ(state.FixedCount, 0);
+  EXPECT_EQ(state.LostCount, 0);
+}
+
+// With mutation d and r are the Hardy-Weinberg values of the mutated p, also
+// where the population was fixed or lost before mutating.
+TEST(DriftEngineTest, MutationSetsGenotypesFromTheMutatedFrequency) {
+  for (const bool selection : {false, true}) {
+    for (const double p0 : {0.0, 0.3, 1.0}) {
+      SCOPED_TRACE(::testing::Message() << "selection " << selection << ", p0 " << p0);
+      DriftState state;
+      Random random;
+      random.SetFixedSeed(6);
+      DriftRunParameters parameters = Parameters(5, 20, 15, p0);
+      parameters.with_selection = selection;
+      parameters.w2 = 0.7;
+      parameters.with_mutation = true;
+      parameters.m = 0.01;
+      parameters.v = 0.02;
+      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      for (int i = 0; i < 5; ++i) {
+        for (int g = 1; g <= 20; ++g) {
+          const double p = state.p(i, g);
+          EXPECT_EQ(state.d(i, g), static_cast<float>(p * p));
+          EXPECT_EQ(state.r(i, g), static_cast<float>((1 - p) * (1 - p)));
+        }
+      }
+      if (p0 == 1) {
+        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.99);
+      } else if (p0 == 0) {
+        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.02);
+      }
+    }
+  }
+}
+
+TEST(DriftEngineTest, ReportsEveryGenerationAndTheBusySpan) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(7);
+  std::vector<std::string> events;
+  DriftProgress progress;
+  progress.on_generation = [&](int g) { events.push_back(std::to_string(g)); };
+  progress.on_busy = [&](bool busy) { events.push_back(busy ? "busy" : "idle"); };
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(4, 3, 10, 0.5), progress));
+  EXPECT_EQ(events, (std::vector<std::string>{"busy", "1", "2", "3", "idle"}));
+}
+
+// Sizes with a fractional part: 2N = 1 is one unpaired copy, 2N = 0.6 no copy
+// at all, and selection accepts ceil(N) individuals.
+TEST(DriftEngineTest, FractionalSizesStayWithinTheirTables) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(8);
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(50, 10, 0.5, 0.5)));
+  for (int i = 0; i < 50; ++i) {
+    for (int g = 1; g <= 10; ++g) {
+      EXPECT_TRUE(state.p(i, g) == 0 || state.p(i, g) == 1);
+      if (state.p(i, g - 1) != 1) {
+        EXPECT_EQ(state.d(i, g), 0.0f);
+      }
+    }
+  }
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)));
+  EXPECT_EQ(state.p(0, 1), 0.0);
+
+  DriftRunParameters selection = Parameters(200, 1, 10.5, 0.5);
+  selection.with_selection = true;
+  ASSERT_TRUE(SimulateDrift(state, random, selection));
+  for (int i = 0; i < 200; ++i) {
+    const double dominant = state.d(i, 1) * 10.5, recessive = state.r(i, 1) * 10.5;
+    const double hetero = 2 * (state.p(i, 1) * 10.5 - dominant);
+    EXPECT_NEAR(dominant + hetero + recessive, 11, 1e-4);
+  }
+  // A fixed population under selection keeps N rounded to even: 10 of 10.5.
+  selection.initial_frequency = 1;
+  ASSERT_TRUE(SimulateDrift(state, random, selection));
+  EXPECT_EQ(state.p(0, 1), 10 / 10.5);
+}
+
+// Fitness 0 for the only genotype that can be drawn would never accept
+// anyone; the population then keeps its genotype law.
+TEST(DriftEngineTest, LethalMonomorphicGenotypeDoesNotStall) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(10);
+  DriftRunParameters parameters = Parameters(10, 5, 20, 1);
+  parameters.with_selection = true;
+  parameters.w1 = 0;
+  parameters.with_mutation = true;
+  parameters.m = 1e-9;  // p = 1 - 1e-9 is 1 in single precision
+  ASSERT_TRUE(SimulateDrift(state, random, parameters));
+  EXPECT_DOUBLE_EQ(state.p(0, 5), 1 - 1e-9);
+}
+
+// Many populations over many generations: p is a martingale and the expected
+// 2pq falls by 1 - 1/2N each generation.
+TEST(DriftEngineTest, LongRunFollowsDriftTheory) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(11);
+  const int populations = 1000, generations = 50;
+  const double n = 50;
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(populations, generations, n, 0.5)));
+  double mean_p = 0, mean_h = 0;
+  for (double p : state.FrequenciesAt(generations)) {
+    mean_p += p / populations;
+    mean_h += 2 * p * (1 - p) / populations;
+  }
+  const double decay = std::pow(1 - 1 / (2 * n), generations);
+  EXPECT_NEAR(mean_p, 0.5, 5 * std::sqrt(0.25 * (1 - decay) / populations));
+  EXPECT_NEAR(mean_h, 0.5 * decay, 0.02);
+}
+
+// ---------------------------------------------------------------------------
+// One generation's law of the genotype counts.
+
+struct GenerationCase {
+  double size;  // N, possibly fractional
+  double q;
+  bool selection;
+  double w1, w2, w3;
+};
+
+// Individuals AA and Aa, and whether an unpaired last copy was A.
+using Outcome = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+using Tally = std::map<Outcome, std::int64_t>;
+
+std::int64_t CopiesOf(const GenerationCase& c) {
+  return static_cast<std::int64_t>(std::floor(2 * c.size));
+}
+
+std::int64_t IndividualsOf(const GenerationCase& c) {
+  return c.selection ? static_cast<std::int64_t>(std::ceil(c.size)) : CopiesOf(c) / 2;
+}
+
+// The exact law: a multinomial over AA, Aa, aa and, for an odd number of
+// copies, an independent last copy.
+ChiSquareResult FitExact(const GenerationCase& c, const Tally& seen, std::int64_t draws) {
+  const double q = static_cast<float>(c.q);
+  const Fitnesses w = NormaliseFitnesses(c.w1, c.w2, c.w3);
+  double weights[3] = {q * q, 2 * q * (1 - q), (1 - q) * (1 - q)};
+  if (c.selection) {
+    weights[0] *= w.w1;
+    weights[1] *= w.w2;
+    weights[2] *= w.w3;
+  }
+  const double total = weights[0] + weights[1] + weights[2];
+  const std::int64_t k = IndividualsOf(c);
+  const bool unpaired = !c.selection && CopiesOf(c) % 2 == 1;
+  std::vector<FitCell> cells;
+  std::int64_t listed = 0;
+  for (std::int64_t a = 0; a <= k; ++a) {
+    for (std::int64_t h = 0; a + h <= k; ++h) {
+      const std::int64_t rest = k - a - h;
+      double log_p = std::lgamma(k + 1.0) - std::lgamma(a + 1.0) - std::lgamma(h + 1.0) -
+                     std::lgamma(rest + 1.0);
+      const std::int64_t counts[3] = {a, h, rest};
+      for (int j = 0; j < 3; ++j) {
+        if (counts[j] > 0) log_p += counts[j] * std::log(weights[j] / total);
+      }
+      const double p = std::exp(log_p);
+      for (std::int64_t lone = 0; lone <= (unpaired ? 1 : 0); ++lone) {
+        const auto it = seen.find({a, h, lone});
+        const std::int64_t observed = it == seen.end() ? 0 : it->second;
+        listed += observed;
+        cells.push_back({unpaired ? p * (lone ? q : 1 - q) : p, observed});
+      }
+    }
+  }
+  return ChiSquareFit(cells, draws, draws - listed);
+}
+
+// The engine's tables decoded back into counts, from runs of one generation.
+Tally EngineTally(const GenerationCase& c, std::int64_t draws, std::uint64_t seed) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(seed);
+  DriftRunParameters parameters = Parameters(1000, 1, c.size, c.q);
+  parameters.with_selection = c.selection;
+  const Fitnesses w = NormaliseFitnesses(c.w1, c.w2, c.w3);
+  parameters.w1 = w.w1;
+  parameters.w2 = w.w2;
+  parameters.w3 = w.w3;
+  const std::int64_t k = IndividualsOf(c);
+  Tally tally;
+  for (std::int64_t done = 0; done < draws; done += 1000) {
+    EXPECT_TRUE(SimulateDrift(state, random, parameters));
+    for (int i = 0; i < 1000; ++i) {
+      const auto a = std::llround(state.d(i, 1) * c.size);
+      const auto recessive = std::llround(state.r(i, 1) * c.size);
+      const std::int64_t h = k - a - recessive;
+      const std::int64_t count = c.selection ? 2 * a + h : std::llround(state.p(i, 1) * 2 * c.size);
+      ++tally[{a, h, count - 2 * a - h}];
+    }
+  }
+  return tally;
+}
+
+// The per-copy description itself, one uniform per gene copy.
+Outcome PerCopy(Random& random, const GenerationCase& c) {
+  const float q = static_cast<float>(c.q);
+  const Fitnesses w = NormaliseFitnesses(c.w1, c.w2, c.w3);
+  std::int64_t dominant = 0, hetero = 0, lone = 0;
+  if (c.selection) {
+    for (double copies = 0; copies < 2 * c.size;) {
+      const bool first = random.Uniform() < q;
+      const bool second = random.Uniform() < q;
+      const int a_copies = first + second;
+      const double fitness = a_copies == 2 ? w.w1 : a_copies == 1 ? w.w2 : w.w3;
+      if (random.UniformDouble() < fitness) {
+        copies += 2;
+        dominant += a_copies == 2;
+        hetero += a_copies == 1;
+      }
+    }
+    return {dominant, hetero, 0};
+  }
+  std::vector<unsigned char> gametes(static_cast<std::size_t>(CopiesOf(c)));
+  for (auto& copy : gametes) copy = q > random.Uniform() ? 1 : 0;
+  for (std::size_t k = 0; k + 1 < gametes.size(); k += 2) {
+    dominant += gametes[k] + gametes[k + 1] == 2;
+    hetero += gametes[k] + gametes[k + 1] == 1;
+  }
+  if (gametes.size() % 2 == 1) lone = gametes.back();
+  return {dominant, hetero, lone};
+}
+
+// Plausible mistakes, which the test must be able to tell apart.
+Outcome UnconditionedHeterozygotes(Random& random, const GenerationCase& c) {
+  const double q = static_cast<float>(c.q);
+  const std::int64_t m = CopiesOf(c) / 2;
+  const std::int64_t a = random.Binomial(m, q * q);
+  return {a, random.Binomial(m - a, 2 * q * (1 - q)), 0};
+}
+
+Outcome SelectionWithoutHeterozygoteFactor(Random& random, const GenerationCase& c) {
+  const double q = static_cast<float>(c.q);
+  const Fitnesses w = NormaliseFitnesses(c.w1, c.w2, c.w3);
+  const double w_aa = q * q * w.w1, w_ab = q * (1 - q) * w.w2, w_bb = (1 - q) * (1 - q) * w.w3;
+  const std::int64_t k = IndividualsOf(c);
+  const std::int64_t a = random.Binomial(k, w_aa / (w_aa + w_ab + w_bb));
+  return {a, random.Binomial(k - a, w_ab / (w_ab + w_bb)), 0};
+}
+
+Outcome SelectionAcceptingFloorN(Random& random, const GenerationCase& c) {
+  GenerationCase shorter = c;
+  shorter.size = std::floor(c.size);
+  return PerCopy(random, shorter);
+}
+
+Outcome DriftDroppingTheLoneCopy(Random& random, const GenerationCase& c) {
+  Outcome outcome = PerCopy(random, c);
+  std::get<2>(outcome) = 0;
+  return outcome;
+}
+
+Tally SamplerTally(const GenerationCase& c, std::int64_t draws, std::uint64_t seed,
+                   const std::function<Outcome(Random&, const GenerationCase&)>& sampler) {
+  Random random;
+  random.SetFixedSeed(seed);
+  Tally tally;
+  for (std::int64_t i = 0; i < draws; ++i) ++tally[sampler(random, c)];
+  return tally;
+}
+
+const GenerationCase kDriftEven{10, 0.5, false, 1, 1, 1};
+const GenerationCase kDriftOdd{10.5, 0.4, false, 1, 1, 1};
+const GenerationCase kSelection{20, 0.5, true, 1, 0.5, 0.8};
+const GenerationCase kSelectionFractional{10.5, 0.3, true, 0.2, 1, 0.6};
+
+const GenerationCase kGenerationCases[] = {
+    kDriftEven,
+    {100, 0.3, false, 1, 1, 1},
+    kDriftOdd,
+    {10.3, 0.35, false, 1, 1, 1},
+    {25, 0.04, false, 1, 1, 1},
+    {40, 0.93, false, 1, 1, 1},
+    kSelection,
+    kSelectionFractional,
+    {50, 0.9, true, 1, 1, 0.5},
+    {8, 0.6, true, 0, 1, 0},
+    {30, 0.1, true, 2, 2, 1},
+};
+
+std::string Describe(const GenerationCase& c) {
+  return ::testing::PrintToString(std::tuple{c.size, c.q, c.selection, c.w1, c.w2, c.w3});
+}
+
+TEST(DriftGenerationLawTest, EngineMatchesTheExactMultinomial) {
+  const std::int64_t draws = 20000;
+  std::uint64_t seed = 1000;
+  for (const GenerationCase& c : kGenerationCases) {
+    SCOPED_TRACE("N, q, selection, w: " + Describe(c));
+    const ChiSquareResult fit = FitExact(c, EngineTally(c, draws, ++seed), draws);
+    EXPECT_FALSE(fit.Rejects()) << fit.statistic << " on " << fit.degrees << " degrees, critical "
+                                << fit.critical;
+  }
+}
+
+// The exact law above is what the per-copy description draws.
+TEST(DriftGenerationLawTest, PerCopyDescriptionMatchesTheExactMultinomial) {
+  const std::int64_t draws = 20000;
+  std::uint64_t seed = 200;
+  for (const GenerationCase& c : kGenerationCases) {
+    SCOPED_TRACE("N, q, selection, w: " + Describe(c));
+    const ChiSquareResult fit = FitExact(c, SamplerTally(c, draws, ++seed, PerCopy), draws);
+    EXPECT_FALSE(fit.Rejects()) << fit.statistic << " on " << fit.degrees << " degrees, critical "
+                                << fit.critical;
+  }
+}
+
+// The same test rejects near misses, so passing it means something.
+TEST(DriftGenerationLawTest, WrongLawsAreRejected) {
+  struct Wrong {
+    const char* name;
+    GenerationCase c;
+    Outcome (*sampler)(Random&, const GenerationCase&);
+  };
+  const Wrong wrongs[] = {
+      {"heterozygotes not conditioned on non-AA", kDriftEven, UnconditionedHeterozygotes},
+      {"no factor 2 for heterozygotes", kSelection, SelectionWithoutHeterozygoteFactor},
+      {"floor(N) individuals accepted", kSelectionFractional, SelectionAcceptingFloorN},
+      {"unpaired copy dropped", kDriftOdd, DriftDroppingTheLoneCopy},
+  };
+  const std::int64_t draws = 20000;
+  for (const Wrong& wrong : wrongs) {
+    SCOPED_TRACE(wrong.name);
+    const ChiSquareResult fit =
+        FitExact(wrong.c, SamplerTally(wrong.c, draws, 300, wrong.sampler), draws);
+    EXPECT_TRUE(fit.Rejects()) << fit.statistic << " on " << fit.degrees << " degrees, critical "
+                               << fit.critical;
+  }
+}
+
+}  // namespace
+}  // namespace maravel
