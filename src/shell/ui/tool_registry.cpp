@@ -1,6 +1,8 @@
 #include "shell/ui/tool_registry.h"
 
 #include "flow/ui/continent_island_window.h"
+#include "flow/ui/gene_flow_window.h"
+#include "flow/ui/two_island_window.h"
 #include "shell/ui/launcher.h"
 
 namespace maravel {
@@ -10,6 +12,8 @@ std::map<QString, MenuCommand> ToolCommands() {
   // "Inbreeding" is a menu heading without items: choosing it does nothing.
   commands[QStringLiteral("mnu_inbreed")] = [](Launcher&) {};
   commands[QStringLiteral("mnu_contisland")] = [](Launcher& l) { l.Open<ContinentIslandWindow>(); };
+  commands[QStringLiteral("mnu_twoisland")] = [](Launcher& l) { l.Open<TwoIslandWindow>(); };
+  commands[QStringLiteral("mnu_geneflow")] = [](Launcher& l) { l.Open<GeneFlowWindow>(); };
   return commands;
 }
 
