@@ -56,7 +56,9 @@ LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::stri
   return {std::move(t), {}};
 }
 
-void SetHistogramScale(PlotSurface& surface) { surface.SetUserScale(-0.05, -0.1, 1.144, 1.258); }
+void SetGameteHistogramScale(PlotSurface& surface) {
+  surface.SetUserScale(-0.05, -0.1, 1.144, 1.258);
+}
 
 void DrawGameteHistogram(PlotSurface& surface, const GameteArray& observed,
                          const GameteArray& expected) {

@@ -49,7 +49,7 @@ void DrawGameteHistogram(PlotSurface& surface, const GameteArray& observed,
                          const GameteArray& expected);
 
 // Design scale of the histogram surface: x -0.05 .. 1.094, y -0.1 .. 1.158.
-void SetHistogramScale(PlotSurface& surface);
+void SetGameteHistogramScale(PlotSurface& surface);
 
 // The report reads every value back from the texts on screen.
 struct LinkageReportTexts {

@@ -4,6 +4,7 @@
 #include "drift/drift_state.h"
 #include "flow/flow_state.h"
 #include "linkage/linkage_state.h"
+#include "mating/xlinked.h"
 
 namespace maravel {
 
@@ -35,6 +36,7 @@ class ProgramState {
   const DriftState& drift() const { return m_drift; }
   FlowState& flow() { return m_flow; }
   LinkageState& linkage() { return m_linkage; }
+  XLinkedState& xlinked() { return m_xlinked; }
 
  private:
   Random m_random;
@@ -42,6 +44,7 @@ class ProgramState {
   DriftState m_drift;
   FlowState m_flow;
   LinkageState m_linkage;
+  XLinkedState m_xlinked;
 };
 
 }  // namespace maravel

@@ -81,7 +81,7 @@ TEST(TwoLociTest, UncomputableInputIsRefusedAndKeepsTheStoredFrequencies) {
 
 TEST(TwoLociTest, HistogramDrawsSharesOfEachTotal) {
   RecordingSurface s;
-  SetHistogramScale(s);
+  SetGameteHistogramScale(s);
   s.ForgetOps();
   DrawGameteHistogram(s, {40, 10, 10, 40}, {25, 25, 25, 25});
   const auto line = s.OpsOf(PlotOpKind::kLine);

@@ -143,8 +143,7 @@ void MainWindow::BuildMenu() {
 void MainWindow::ShowSplash() {
   QCoreApplication::setApplicationName(kAppTitle);
   auto* splash = new SplashWindow();
-  QMdiSubWindow* sub =
-      m_area->addSubWindow(splash, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QMdiSubWindow* sub = m_area->addSubWindow(splash, Qt::SubWindow | Qt::FramelessWindowHint);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setFixedSize(sub->sizeHint());
   sub->show();

@@ -94,7 +94,7 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
   }
 }
 
-TEST(MainWindowTest, OptionsHeadingIsDisabledAndInbreedingDoesNothing) {
+TEST(MainWindowTest, OptionsHeadingIsDisabledAndInbreedingOpensItsWindow) {
   AppHarness app;
   auto* options = app.Find<QMenu>("mnu_options");
   ASSERT_NE(options, nullptr);
@@ -102,7 +102,8 @@ TEST(MainWindowTest, OptionsHeadingIsDisabledAndInbreedingDoesNothing) {
   EXPECT_TRUE(app.Action("mnu_vtool")->isChecked());
   const int before = static_cast<int>(app.window.area().subWindowList().size());
   app.Trigger("mnu_inbreed");
-  EXPECT_EQ(app.window.area().subWindowList().size(), before);
+  EXPECT_EQ(app.window.area().subWindowList().size(), before + 1);
+  EXPECT_NE(app.Find<QWidget>("frm_inbreeding"), nullptr);
   EXPECT_TRUE(app.io.messages.empty());
 }
 
