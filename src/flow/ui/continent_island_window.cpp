@@ -58,7 +58,9 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
 
   pct_contisland = new PlotWidget("pct_contisland", this);
   pct_contisland->setFixedSize(453, 421);
-  pct_contisland->setFont(QFont("Arial", 8.25));
+  QFont plot_font("Arial");
+  plot_font.setPointSizeF(8.25);
+  pct_contisland->setFont(plot_font);
   pct_contisland->SetBackColor(Rgb{255, 255, 255});
   pct_contisland->SetCrossCursor(true);
   SetMigrationScale(*pct_contisland, MigrationFrameKind::kIsland);
@@ -89,6 +91,7 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
   top->addLayout(left);
   top->addLayout(right);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &ContinentIslandWindow::cmd_ok_Click);
   connect(cmd_save_file, &QPushButton::clicked, this, &ContinentIslandWindow::cmd_save_file_Click);

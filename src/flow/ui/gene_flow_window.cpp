@@ -59,7 +59,9 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
 
   pct_flow = new PlotWidget("pct_flow", this);
   pct_flow->setFixedSize(453, 413);
-  pct_flow->setFont(QFont("Arial", 8.25));
+  QFont plot_font("Arial");
+  plot_font.setPointSizeF(8.25);
+  pct_flow->setFont(plot_font);
   pct_flow->SetBackColor(Rgb{255, 255, 255});
   pct_flow->SetCrossCursor(true);
   SetMigrationScale(*pct_flow, MigrationFrameKind::kGeneFlow);
@@ -97,6 +99,7 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
   top->addLayout(left);
   top->addLayout(right);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &GeneFlowWindow::cmd_ok_Click);
   connect(cmd_save_file, &QPushButton::clicked, this, &GeneFlowWindow::cmd_save_file_Click);

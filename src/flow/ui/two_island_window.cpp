@@ -57,7 +57,9 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
 
   pct_twoisland = new PlotWidget("pct_twoisland", this);
   pct_twoisland->setFixedSize(453, 421);
-  pct_twoisland->setFont(QFont("Arial", 8.25));
+  QFont plot_font("Arial");
+  plot_font.setPointSizeF(8.25);
+  pct_twoisland->setFont(plot_font);
   pct_twoisland->SetBackColor(Rgb{255, 255, 255});
   pct_twoisland->SetCrossCursor(true);
   SetMigrationScale(*pct_twoisland, MigrationFrameKind::kIsland);
@@ -88,6 +90,7 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
   top->addLayout(left);
   top->addLayout(right);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &TwoIslandWindow::cmd_ok_Click);
   connect(cmd_save_file, &QPushButton::clicked, this, &TwoIslandWindow::cmd_save_file_Click);

@@ -108,6 +108,7 @@ WahlundWindow::WahlundWindow(const ToolContext& context, QWidget* parent)
   top->addWidget(fra_inputs);
   top->addWidget(fra_results);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &WahlundWindow::cmd_ok_Click);
 }

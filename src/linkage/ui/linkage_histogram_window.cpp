@@ -17,7 +17,9 @@ LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidg
 
   pct_histo = new PlotWidget("pct_histo", this);
   pct_histo->setFixedSize(417, 449);
-  pct_histo->setFont(QFont("Arial", 9.75));
+  QFont plot_font("Arial");
+  plot_font.setPointSizeF(9.75);
+  pct_histo->setFont(plot_font);
   pct_histo->SetBackColor(Rgb{255, 255, 255});
   SetGameteHistogramScale(*pct_histo);
 
@@ -29,6 +31,7 @@ LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidg
   top->addWidget(pct_histo);
   top->addWidget(cmd_savepic, 0, Qt::AlignHCenter);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_savepic, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *pct_histo); });

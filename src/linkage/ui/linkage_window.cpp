@@ -116,6 +116,7 @@ LinkageWindow::LinkageWindow(const ToolContext& context, QWidget* parent)
   top->addLayout(left);
   top->addWidget(results);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &LinkageWindow::cmd_ok_Click);
   connect(cmd_histo, &QPushButton::clicked, this, &LinkageWindow::cmd_histo_Click);

@@ -82,6 +82,7 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
   top->addLayout(left);
   top->addWidget(pct_D);
   top->setSizeConstraint(QLayout::SetFixedSize);
+  setFixedSize(sizeHint());
 
   connect(cmd_ok, &QPushButton::clicked, this, &MagnitudeDWindow::cmd_ok_Click);
   connect(cmd_savefile, &QPushButton::clicked, this, &MagnitudeDWindow::cmd_savefile_Click);

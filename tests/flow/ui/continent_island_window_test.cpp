@@ -27,6 +27,7 @@ TEST(ContinentIslandWindowTest, DefaultsRunToTheContinentFrequency) {
   ContinentIslandApp app;
   auto* window = app.Find<QWidget>("frm_contisland");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Continent-Island model of migration");
   EXPECT_EQ(app.Box("txt_m")->toolTip(), "Migration rate from pop1 to pop2");
   EXPECT_TRUE(app.Box("txt_gen")->isReadOnly());

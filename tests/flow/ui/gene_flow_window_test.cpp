@@ -33,6 +33,7 @@ TEST(GeneFlowWindowTest, HiddenEntryOpensTheWindowAndDefaultsConverge) {
   EXPECT_FALSE(app.Action("mnu_geneflow")->isVisible());
   auto* window = app.Find<QWidget>("frm_flow");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Gene Flow");
   EXPECT_EQ(app.Find<PlotWidget>("pct_flow")->size(), QSize(453, 413));
   EXPECT_EQ(HelpTopic(app.Box("txt_m2")), 39);

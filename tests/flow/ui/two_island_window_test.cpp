@@ -24,6 +24,7 @@ TEST(TwoIslandWindowTest, DefaultsMeetNearOneHalf) {
   TwoIslandApp app;
   auto* window = app.Find<QWidget>("frm_twoisland");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Island-island model of migration");
   EXPECT_EQ(app.Find<PlotWidget>("pct_twoisland")->size(), QSize(453, 421));
   app.Click("cmd_ok");

@@ -23,6 +23,7 @@ TEST(WahlundWindowTest, DefaultsFillEveryLabel) {
   WahlundApp app;
   auto* window = app.Find<QWidget>("frm_wahlund");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Wahlund Effect");
   app.Ok();
   EXPECT_TRUE(app.io.messages.empty());

@@ -28,6 +28,7 @@ TEST(LinkageWindowTest, CountsGiveDAndChiSquare) {
   LinkageApp app;
   auto* window = app.Find<QWidget>("frm_linkage1");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Linkage: 2 loci, 4 Alleles");
   EXPECT_FALSE(app.Find<QPushButton>("cmd_histo")->isEnabled());
   EXPECT_EQ(HelpTopic(app.Box("txt_link3")), 21);
@@ -78,6 +79,7 @@ TEST(LinkageWindowTest, HistogramOpensItsWindowAndDrawsTheBars) {
   auto* chart = app.Find<QWidget>("frm_linkhisto");
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->windowTitle(), "Linkage");
+  EXPECT_EQ(chart->minimumSize(), chart->maximumSize());
   auto* plot = app.Find<PlotWidget>("pct_histo");
   EXPECT_EQ(plot->size(), QSize(417, 449));
   // The AB bar is filled black from the base line up to 0.4.

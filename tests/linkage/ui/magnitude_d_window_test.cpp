@@ -30,6 +30,7 @@ TEST(MagnitudeDWindowTest, DefaultRunFillsTheSeriesAndSavesIt) {
   MagDApp app;
   auto* window = app.Find<QWidget>("frm_magD");
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->windowTitle(), "Magnitude of D");
   EXPECT_EQ(app.Find<PlotWidget>("pct_D")->size(), QSize(457, 417));
   EXPECT_TRUE(app.Find<QCheckBox>("chk_points")->isChecked());
