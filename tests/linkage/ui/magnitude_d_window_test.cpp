@@ -117,6 +117,22 @@ TEST(MagnitudeDWindowTest, NegativeStartBecomesTheReference) {
   EXPECT_FALSE(app.state.linkage().decay.LinkPoints);
 }
 
+TEST(MagnitudeDWindowTest, SpinnerStepsByTenWithinBounds) {
+  MagDApp app;
+  auto* up = app.Find<QToolButton>("upd_gen_D_up");
+  auto* down = app.Find<QToolButton>("upd_gen_D_down");
+  ASSERT_NE(up, nullptr);
+  down->click();
+  EXPECT_EQ(app.Box("txt_gentorun")->text(), "90");
+  app.Box("txt_gentorun")->setText("9995");
+  up->click();
+  up->click();
+  EXPECT_EQ(app.Box("txt_gentorun")->text(), "10000");
+  app.Box("txt_gentorun")->setText("3");
+  down->click();
+  EXPECT_EQ(app.Box("txt_gentorun")->text(), "0");
+}
+
 TEST(MagnitudeDWindowTest, SavingAfterRaisingTheBoxStopsAtTheStoredRun) {
   MagDApp app;
   app.Type("txt_gentorun", "5");
