@@ -8,13 +8,13 @@
 
 namespace maravel {
 
-std::optional<FieldRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
+std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
   const double values[] = {inputs.pC, inputs.pI, inputs.m};
   const char* messages[] = {"Value of continent allele frequency is invalid. Please restart",
                             "Value of island allele frequency is invalid. Please restart",
                             "Value of migration rate is invalid. Please restart"};
   for (int i = 0; i < 3; ++i) {
-    if (!(values[i] >= 0 && values[i] <= 1)) return FieldRefusal{i, messages[i]};
+    if (!(values[i] >= 0 && values[i] <= 1)) return FlowRefusal{i, messages[i]};
   }
   return std::nullopt;
 }
@@ -44,8 +44,8 @@ void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, dou
 std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(
     const ContinentIslandSeries& series, char decimal) {
   const auto g = static_cast<std::size_t>(series.GenerationCount);
-  return {HardyWeinbergTexts(series.ContinentFrequency.at(g), decimal),
-          HardyWeinbergTexts(series.IslandFrequency.at(g), decimal)};
+  return {MigrationGenotypeTexts(series.ContinentFrequency.at(g), decimal),
+          MigrationGenotypeTexts(series.IslandFrequency.at(g), decimal)};
 }
 
 std::string ContinentIslandReport(const ContinentIslandInputs& stored,

@@ -18,13 +18,13 @@ struct ContinentIslandInputs {
   double m = 0;
 };
 
-struct FieldRefusal {
+struct FlowRefusal {
   int field = 0;  // index of the first input that failed, in checking order
   std::string message;
 };
 
 // The first of pC, pI, m outside [0, 1], with its message.
-std::optional<FieldRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
+std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series);
 

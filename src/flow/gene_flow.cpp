@@ -16,14 +16,14 @@ int SeriesGenerations(const GeneFlowSeries& series) {
 
 }  // namespace
 
-std::vector<FieldRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed) {
+std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed) {
   const char* messages[] = {"Gene frequency value incorrect", "Gene frequency value incorrect",
                             "Coefficient of replacement incorrect",
                             "Coefficient of replacement incorrect"};
-  std::vector<FieldRefusal> out;
+  std::vector<FlowRefusal> out;
   for (int i = 0; i < 4; ++i) {
     const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) out.push_back(FieldRefusal{i, messages[i]});
+    if (!(v >= 0 && v <= 1)) out.push_back(FlowRefusal{i, messages[i]});
   }
   return out;
 }
@@ -86,8 +86,8 @@ void DrawGeneFlowCaptions(PlotSurface& surface) {
 std::array<std::array<std::string, 4>, 2> ShowGeneFlowGenotypes(const GeneFlowSeries& series,
                                                                 char decimal) {
   const auto g = static_cast<std::size_t>(SeriesGenerations(series));
-  return {HardyWeinbergTexts(series.Population1Frequency.at(g), decimal),
-          HardyWeinbergTexts(series.Population2Frequency.at(g), decimal)};
+  return {MigrationGenotypeTexts(series.Population1Frequency.at(g), decimal),
+          MigrationGenotypeTexts(series.Population2Frequency.at(g), decimal)};
 }
 
 std::string GeneFlowReport(const GeneFlowSeries& series, char decimal) {

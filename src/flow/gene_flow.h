@@ -12,7 +12,7 @@ namespace maravel {
 
 // Every input outside [0, 1] among p1, p2, m1, m2, each with its message, in
 // checking order (all four are checked; an empty result means valid).
-std::vector<FieldRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed);
+std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed);
 
 // Re-creates both series for generations 0 .. G with the starting frequencies
 // and keeps the rates of this run.

@@ -52,7 +52,7 @@ std::string MigrationPointerText(double x, double y) {
   return "Out of graph boundaries";
 }
 
-std::array<std::string, 4> HardyWeinbergTexts(double p, char decimal) {
+std::array<std::string, 4> MigrationGenotypeTexts(double p, char decimal) {
   const double q = 1 - p;
   return {FormatNumber(p, "0.0000", decimal), FormatNumber(p * p, "0.0000", decimal),
           FormatNumber(2 * p * q, "0.0000", decimal), FormatNumber(q * q, "0.0000", decimal)};

@@ -30,6 +30,6 @@ void DrawFrequencyPath(PlotSurface& surface, std::span<const double> frequency, 
 std::string MigrationPointerText(double x, double y);
 
 // p, P(AA), P(Aa), P(aa) with the pattern "0.0000".
-std::array<std::string, 4> HardyWeinbergTexts(double p, char decimal = '.');
+std::array<std::string, 4> MigrationGenotypeTexts(double p, char decimal = '.');
 
 }  // namespace maravel

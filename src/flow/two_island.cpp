@@ -8,14 +8,14 @@
 
 namespace maravel {
 
-std::optional<FieldRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed) {
+std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed) {
   const char* messages[] = {"p1 should be between 0 and 1. Please restart",
                             "p2 should be between 0 and 1. Please restart",
                             "m1 should be between 0 and 1. Please restart",
                             "m2 should be between 0 and 1. Please restart"};
   for (int i = 0; i < 4; ++i) {
     const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) return FieldRefusal{i, messages[i]};
+    if (!(v >= 0 && v <= 1)) return FlowRefusal{i, messages[i]};
   }
   return std::nullopt;
 }
@@ -51,8 +51,8 @@ void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, doub
 std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIslandSeries& series,
                                                                  char decimal) {
   const auto g = static_cast<std::size_t>(series.Generations);
-  return {HardyWeinbergTexts(series.Island1Frequency.at(g), decimal),
-          HardyWeinbergTexts(series.Island2Frequency.at(g), decimal)};
+  return {MigrationGenotypeTexts(series.Island1Frequency.at(g), decimal),
+          MigrationGenotypeTexts(series.Island2Frequency.at(g), decimal)};
 }
 
 std::string TwoIslandReport(const TwoIslandInputs& stored, const TwoIslandSeries& series,

@@ -19,7 +19,7 @@ struct TwoIslandInputs {
 };
 
 // The first of p1, p2, m1, m2 outside [0, 1] (checked on the typed doubles).
-std::optional<FieldRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed);
+std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed);
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations);
 

@@ -4,7 +4,7 @@
 
 namespace maravel {
 
-std::optional<FieldRefusal> CheckWahlundInputs(const WahlundInputs& inputs) {
+std::optional<FlowRefusal> CheckWahlundInputs(const WahlundInputs& inputs) {
   const char* messages[] = {"Population 1 p value is invalid. Please restart.",
                             "Population 2 p value is invalid. Please restart.",
                             "Population 3 p value is invalid. Please restart.",
@@ -13,7 +13,7 @@ std::optional<FieldRefusal> CheckWahlundInputs(const WahlundInputs& inputs) {
                             "Inbreeding coefficient f is invalid. Please restart."};
   for (int i = 0; i < 6; ++i) {
     const double v = inputs[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) return FieldRefusal{i, messages[i]};
+    if (!(v >= 0 && v <= 1)) return FlowRefusal{i, messages[i]};
   }
   return std::nullopt;
 }
@@ -57,8 +57,8 @@ WahlundResult calculus(const WahlundInputs& inputs, char decimal) {
     r.fst = fmt3(fst);
     r.fit = fmt3(1 - (1 - f) * (1 - fst));
   } else {
-    r.fst = kUndefinedText;
-    r.fit = kUndefinedText;
+    r.fst = kWahlundUndefined;
+    r.fit = kWahlundUndefined;
   }
   r.fis = fmt3(f);
   return r;

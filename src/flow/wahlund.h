@@ -12,7 +12,7 @@ namespace maravel {
 using WahlundInputs = std::array<double, 6>;
 
 // The first of p1 .. p5, f outside [0, 1], with its message.
-std::optional<FieldRefusal> CheckWahlundInputs(const WahlundInputs& inputs);
+std::optional<FlowRefusal> CheckWahlundInputs(const WahlundInputs& inputs);
 
 // What `calculus` writes into the labels.
 struct WahlundResult {
@@ -27,7 +27,7 @@ struct WahlundResult {
 };
 
 // F_ST and F_IT have no value when the pooled population is monomorphic.
-inline constexpr const char* kUndefinedText = "undefined";
+inline constexpr const char* kWahlundUndefined = "undefined";
 
 WahlundResult calculus(const WahlundInputs& inputs, char decimal = '.');
 

@@ -5,6 +5,7 @@
 #include "flow/flow_state.h"
 #include "linkage/linkage_state.h"
 #include "mating/xlinked.h"
+#include "selection/selection_state.h"
 
 namespace maravel {
 
@@ -37,6 +38,7 @@ class ProgramState {
   FlowState& flow() { return m_flow; }
   LinkageState& linkage() { return m_linkage; }
   XLinkedState& xlinked() { return m_xlinked; }
+  SelectionModuleState& selection() { return m_selection; }
 
  private:
   Random m_random;
@@ -45,6 +47,7 @@ class ProgramState {
   FlowState m_flow;
   LinkageState m_linkage;
   XLinkedState m_xlinked;
+  SelectionModuleState m_selection;
 };
 
 }  // namespace maravel

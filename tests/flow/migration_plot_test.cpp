@@ -105,10 +105,10 @@ TEST(MigrationFrameTest, PointerTextShowsOneMinusYInsideTheAxes) {
   }
 }
 
-TEST(MigrationFrameTest, HardyWeinbergTexts) {
-  EXPECT_EQ(HardyWeinbergTexts(0.9),
+TEST(MigrationFrameTest, MigrationGenotypeTexts) {
+  EXPECT_EQ(MigrationGenotypeTexts(0.9),
             (std::array<std::string, 4>{"0.9000", "0.8100", "0.1800", "0.0100"}));
-  EXPECT_EQ(HardyWeinbergTexts(0.5, ','),
+  EXPECT_EQ(MigrationGenotypeTexts(0.5, ','),
             (std::array<std::string, 4>{"0,5000", "0,2500", "0,5000", "0,2500"}));
 }
 

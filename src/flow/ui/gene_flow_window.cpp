@@ -12,7 +12,7 @@
 
 #include "common/numeric_input.h"
 #include "flow/migration_plot.h"
-#include "flow/ui/up_down.h"
+#include "flow/ui/flow_up_down.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
@@ -46,7 +46,7 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
   txt_m2->setToolTip("Migration rate from pop2 to pop1");
   txt_gen_flow = add_box(4, "txt_gen_flow", "Generations to run", "100");
   txt_gen_flow->setReadOnly(true);
-  inputs->addWidget(new UpDown("UpDown1", txt_gen_flow, 10, 0, 10000, this), 4, 2);
+  inputs->addWidget(new FlowUpDown("UpDown1", txt_gen_flow, 10, 0, 10000, this), 4, 2);
   inputs->setColumnMinimumWidth(0, 190);
 
   auto* cmd_ok = new QPushButton("Ok", this);
@@ -127,7 +127,7 @@ void GeneFlowWindow::cmd_ok_Click() {
   QLineEdit* boxes[] = {txt_p1, txt_p2, txt_m1, txt_m2};
   std::array<double, 4> typed{};
   for (std::size_t i = 0; i < 4; ++i) typed[i] = ReadBox(boxes[i]);
-  for (const FieldRefusal& refusal : CheckGeneFlowInputs(typed)) {
+  for (const FlowRefusal& refusal : CheckGeneFlowInputs(typed)) {
     QLineEdit* box = boxes[refusal.field];
     box->clear();
     box->setFocus();

@@ -1,4 +1,4 @@
-#include "flow/ui/up_down.h"
+#include "flow/ui/flow_up_down.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,8 +10,8 @@
 
 namespace maravel {
 
-UpDown::UpDown(const QString& object_name, QLineEdit* buddy, int step, int minimum, int maximum,
-               QWidget* parent)
+FlowUpDown::FlowUpDown(const QString& object_name, QLineEdit* buddy, int step, int minimum,
+                       int maximum, QWidget* parent)
     : QWidget(parent), m_buddy(buddy), m_step(step), m_minimum(minimum), m_maximum(maximum) {
   setObjectName(object_name);
   auto* layout = new QVBoxLayout(this);
@@ -29,15 +29,15 @@ UpDown::UpDown(const QString& object_name, QLineEdit* buddy, int step, int minim
     b->setFixedSize(17, 11);
     layout->addWidget(b);
   }
-  connect(up, &QToolButton::clicked, this, &UpDown::StepUp);
-  connect(down, &QToolButton::clicked, this, &UpDown::StepDown);
+  connect(up, &QToolButton::clicked, this, &FlowUpDown::StepUp);
+  connect(down, &QToolButton::clicked, this, &FlowUpDown::StepDown);
 }
 
-void UpDown::StepUp() { StepBy(m_step); }
+void FlowUpDown::StepUp() { StepBy(m_step); }
 
-void UpDown::StepDown() { StepBy(-m_step); }
+void FlowUpDown::StepDown() { StepBy(-m_step); }
 
-void UpDown::StepBy(int delta) {
+void FlowUpDown::StepBy(int delta) {
   const double value = ReadNumber(m_buddy->text().toStdString());
   const double bounded = std::clamp(std::isfinite(value) ? value : 0.0,
                                     static_cast<double>(m_minimum), static_cast<double>(m_maximum));

@@ -1,13 +1,12 @@
 #pragma once
 
-// A pair of arrow buttons bound to a text box, stepping the number in it
-// within fixed bounds; the box itself may be read-only, so the arrows are the
-// only way to change the count.
+// An up-down spinner bound to a text box: its arrows step the number in the
+// box by a fixed amount within a range, while the box still accepts any typed
+// text (the window checks that when it runs).
 
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
 
 namespace maravel {
 
@@ -16,13 +15,13 @@ class UpDown : public QWidget {
 
  public:
   UpDown(const QString& object_name, QLineEdit* buddy, int step, int minimum, int maximum,
-         QWidget* parent = nullptr);
+         QWidget* parent);
 
-  void StepUp();
-  void StepDown();
+  void StepUp() { Step(m_step); }
+  void StepDown() { Step(-m_step); }
 
  private:
-  void StepBy(int delta);
+  void Step(int delta);
 
   QLineEdit* m_buddy;
   int m_step;
