@@ -12,11 +12,11 @@
 
 #include "common/numeric_input.h"
 #include "flow/migration_plot.h"
-#include "flow/ui/flow_up_down.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -44,7 +44,7 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
   txt_m->setToolTip("Migration rate from pop1 to pop2");
   txt_gen = add_box(3, "txt_gen", "Generations to run", "100");
   txt_gen->setReadOnly(true);
-  auto* spinner = new FlowUpDown("UpDown1", txt_gen, 10, 0, 10000, this);
+  auto* spinner = new UpDown("UpDown1", txt_gen, 10, 0, 10000, this);
   inputs->addWidget(spinner, 3, 2);
   inputs->setColumnMinimumWidth(0, 190);
 

@@ -12,11 +12,11 @@
 
 #include "common/numeric_input.h"
 #include "flow/migration_plot.h"
-#include "flow/ui/flow_up_down.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -46,7 +46,7 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
   txt_m2->setToolTip("Migration rate from pop2 to pop1");
   txt_gen_flow = add_box(4, "txt_gen_flow", "Generations to run", "100");
   txt_gen_flow->setReadOnly(true);
-  inputs->addWidget(new FlowUpDown("UpDown1", txt_gen_flow, 10, 0, 10000, this), 4, 2);
+  inputs->addWidget(new UpDown("UpDown1", txt_gen_flow, 10, 0, 10000, this), 4, 2);
   inputs->setColumnMinimumWidth(0, 190);
 
   auto* cmd_ok = new QPushButton("Ok", this);

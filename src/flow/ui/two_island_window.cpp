@@ -12,11 +12,11 @@
 
 #include "common/numeric_input.h"
 #include "flow/migration_plot.h"
-#include "flow/ui/flow_up_down.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -44,7 +44,7 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
   txt_m2 = add_box(3, "txt_m2", "Immigration replacement rate m2 (Island 2 -> Island 1)", "0.05");
   txt_gen = add_box(4, "txt_gen", "Generations to run", "100");
   txt_gen->setReadOnly(true);
-  inputs->addWidget(new FlowUpDown("UpDown1", txt_gen, 10, 0, 10000, this), 4, 2);
+  inputs->addWidget(new UpDown("UpDown1", txt_gen, 10, 0, 10000, this), 4, 2);
   inputs->setColumnMinimumWidth(0, 190);
 
   auto* cmd_ok = new QPushButton("Ok", this);
