@@ -1,6 +1,15 @@
 #include <QApplication>
 
+#include "shell/program_state.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/qt_interaction.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  maravel::ProgramState state;
+  maravel::QtInteraction interaction;
+  maravel::MainWindow window(state, interaction);
+  interaction.SetParent(&window);
+  window.showMaximized();
+  return app.exec();
 }

@@ -14,8 +14,8 @@ RecordingSurface::RecordingSurface(int pixel_width, int pixel_height, double lin
 
 void RecordingSurface::Record(PlotOpKind kind, std::vector<double> args, Color color,
                               std::string text) {
-  m_ops.push_back(PlotOp{kind, std::move(args), color.value_or(m_fore), m_draw_width,
-                         std::move(text)});
+  m_ops.push_back(
+      PlotOp{kind, std::move(args), color.value_or(m_fore), m_draw_width, std::move(text)});
 }
 
 void RecordingSurface::SetUserScale(double left, double top, double width, double height) {

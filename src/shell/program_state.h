@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "drift/drift_state.h"
+#include "mating/xlinked.h"
 
 namespace maravel {
 
@@ -31,11 +32,13 @@ class ProgramState {
   const ModeFlags& flags() const { return m_flags; }
   DriftState& drift() { return m_drift; }
   const DriftState& drift() const { return m_drift; }
+  XLinkedState& xlinked() { return m_xlinked; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
   DriftState m_drift;
+  XLinkedState m_xlinked;
 };
 
 }  // namespace maravel

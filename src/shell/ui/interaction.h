@@ -17,8 +17,10 @@ class Interaction {
  public:
   virtual ~Interaction() = default;
   virtual void ShowMessage(const QString& text, MessageKind kind, const QString& title) = 0;
-  virtual QString SaveFileName(const FileDialogRequest& request) = 0;  // full path; empty: cancelled
-  virtual QString OpenFileName(const FileDialogRequest& request) = 0;  // full path; empty: cancelled
+  virtual QString SaveFileName(
+      const FileDialogRequest& request) = 0;  // full path; empty: cancelled
+  virtual QString OpenFileName(
+      const FileDialogRequest& request) = 0;  // full path; empty: cancelled
   virtual QString AskInput(const QString& prompt, const QString& title) = 0;  // empty on Cancel
 };
 

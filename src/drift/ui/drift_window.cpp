@@ -1,0 +1,412 @@
+#include "drift/ui/drift_window.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "common/numeric_input.h"
+#include "drift/drift_engine.h"
+#include "drift/drift_plot.h"
+#include "drift/drift_report.h"
+#include "drift/mutation_check.h"
+#include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
+#include "shell/program_state.h"
+#include "shell/ui/interaction.h"
+#include "shell/ui/window_helpers.h"
+
+namespace maravel {
+
+namespace {
+
+constexpr int kFitnessFrameLeft = 7920;
+constexpr int kMutationFrameLeft = 10080;
+constexpr int kFrameTop = 120;
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  return label;
+}
+
+QLineEdit* MakeBox(const char* name, const QString& text, const QString& tip, QWidget* parent,
+                   const QRect& place) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setToolTip(tip);
+  box->setGeometry(place);
+  return box;
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, QWidget* parent,
+                        const QRect& place) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(tip);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+  setObjectName(QString::fromLatin1(kFormName));
+  setWindowTitle(QStringLiteral("Genetic Drift"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setFixedSize(FormClientSize(13245, 8685));
+  BuildControls();
+}
+
+void DriftWindow::BuildControls() {
+  auto* frame1 = new QGroupBox(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(TwipsRect(240, 120, 7575, 1815));
+  MakeLabel("Label1", QStringLiteral("Number of populations"), frame1,
+            TwipsRect(180, 270, 2040, 330));
+  MakeLabel("Label2", QStringLiteral("Population size"), frame1, TwipsRect(120, 750, 2100, 330));
+  MakeLabel("Label4", QStringLiteral("Initial frequency [P(A)]"), frame1,
+            TwipsRect(120, 1230, 2100, 330));
+  MakeLabel("Label5", QStringLiteral("Number of generations"), frame1,
+            TwipsRect(3720, 270, 2000, 330));
+  txt_population = MakeBox("txt_population", QStringLiteral("10"),
+                           QStringLiteral("Number of populations to be simulated"), frame1,
+                           TwipsRect(2280, 240, 1215, 330));
+  txt_size = MakeBox("txt_size", QStringLiteral("100"), QStringLiteral("Size of each population"),
+                     frame1, TwipsRect(2280, 720, 1215, 330));
+  txt_frequency = MakeBox("txt_frequency", QStringLiteral("0.5"),
+                          QStringLiteral("Initial frequency of the allele A"), frame1,
+                          TwipsRect(2280, 1200, 1215, 330));
+  txt_generation = MakeBox("txt_generation", QStringLiteral("100"),
+                           QStringLiteral("Number of generations to run"), frame1,
+                           TwipsRect(5760, 240, 1215, 330));
+
+  // UpDown1: two arrows at the right edge of the generations box.
+  auto* updown = new QWidget(frame1);
+  updown->setObjectName(QStringLiteral("UpDown1"));
+  const QRect box = txt_generation->geometry();
+  updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
+  auto* up = new QToolButton(updown);
+  up->setObjectName(QStringLiteral("UpDown1_up"));
+  up->setArrowType(Qt::UpArrow);
+  up->setGeometry(0, 0, 16, box.height() / 2);
+  auto* down = new QToolButton(updown);
+  down->setObjectName(QStringLiteral("UpDown1_down"));
+  down->setArrowType(Qt::DownArrow);
+  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
+  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(10); });
+  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-10); });
+
+  auto* cmd_clear =
+      MakeButton("cmd_clear", QStringLiteral("Clear fields"), QStringLiteral("Clears the fileds"),
+                 frame1, TwipsRect(4440, 720, 1215, 855));
+  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"), frame1,
+                      TwipsRect(6000, 720, 1215, 855));
+
+  fra_sel = new QGroupBox(QStringLiteral("Fitness coefficients"), this);
+  fra_sel->setObjectName(QStringLiteral("fra_sel"));
+  fra_sel->setGeometry(TwipsRect(kFitnessFrameLeft, kFrameTop, 2055, 1815));
+  MakeLabel("Label8", QStringLiteral("w1"), fra_sel, TwipsRect(240, 390, 500, 330));
+  MakeLabel("Label9", QStringLiteral("w2"), fra_sel, TwipsRect(240, 870, 500, 330));
+  MakeLabel("Label10", QStringLiteral("w3"), fra_sel, TwipsRect(240, 1350, 500, 330));
+  txt_w1 = MakeBox("txt_w1", QStringLiteral("1"), QStringLiteral("Fitness coefficient of AA"),
+                   fra_sel, TwipsRect(840, 360, 975, 330));
+  txt_w2 = MakeBox("txt_w2", QStringLiteral("1"), QStringLiteral("Fitness coefficient of Aa"),
+                   fra_sel, TwipsRect(840, 840, 975, 330));
+  txt_w3 = MakeBox("txt_w3", QStringLiteral("1"), QStringLiteral("Fitness coefficient of aa"),
+                   fra_sel, TwipsRect(840, 1320, 975, 330));
+  fra_sel->hide();
+
+  fra_mut = new QGroupBox(QStringLiteral("Mutation rates"), this);
+  fra_mut->setObjectName(QStringLiteral("fra_mut"));
+  fra_mut->setGeometry(TwipsRect(kMutationFrameLeft, kFrameTop, 1935, 1815));
+  MakeLabel("Label12", QStringLiteral("m"), fra_mut, TwipsRect(240, 510, 400, 330));
+  MakeLabel("Label11", QStringLiteral("v"), fra_mut, TwipsRect(240, 1110, 400, 330));
+  txt_m = MakeBox("txt_m", QStringLiteral("0"), QStringLiteral("Mutation rate of A -> a"), fra_mut,
+                  TwipsRect(720, 480, 975, 330));
+  txt_v = MakeBox("txt_v", QStringLiteral("0"), QStringLiteral("Mutation rate of a->A"), fra_mut,
+                  TwipsRect(720, 1080, 975, 330));
+  fra_mut->hide();
+
+  const QColor paper = palette().color(QPalette::HighlightedText);
+  const Rgb background{paper.red(), paper.green(), paper.blue()};
+  pct_drift = new PlotWidget(QStringLiteral("pct_drift"), this);
+  pct_drift->setGeometry(TwipsRect(240, 2160, 6795, 5175));
+  pct_drift->setFont(QFont(QStringLiteral("Arial"), 8));
+  pct_drift->SetCrossCursor(true);
+  pct_drift->SetBackColor(background);
+  pct_drift->ClearSurface();
+  SetDriftPlotScale(*pct_drift, 100);
+
+  pct_aux2 = new PlotWidget(QStringLiteral("pct_aux2"), this);
+  pct_aux2->setGeometry(TwipsRect(8520, 2640, 3285, 3285));
+  pct_aux2->SetBackColor(background);
+  pct_aux2->ClearSurface();
+  SetHistogramScale(*pct_aux2);
+
+  MakeLabel("Label3", QStringLiteral("Fixed"), this, TwipsRect(7200, 2160, 480, 255));
+  lbl_fixed = MakeLabel("lbl_fixed", QString(), this, TwipsRect(7680, 2160, 720, 255));
+  MakeLabel("Label6", QStringLiteral("Lost"), this, TwipsRect(7200, 7080, 480, 255));
+  lbl_lost = MakeLabel("lbl_lost", QString(), this, TwipsRect(7680, 7080, 720, 255));
+  auto* label7 = MakeLabel("Label7", QStringLiteral("Final frequencies of p"), this,
+                           TwipsRect(8520, 6000, 3285, 255));
+  label7->setAlignment(Qt::AlignHCenter);
+
+  pgb_drift = new QProgressBar(this);
+  pgb_drift->setObjectName(QStringLiteral("pgb_drift"));
+  pgb_drift->setGeometry(TwipsRect(240, 7560, 6855, 255));
+  pgb_drift->setTextVisible(false);
+  pgb_drift->setRange(0, 100);
+  pgb_drift->setValue(0);
+
+  auto* cmd_savefile = MakeButton("cmd_savefile", QStringLiteral("Save File"),
+                                  QStringLiteral("Save the simulated values in ASCII files"), this,
+                                  TwipsRect(8520, 6600, 1815, 495));
+  auto* cmd_savepic = MakeButton("cmd_savepic", QStringLiteral("Save picture"),
+                                 QStringLiteral("Saves the picture in BMP format"), this,
+                                 TwipsRect(10440, 6600, 1815, 495));
+  auto* cmd_clear_screen =
+      MakeButton("cmd_clear_screen", QStringLiteral("Clear Screen"),
+                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 495));
+
+  mnu_popup = new QMenu(this);
+  mnu_popup->setObjectName(QStringLiteral("mnu_popup"));
+  QAction* saveall = mnu_popup->addAction(QStringLiteral("Save All values"));
+  saveall->setObjectName(QStringLiteral("mnu_saveall"));
+  QAction* finalvalues = mnu_popup->addAction(QStringLiteral("Save final p values"));
+  finalvalues->setObjectName(QStringLiteral("mnu_finalvalues"));
+  QAction* gensel = mnu_popup->addAction(QStringLiteral("Save p values for selected generation"));
+  gensel->setObjectName(QStringLiteral("mnu_gensel"));
+
+  SetHelpTopic(cmd_ok, 5);
+  SetHelpTopic(cmd_savepic, 6);
+  SetHelpTopic(cmd_savefile, 7);
+  SetHelpTopic(cmd_clear_screen, 8);
+  SetHelpTopic(txt_generation, 17);
+  SetHelpTopic(txt_population, 25);
+  SetHelpTopic(txt_size, 26);
+  SetHelpTopic(txt_frequency, 27);
+  SetHelpTopic(txt_w1, 28);
+  SetHelpTopic(txt_w2, 29);
+  SetHelpTopic(txt_w3, 30);
+  SetHelpTopic(txt_m, 31);
+  SetHelpTopic(txt_v, 32);
+
+  // Enter walks the boxes in the order a user fills them, then runs.
+  connect(txt_population, &QLineEdit::returnPressed, txt_generation,
+          qOverload<>(&QWidget::setFocus));
+  connect(txt_generation, &QLineEdit::returnPressed, txt_size, qOverload<>(&QWidget::setFocus));
+  connect(txt_size, &QLineEdit::returnPressed, txt_frequency, qOverload<>(&QWidget::setFocus));
+  connect(txt_frequency, &QLineEdit::returnPressed, this, [this] {
+    cmd_ok->setFocus();
+    RunOk();
+  });
+  connect(cmd_ok, &QPushButton::clicked, this, &DriftWindow::RunOk);
+  connect(cmd_clear, &QPushButton::clicked, this, &DriftWindow::ClearFields);
+  connect(cmd_clear_screen, &QPushButton::clicked, this, &DriftWindow::ClearScreen);
+  connect(cmd_savepic, &QPushButton::clicked, this,
+          [this] { SavePictureCommand(m_context.interaction, *pct_drift); });
+  connect(cmd_savefile, &QPushButton::clicked, this, [this] { mnu_popup->popup(QCursor::pos()); });
+  connect(saveall, &QAction::triggered, this, &DriftWindow::SaveAllValues);
+  connect(finalvalues, &QAction::triggered, this, &DriftWindow::SaveFinalValues);
+  connect(gensel, &QAction::triggered, this, &DriftWindow::SaveSelectedGeneration);
+  connect(pct_drift, &PlotWidget::MouseMove, this,
+          [this](double x, double y) { pct_drift->SetToolTip(DriftPointerText(x, y)); });
+}
+
+void DriftWindow::ShowSelectionFrame(bool shown) {
+  fra_sel->setVisible(shown);
+  KeepFramesApart();
+}
+
+void DriftWindow::ShowMutationFrameInFitnessPlace() {
+  if (fra_mut->isHidden()) {
+    fra_mut->move(Twips(kFitnessFrameLeft), fra_mut->y());
+    fra_mut->show();
+  }
+  KeepFramesApart();
+}
+
+void DriftWindow::ShowMutationFrame() {
+  fra_mut->show();
+  KeepFramesApart();
+}
+
+void DriftWindow::KeepFramesApart() {
+  if (!fra_sel->isHidden() && !fra_mut->isHidden() &&
+      fra_mut->geometry().intersects(fra_sel->geometry())) {
+    fra_mut->move(Twips(kMutationFrameLeft), fra_mut->y());
+  }
+}
+
+void DriftWindow::StepGenerations(int delta) {
+  const double typed = ReadBox(txt_generation);
+  const double stepped = std::clamp(std::nearbyint(typed) + delta, 0.0, 550.0);
+  txt_generation->setText(QString::number(static_cast<int>(stepped)));
+}
+
+void DriftWindow::RunOk() {
+  Interaction& io = m_context.interaction;
+  ProgramState& state = m_context.state;
+  pct_aux2->ClearSurface();
+
+  const std::optional<std::int16_t> populations = RoundToInt16(ReadBox(txt_population));
+  const std::optional<std::int16_t> generations = RoundToInt16(ReadBox(txt_generation));
+  const double gene_copies = 2 * ReadBox(txt_size);
+  const double initial = ReadBox(txt_frequency);
+  const std::vector<DriftInputFailure> failures =
+      CheckDriftInputs(populations, generations, gene_copies, initial);
+  if (!failures.empty()) {
+    for (const DriftInputFailure& failure : failures) {
+      io.ShowMessage(ToQString(failure.message), MessageKind::Warning, kAppTitle);
+      QLineEdit* box = txt_population;
+      if (failure.input == DriftInput::kGenerations) box = txt_generation;
+      if (failure.input == DriftInput::kSize) box = txt_size;
+      if (failure.input == DriftInput::kFrequency) box = txt_frequency;
+      box->clear();
+      box->setFocus();
+    }
+    return;
+  }
+
+  DriftRunParameters run;
+  run.populations = *populations;
+  run.generations = *generations;
+  run.gene_copies = gene_copies;
+  run.initial_frequency = initial;
+  run.with_selection = state.flags().DriftWithSelection;
+  run.with_mutation = state.flags().DriftWithMutation;
+  if (run.with_selection) {
+    const double w1 = ReadBox(txt_w1), w2 = ReadBox(txt_w2), w3 = ReadBox(txt_w3);
+    if (const auto refused = CheckFitnesses(w1, w2, w3)) {
+      io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
+      txt_w1->setFocus();
+      return;
+    }
+    const Fitnesses w = NormaliseFitnesses(w1, w2, w3);
+    run.w1 = w.w1;
+    run.w2 = w.w2;
+    run.w3 = w.w3;
+  }
+  if (run.with_mutation) {
+    run.m = ReadBox(txt_m);
+    run.v = ReadBox(txt_v);
+    if (const auto refused = CheckMutationRates(run.m, run.v)) {
+      io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
+      txt_m->setFocus();
+      return;
+    }
+  }
+
+  run.step = SetDriftPlotScale(*pct_drift, run.generations);
+  DrawDriftAxes(*pct_drift, *pct_aux2);
+  PrintDriftAxisLabels(*pct_drift);
+
+  pgb_drift->setRange(0, run.generations);
+  pgb_drift->setValue(0);
+  QElapsedTimer since_repaint;
+  since_repaint.start();
+  DriftProgress progress;
+  progress.on_generation = [this, &since_repaint, last = run.generations](int g) {
+    pgb_drift->setValue(g);
+    // The run does not return to the event loop, so the bar is repainted
+    // here, at most at the screen's pace and once more at the end.
+    if (since_repaint.elapsed() >= 16 || g == last) {
+      pgb_drift->repaint();
+      since_repaint.restart();
+    }
+  };
+  progress.on_busy = [](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  };
+  DriftState& drift = state.drift();
+  const bool ran = run.with_selection
+                       ? RunDriftWithSelection(drift, state.random(), run, *pct_drift, progress)
+                       : RunDrift(drift, state.random(), run, *pct_drift, progress);
+  if (!ran) return;
+  ShowCounters();
+  m_has_run = true;
+  DrawFinalFrequencyHistogram(drift, *pct_aux2);
+}
+
+void DriftWindow::ShowCounters() {
+  const DriftState& drift = m_context.state.drift();
+  lbl_fixed->setText(QString::number(drift.FixedCount));
+  lbl_lost->setText(QString::number(drift.LostCount));
+}
+
+void DriftWindow::ClearFields() {
+  txt_population->clear();
+  txt_generation->clear();
+  txt_size->clear();
+  txt_frequency->clear();
+  txt_population->setFocus();
+}
+
+void DriftWindow::ClearScreen() {
+  pct_drift->ClearSurface();
+  pct_aux2->ClearSurface();
+  pgb_drift->setValue(0);
+  m_context.state.drift().ClearCounters();
+  lbl_fixed->clear();
+  lbl_lost->clear();
+}
+
+void DriftWindow::SaveReport(const std::string& bytes) {
+  Interaction& io = m_context.interaction;
+  io.ShowMessage(QString::fromLatin1(kSavingLastRunMessage), MessageKind::Information, kAppTitle);
+  const QString path = SaveTextDialog(io);
+  if (path.isEmpty()) return;
+  WriteReportFile(io, path, bytes);
+}
+
+void DriftWindow::SaveAllValues() {
+  if (!m_has_run) {
+    m_context.interaction.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage),
+                                      MessageKind::Warning, kAppTitle);
+    return;
+  }
+  SaveReport(DriftAllValuesReport(m_context.state.drift(), LocaleDecimal()));
+}
+
+void DriftWindow::SaveFinalValues() {
+  if (!m_has_run) {
+    m_context.interaction.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage),
+                                      MessageKind::Warning, kAppTitle);
+    return;
+  }
+  SaveReport(DriftFinalValuesReport(m_context.state.drift(), LocaleDecimal()));
+}
+
+void DriftWindow::SaveSelectedGeneration() {
+  Interaction& io = m_context.interaction;
+  const QString answer = io.AskInput(QString::fromLatin1(kSelectGenerationPrompt),
+                                     QString::fromLatin1(kSelectGenerationTitle));
+  if (!m_has_run) {
+    io.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage), MessageKind::Warning, kAppTitle);
+    return;
+  }
+  const std::optional<std::int64_t> generation = ReadSelectedGeneration(ToStd(answer));
+  if (!generation) return;
+  const DriftState& drift = m_context.state.drift();
+  if (const auto refused = CheckSelectedGeneration(drift, *generation)) {
+    io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
+    return;
+  }
+  SaveReport(DriftSelectedGenerationReport(drift, *generation, LocaleDecimal()));
+}
+
+}  // namespace maravel

@@ -1,0 +1,54 @@
+#include "frequencies/quantification.h"
+
+#include "common/numeric_input.h"
+#include "report/number_format.h"
+
+namespace maravel {
+
+Quanti2Typed Quanti2FromGenotypes(std::string_view dominant_text,
+                                  std::string_view heterozygous_text) {
+  const double d = ReadNumber(dominant_text);
+  const double h = ReadNumber(heterozygous_text);
+  return {NumberText(1 - d - h), NumberText(d + h / 2)};
+}
+
+std::string Quanti2Complement(std::string_view text) { return NumberText(1 - ReadNumber(text)); }
+
+std::optional<std::string> Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes) {
+  if (!boxes.d.empty()) state.d = ReadNumber(boxes.d);
+  if (!boxes.h.empty()) state.h = ReadNumber(boxes.h);
+  if (state.d > 1) return "P(AA) cannot be greater than 1. Please restart";
+  if (state.h > 1) return "P(Aa) cannot be greater than 1. Please restart";
+  if (state.d + state.h > 1) return "P(AA) + P(Aa) cannot be greater than 1. Please restart";
+  if (!boxes.r.empty()) state.r = ReadNumber(boxes.r);
+  if (!boxes.p.empty()) state.p = ReadNumber(boxes.p);
+  if (!boxes.q.empty()) state.q = ReadNumber(boxes.q);
+  return std::nullopt;
+}
+
+void SetQuanti2Scale(PlotSurface& chart) { chart.SetUserScale(-0.1, -0.1, 1.147, 1.235); }
+
+void plot_freqs(PlotSurface& chart) {
+  // Running sums, as the counts of points and ticks depend on their rounding.
+  for (double x = 0; x <= 1; x += 1.0 / 10000) {
+    chart.DrawPoint(x, 1 - x * x, Rgb{255, 0, 0});
+    chart.DrawPoint(x, 1 - 2 * x * (1 - x), Rgb{0, 255, 0});
+    chart.DrawPoint(x, 1 - (1 - x) * (1 - x), Rgb{0, 0, 255});
+  }
+  chart.DrawLine(0, 0, 0, 1);
+  chart.DrawLine(0, 1, 1, 1);
+  chart.DrawLine(0, 0, 1, 0);
+  chart.DrawLine(1, 0, 1, 1);
+  for (double v = 0; v <= 1; v += 0.1) {
+    chart.DrawLine(0.01, v, 0, v);
+    chart.DrawLine(v, 0.99, v, 1);
+    chart.DrawLine(v, 0, v, 0.015);
+  }
+}
+
+void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state) {
+  chart.SetDrawWidth(3);
+  chart.DrawPoint(state.p, 1 - state.h);
+}
+
+}  // namespace maravel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/plot_surface.h"
+
+namespace maravel {
+
+// Allele frequencies from genotype frequencies, recomputed while the user
+// types, and the population marked on a chart of the three Hardy-Weinberg
+// genotype curves. The computed boxes are read back as numbers, so their
+// texts always use a point.
+
+// What typing into P(AA) or P(Aa) puts into the P(aa) and p boxes.
+struct Quanti2Typed {
+  std::string recessive;  // 1 - D - H
+  std::string p;          // D + H/2
+};
+Quanti2Typed Quanti2FromGenotypes(std::string_view dominant_text,
+                                  std::string_view heterozygous_text);
+
+// The text of 1 - x for the text of x: how p and q follow each other.
+std::string Quanti2Complement(std::string_view text);
+
+// The window's stored values, 0 when it loads. A box left empty at "Ok" keeps
+// the stored value.
+struct Quanti2State {
+  double d = 0;
+  double h = 0;
+  double r = 0;
+  double p = 0;
+  double q = 0;
+};
+
+struct Quanti2Boxes {
+  std::string d, h, r, p, q;
+};
+
+// "Ok": takes the boxes into the state and returns the message a refused
+// input earns (then both input boxes are emptied), or nullopt when the point
+// can be marked at (p, 1 - h).
+std::optional<std::string> Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes);
+
+void SetQuanti2Scale(PlotSurface& chart);
+
+// The red p2, green 2pq and blue q2 curves as 10001 points each, the frame and
+// its ticks.
+void plot_freqs(PlotSurface& chart);
+
+// The population point: draw width 3 (kept afterwards), foreground colour.
+void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state);
+
+}  // namespace maravel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/plot_surface.h"
+
+namespace maravel {
+
+// Random mating at an X-linked locus: males take their one X from their
+// mother, females one X from each parent, so the two sexes' frequencies of A
+// approach (2 pf + pm) / 3 with a difference that halves and changes sign
+// every generation. The window fills the series generation by generation and
+// draws both frequencies on the main plot and their difference on "Delta p".
+
+inline constexpr int kXLinkedGenerations = 15;
+inline constexpr Rgb kFemaleRed{255, 0, 0};
+inline constexpr Rgb kMaleBlue{0, 0, 255};
+
+// Module state: it outlives the window; a new window only resets the flags.
+struct XLinkedState {
+  std::array<double, kXLinkedGenerations + 1> FemaleFrequency{};
+  std::array<double, kXLinkedGenerations + 1> MaleFrequency{};
+  std::array<double, kXLinkedGenerations + 1> SexDifference{};
+  float XLinkedPlotX = 0;
+  bool XLinkedHasRun = false;
+  bool XLinkedInputError = false;
+};
+
+// The user scales of the main plot and of the difference plot.
+void SetXLinkedScales(PlotSurface& main_plot, PlotSurface& delta_plot);
+
+// The first steps of a run: position back to 0, error flag cleared,
+// generation 0 taken from the typed frequencies.
+void StartXLinkedRun(XLinkedState& state, double female, double male);
+
+// Axes and ticks on both plots, the generation-0 points and the captions of
+// the main plot.
+void DrawXLinkedFrame(const XLinkedState& state, PlotSurface& main_plot, PlotSurface& delta_plot);
+
+enum class XLinkedBox { kFemale, kMale };
+struct XLinkedInputMessage {
+  std::string text;
+  XLinkedBox box;  // emptied and focused after the message
+};
+
+// Both range tests, female first; sets XLinkedInputError when either fails.
+std::vector<XLinkedInputMessage> CheckXLinkedInputs(XLinkedState& state);
+
+// Generations 1 .. 15, each drawn as it is computed.
+void RunXLinkedGenerations(XLinkedState& state, PlotSurface& main_plot, PlotSurface& delta_plot);
+
+// The seven labels lbl_value1 .. lbl_value7 for generation 15, each "0.0000":
+// male p, q; female p2, 2pq, q2, p, q.
+std::array<std::string, 7> ShowXLinkedFrequencies(const XLinkedState& state, char decimal = '.');
+
+// The report bytes of the last run.
+std::string XLinkedReport(const XLinkedState& state, char decimal = '.');
+
+// The pointer read-out over the main plot: the frequency 1 - y, or
+// "Out of graph boundaries".
+std::string XLinkedPointerText(double x, double y, char decimal = '.');
+
+}  // namespace maravel

@@ -1,0 +1,73 @@
+#include "report/ui/save_commands.h"
+
+#include <QSaveFile>
+
+#include "plot/ui/plot_widget.h"
+
+namespace maravel {
+
+namespace {
+
+void TellNotSaved(Interaction& interaction, const QString& path, const QString& reason,
+                  const QString& title) {
+  interaction.ShowMessage(QStringLiteral("The file %1 could not be saved: %2").arg(path, reason),
+                          MessageKind::Warning, title);
+}
+
+}  // namespace
+
+QString SaveTextDialog(Interaction& interaction) {
+  return interaction.SaveFileName(
+      FileDialogRequest{QStringLiteral("Text Files(*.txt)|*.txt"), QStringLiteral("txt")});
+}
+
+QString SavePictureDialog(Interaction& interaction) {
+  return interaction.SaveFileName(
+      FileDialogRequest{QStringLiteral("Pictures(*.bmp)|*.bmp"), QStringLiteral("bmp")});
+}
+
+QString OpenFileDialog(Interaction& interaction, const QString& filter,
+                       const QString& default_extension) {
+  return interaction.OpenFileName(FileDialogRequest{filter, default_extension});
+}
+
+bool WriteReportFile(Interaction& interaction, const QString& path, const std::string& bytes,
+                     const QString& title) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    TellNotSaved(interaction, path, file.errorString(), title);
+    return false;
+  }
+  const qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size || !file.commit()) {
+    TellNotSaved(interaction, path, file.errorString(), title);
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+bool SaveReportCommand(Interaction& interaction, bool has_run,
+                       const std::function<std::string()>& make_report,
+                       const QString& no_data_message, const QString& title) {
+  if (!has_run) {
+    interaction.ShowMessage(no_data_message, MessageKind::Warning, title);
+    return false;
+  }
+  const QString path = SaveTextDialog(interaction);
+  if (path.isEmpty()) return false;
+  return WriteReportFile(interaction, path, make_report(), title);
+}
+
+bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title) {
+  const QString path = SavePictureDialog(interaction);
+  if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
+  QString reason;
+  if (!surface.SaveAsBitmap(path, &reason)) {
+    TellNotSaved(interaction, path, reason, title);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace maravel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "shell/ui/interaction.h"
+
+namespace maravel {
+
+class PlotWidget;
+
+// The file dialogs every tool uses.
+QString SaveTextDialog(Interaction& interaction);
+QString SavePictureDialog(Interaction& interaction);
+QString OpenFileDialog(Interaction& interaction, const QString& filter,
+                       const QString& default_extension);
+
+// Writes a report completely or not at all. A file that cannot be written is
+// told in a warning and false is returned.
+bool WriteReportFile(Interaction& interaction, const QString& path, const std::string& bytes,
+                     const QString& title = kAppTitle);
+
+// The common "Save File": "No data to save" before a run, then the save
+// dialog, then the report. True when a report was written.
+bool SaveReportCommand(Interaction& interaction, bool has_run,
+                       const std::function<std::string()>& make_report,
+                       const QString& no_data_message = QStringLiteral("No data to save"),
+                       const QString& title = kAppTitle);
+
+// The common "Save picture": the picture dialog, then the surface as a BMP
+// when it is visible. True when a picture was written.
+bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
+                        const QString& title = kAppTitle);
+
+}  // namespace maravel

@@ -1,0 +1,49 @@
+#include "shell/ui/launcher.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace maravel {
+
+Launcher::Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction)
+    : m_area(area), m_state(state), m_interaction(interaction) {}
+
+QWidget* Launcher::Find(const QString& form_name) const {
+  for (QMdiSubWindow* sub : m_area.subWindowList()) {
+    QWidget* w = sub->widget();
+    if (w != nullptr && w->objectName() == form_name) return w;
+  }
+  return nullptr;
+}
+
+QWidget* Launcher::Open(const QString& form_name, const std::function<QWidget*()>& create) {
+  if (QWidget* open = Find(form_name)) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+    if (sub != nullptr) {
+      if (sub->isMinimized()) sub->showNormal();
+      sub->show();
+      sub->raise();
+      m_area.setActiveSubWindow(sub);
+    }
+    return open;
+  }
+  QWidget* window = create();
+  AddWindow(window);
+  return window;
+}
+
+QMdiSubWindow* Launcher::AddWindow(QWidget* window) {
+  // Tool windows have a fixed border and only a close button.
+  QMdiSubWindow* sub =
+      m_area.addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(window->windowTitle());
+  sub->adjustSize();
+  if (window->minimumSize() == window->maximumSize()) sub->setFixedSize(sub->sizeHint());
+  sub->show();
+  m_area.setActiveSubWindow(sub);
+  return sub;
+}
+
+}  // namespace maravel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "shell/ui/tool_context.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace maravel {
+
+// Opens tool windows as children of the main window's MDI area. A tool window
+// is a single instance: opening it again brings it to the front untouched; a
+// closed window is destroyed, so the next opening starts fresh.
+//
+// A tool window class W provides `static constexpr const char* kFormName`
+// ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).
+class Launcher {
+ public:
+  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction);
+
+  QWidget* Open(const QString& form_name, const std::function<QWidget*()>& create);
+
+  template <class W>
+  W* Open() {
+    return static_cast<W*>(
+        Open(QString::fromLatin1(W::kFormName), [this] { return new W(context(), nullptr); }));
+  }
+
+  // Adds another instance of a window kind that may be open several times.
+  QMdiSubWindow* AddWindow(QWidget* window);
+
+  // The open window named `form_name`, or nullptr.
+  QWidget* Find(const QString& form_name) const;
+  template <class W>
+  W* Find() const {
+    return static_cast<W*>(Find(QString::fromLatin1(W::kFormName)));
+  }
+
+  ToolContext context() { return ToolContext{m_state, m_interaction, *this}; }
+  ProgramState& state() { return m_state; }
+  Interaction& interaction() { return m_interaction; }
+  QMdiArea& area() { return m_area; }
+
+ private:
+  QMdiArea& m_area;
+  ProgramState& m_state;
+  Interaction& m_interaction;
+};
+
+}  // namespace maravel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+
+namespace maravel {
+
+class HelpViewer;
+class Interaction;
+class Launcher;
+class ProgramState;
+
+// `mdi_main`: the menu bar from which every tool starts, the MDI area holding
+// the tool windows, and the splash shown at start-up. It computes nothing:
+// menu items set their mode flags and open windows through the launcher.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(ProgramState& state, Interaction& interaction, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Launcher& launcher() { return *m_launcher; }
+  QMdiArea& area() { return *m_area; }
+  // Opens the help page of a topic id (0: the contents).
+  void ShowHelp(int topic_id);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void ShowSplash();
+
+  ProgramState& m_state;
+  Interaction& m_interaction;
+  QMdiArea* m_area;
+  std::unique_ptr<Launcher> m_launcher;
+  HelpViewer* m_help = nullptr;
+};
+
+}  // namespace maravel

@@ -1,0 +1,63 @@
+#include "shell/ui/qt_interaction.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace maravel {
+
+QString QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    const qsizetype paren = description.indexOf(QLatin1Char('('));
+    if (paren >= 0) description = description.left(paren).trimmed();
+    filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+  }
+  if (filters.isEmpty()) filters << QStringLiteral("All Files (*)");
+  return filters.join(QStringLiteral(";;"));
+}
+
+void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QString& title) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
+  if (kind == MessageKind::Information) icon = QMessageBox::Information;
+  QMessageBox box(icon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok, m_parent);
+  box.exec();
+}
+
+QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(m_parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(QtNameFilters(request.filter));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!m_last_folder.isEmpty()) dialog.setDirectory(m_last_folder);
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return QString();
+  m_last_folder = QFileInfo(files.first()).absolutePath();
+  return files.first();
+}
+
+QString QtInteraction::SaveFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+QString QtInteraction::OpenFileName(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+QString QtInteraction::AskInput(const QString& prompt, const QString& title) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(m_parent, title.isEmpty() ? kAppTitle : title, prompt,
+                                             QLineEdit::Normal, QString(), &ok);
+  return ok ? text : QString();
+}
+
+}  // namespace maravel

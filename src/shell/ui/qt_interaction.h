@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/ui/interaction.h"
+
+class QWidget;
+
+namespace maravel {
+
+// The real dialogs. Save and open dialogs start in the folder used last (kept
+// for this run of the program only); save dialogs confirm before replacing.
+class QtInteraction : public Interaction {
+ public:
+  explicit QtInteraction(QWidget* parent = nullptr) : m_parent(parent) {}
+  void SetParent(QWidget* parent) { m_parent = parent; }
+
+  void ShowMessage(const QString& text, MessageKind kind, const QString& title) override;
+  QString SaveFileName(const FileDialogRequest& request) override;
+  QString OpenFileName(const FileDialogRequest& request) override;
+  QString AskInput(const QString& prompt, const QString& title) override;
+
+ private:
+  QString RunFileDialog(const FileDialogRequest& request, bool save);
+
+  QWidget* m_parent;
+  QString m_last_folder;
+};
+
+// "Text Files(*.txt)|*.txt" as a Qt name filter list: "Text Files (*.txt)".
+QString QtNameFilters(const QString& filter);
+
+}  // namespace maravel

@@ -1,0 +1,51 @@
+#include "shell/ui/tool_registry.h"
+
+#include "drift/ui/drift_window.h"
+#include "frequencies/ui/chi_window.h"
+#include "frequencies/ui/quanti2_window.h"
+#include "mating/ui/inbreeding_window.h"
+#include "mating/ui/panmixia_window.h"
+#include "mating/ui/parabola_window.h"
+#include "mating/ui/xlinked_window.h"
+#include "shell/program_state.h"
+#include "shell/ui/launcher.h"
+
+namespace maravel {
+
+std::map<QString, MenuCommand> ToolCommands() {
+  std::map<QString, MenuCommand> commands;
+
+  // Allele and genotype frequencies, random mating.
+  commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
+  commands[QStringLiteral("mnu_chi")] = [](Launcher& l) { l.Open<ChiWindow>(); };
+  commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
+  commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
+  commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
+  // "Inbreeding" has no items under it: the heading itself opens the window.
+  commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) { l.Open<InbreedingWindow>(); };
+
+  // Drift.
+  commands[QStringLiteral("mnu_drift2")] = [](Launcher& l) {
+    l.state().flags().DriftWithSelection = false;
+    l.Open<DriftWindow>()->ShowSelectionFrame(false);
+  };
+  commands[QStringLiteral("mnu_drift_soft")] = [](Launcher& l) {
+    l.state().flags().DriftWithSelection = true;
+    l.Open<DriftWindow>()->ShowSelectionFrame(true);
+  };
+  commands[QStringLiteral("mnu_driftmut")] = [](Launcher& l) {
+    l.state().flags().DriftWithMutation = true;
+    l.Open<DriftWindow>()->ShowMutationFrameInFitnessPlace();
+  };
+  commands[QStringLiteral("mnu_driftmutsel")] = [](Launcher& l) {
+    l.state().flags().DriftWithSelection = true;
+    l.state().flags().DriftWithMutation = true;
+    DriftWindow* window = l.Open<DriftWindow>();
+    window->ShowSelectionFrame(true);
+    window->ShowMutationFrame();
+  };
+
+  return commands;
+}
+
+}  // namespace maravel

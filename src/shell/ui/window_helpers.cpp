@@ -1,0 +1,57 @@
+#include "shell/ui/window_helpers.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QVariant>
+#include <QWidget>
+
+#include "common/genotype_check.h"
+#include "common/numeric_input.h"
+
+namespace maravel {
+
+namespace {
+constexpr const char* kHelpProperty = "HelpTopicId";
+constexpr int kBorderPixels = 4;
+constexpr int kCaptionPixels = 26;
+}  // namespace
+
+QSize FormClientSize(int width_twips, int height_twips) {
+  return QSize(Twips(width_twips) - 2 * kBorderPixels,
+               Twips(height_twips) - 2 * kBorderPixels - kCaptionPixels);
+}
+
+void SetHelpTopic(QWidget* control, int topic_id) { control->setProperty(kHelpProperty, topic_id); }
+
+int HelpTopic(const QWidget* control) {
+  const QVariant v = control->property(kHelpProperty);
+  return v.isValid() ? v.toInt() : 0;
+}
+
+double ReadBox(const QLineEdit* box) { return ReadNumber(ToStd(box->text())); }
+
+QString ToQString(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStd(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+char LocaleDecimal() {
+  const QString point = QLocale().decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
+  return '.';
+}
+
+int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,
+                      const QString& title) {
+  const GenotypeCheckResult result = GenotypeFrequencyCheck(dominant, heterozygous);
+  for (const std::string& message : result.messages) {
+    interaction.ShowMessage(ToQString(message), MessageKind::Warning, title);
+  }
+  return result.code;
+}
+
+}  // namespace maravel

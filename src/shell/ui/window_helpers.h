@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "shell/ui/interaction.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace maravel {
+
+// Window layouts are given in twips: 15 to a pixel at 96 dpi.
+constexpr int Twips(int twips) { return (twips * 2 + 15) / 30; }
+inline QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+// The client area of a fixed-border window whose outer size is given in twips
+// (the outer size counts the title bar and the borders).
+QSize FormClientSize(int width_twips, int height_twips);
+
+// Context help: F1 on a control shows the help page of its topic id.
+void SetHelpTopic(QWidget* control, int topic_id);
+int HelpTopic(const QWidget* control);
+
+// A parameter box read as a number (longest numeric prefix, point decimal).
+double ReadBox(const QLineEdit* box);
+
+// Texts pass between the model library (8-bit strings) and Qt.
+QString ToQString(std::string_view text);
+std::string ToStd(const QString& text);
+
+// The locale's decimal separator, used for every number the program prints.
+char LocaleDecimal();
+
+// Runs the genotype frequency check, shows each failing test's message as a
+// warning and returns the code of the last one (0 when the pair is valid).
+int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,
+                      const QString& title = kAppTitle);
+
+}  // namespace maravel

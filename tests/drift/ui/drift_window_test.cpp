@@ -1,0 +1,285 @@
+#include "drift/ui/drift_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "drift/drift_report.h"
+#include "plot/ui/plot_widget.h"
+#include "shell/ui/window_helpers.h"
+#include "support/app_harness.h"
+
+namespace maravel {
+namespace {
+
+class DriftWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.state.random().SetFixedSeed(7);
+    app.Trigger("mnu_drift2");
+    window = app.Find<DriftWindow>("frm_drift");
+    ASSERT_NE(window, nullptr);
+  }
+  QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
+  QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
+  QString Label(const char* name) { return app.Find<QLabel>(name)->text(); }
+  void Type(const char* box, const QString& text) { Box(box)->setText(text); }
+  void Ok() { Button("cmd_ok")->click(); }
+  void Popup(const char* item) {
+    QAction* action = app.window.findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  QImage Plot() { return app.Find<PlotWidget>("pct_drift")->LogicalImage(); }
+
+  AppHarness app;
+  DriftWindow* window = nullptr;
+};
+
+TEST_F(DriftWindowTest, OpensWithTheDefaultsAndHiddenFrames) {
+  EXPECT_EQ(window->windowTitle(), "Genetic Drift");
+  EXPECT_EQ(Box("txt_population")->text(), "10");
+  EXPECT_EQ(Box("txt_size")->text(), "100");
+  EXPECT_EQ(Box("txt_frequency")->text(), "0.5");
+  EXPECT_EQ(Box("txt_generation")->text(), "100");
+  EXPECT_TRUE(app.Find<QGroupBox>("fra_sel")->isHidden());
+  EXPECT_TRUE(app.Find<QGroupBox>("fra_mut")->isHidden());
+  EXPECT_EQ(HelpTopic(Box("txt_population")), 25);
+  EXPECT_EQ(HelpTopic(Box("txt_v")), 32);
+  EXPECT_EQ(HelpTopic(Button("cmd_clear_screen")), 8);
+}
+
+TEST_F(DriftWindowTest, MenuItemsSetTheFlagsAndShowTheFrames) {
+  app.Trigger("mnu_driftmut");
+  EXPECT_TRUE(app.state.flags().DriftWithMutation);
+  EXPECT_FALSE(app.state.flags().DriftWithSelection);
+  auto* mut = app.Find<QGroupBox>("fra_mut");
+  EXPECT_TRUE(mut->isVisible());
+  EXPECT_EQ(mut->x(), Twips(7920));
+
+  // "Drift" afterwards still runs with mutation, its frame left in view.
+  app.Trigger("mnu_drift2");
+  EXPECT_TRUE(app.state.flags().DriftWithMutation);
+  EXPECT_TRUE(mut->isVisible());
+
+  app.Trigger("mnu_driftmutsel");
+  auto* sel = app.Find<QGroupBox>("fra_sel");
+  EXPECT_TRUE(app.state.flags().DriftWithSelection);
+  EXPECT_TRUE(sel->isVisible());
+  EXPECT_TRUE(mut->isVisible());
+  EXPECT_FALSE(sel->geometry().intersects(mut->geometry()));
+  EXPECT_EQ(app.Find<DriftWindow>("frm_drift"), window);
+
+  // Closing and opening again: the flags stay, the frames start hidden.
+  window->parentWidget()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  app.Trigger("mnu_drift2");
+  EXPECT_TRUE(app.state.flags().DriftWithMutation);
+  EXPECT_FALSE(app.state.flags().DriftWithSelection);
+  EXPECT_TRUE(app.Find<QGroupBox>("fra_sel")->isHidden());
+  EXPECT_TRUE(app.Find<QGroupBox>("fra_mut")->isHidden());
+}
+
+TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
+  Box("txt_population")->setFocus();
+  QTest::keyClicks(Box("txt_population"), "0");  // "100"
+  QTest::keyClick(Box("txt_population"), Qt::Key_Return);
+  EXPECT_TRUE(Box("txt_generation")->hasFocus());
+  Box("txt_generation")->setText("50");
+  QTest::keyClick(Box("txt_generation"), Qt::Key_Return);
+  EXPECT_TRUE(Box("txt_size")->hasFocus());
+  QTest::keyClick(Box("txt_size"), Qt::Key_Return);
+  EXPECT_TRUE(Box("txt_frequency")->hasFocus());
+  Box("txt_frequency")->setText("1");
+  QTest::keyClick(Box("txt_frequency"), Qt::Key_Return);
+  EXPECT_TRUE(Button("cmd_ok")->hasFocus());
+  EXPECT_TRUE(window->hasRun());
+  const DriftState& drift = app.state.drift();
+  EXPECT_EQ(drift.run.populations, 100);
+  EXPECT_EQ(drift.run.generations, 50);
+  // Every population starts fixed and stays so.
+  EXPECT_EQ(Label("lbl_fixed"), "100");
+  EXPECT_EQ(Label("lbl_lost"), "0");
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_drift")->value(), 50);
+}
+
+TEST_F(DriftWindowTest, TwoRunsAddUpTheCountersUntilClearScreen) {
+  Type("txt_frequency", "0");
+  Ok();
+  EXPECT_EQ(Label("lbl_lost"), "10");
+  Type("txt_frequency", "1");
+  Ok();
+  EXPECT_EQ(Label("lbl_lost"), "10");
+  EXPECT_EQ(Label("lbl_fixed"), "10");
+  Button("cmd_clear_screen")->click();
+  EXPECT_EQ(Label("lbl_fixed"), "");
+  EXPECT_EQ(Label("lbl_lost"), "");
+  EXPECT_EQ(app.state.drift().FixedCount, 0);
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_drift")->value(), 0);
+  const QImage plot = Plot();
+  EXPECT_EQ(plot.pixelColor(plot.width() / 2, plot.height() / 2), QColor(Qt::white));
+}
+
+TEST_F(DriftWindowTest, TooManyPopulationsIsRefusedAndThePlotKept) {
+  Ok();
+  const QImage before = Plot();
+  Type("txt_population", "2000");
+  Ok();
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(app.io.messages[0].text,
+            "The number of populations cannot be over 100 (or under 0). Please restart.");
+  EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(Box("txt_population")->text(), "");
+  EXPECT_TRUE(Box("txt_population")->hasFocus());
+  EXPECT_EQ(Plot(), before);
+  const QImage histogram = app.Find<PlotWidget>("pct_aux2")->LogicalImage();
+  for (int y = 0; y < histogram.height(); y += 7) {
+    for (int x = 0; x < histogram.width(); x += 7) {
+      ASSERT_EQ(histogram.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(app.state.drift().run.populations, 10);
+}
+
+TEST_F(DriftWindowTest, EveryRefusedBoxIsToldEmptiedAndTheLastOneFocused) {
+  Type("txt_population", "0");
+  Type("txt_generation", "40000");
+  Type("txt_size", "-3");
+  Type("txt_frequency", "1.5");
+  Ok();
+  EXPECT_EQ(
+      app.io.MessageTexts(),
+      QStringList({"The number of populations cannot be over 100 (or under 0). Please restart.",
+                   "The number of generations cannot be over 3000 (or under 0). Please restart.",
+                   "The number of individuals cannot be over 5000 (or under 0). Please restart.",
+                   "Invalid initial frequency. Please restart."}));
+  for (const char* box : {"txt_population", "txt_generation", "txt_size", "txt_frequency"}) {
+    EXPECT_EQ(Box(box)->text(), "") << box;
+  }
+  EXPECT_TRUE(Box("txt_frequency")->hasFocus());
+  EXPECT_FALSE(window->hasRun());
+}
+
+TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
+  app.Trigger("mnu_drift_soft");
+  Type("txt_w1", "0");
+  Type("txt_w2", "0");
+  Type("txt_w3", "0");
+  Ok();
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(app.io.messages[0].text, "Invalid fitness coefficients. Please restart.");
+  EXPECT_FALSE(window->hasRun());
+  Type("txt_w1", "2");
+  Type("txt_w2", "2");
+  Type("txt_w3", "1");
+  Ok();
+  EXPECT_TRUE(window->hasRun());
+  EXPECT_EQ(app.state.drift().run.w3, 0.5);
+}
+
+TEST_F(DriftWindowTest, MutationRatesOutsideZeroToOneAreRefused) {
+  app.Trigger("mnu_driftmut");
+  Type("txt_m", "2");
+  Ok();
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(app.io.messages[0].text, "Invalid mutation rate. Please restart.");
+  EXPECT_FALSE(window->hasRun());
+}
+
+TEST_F(DriftWindowTest, ReportsNeedARunOfThisWindow) {
+  Popup("mnu_saveall");
+  Popup("mnu_finalvalues");
+  app.io.input_answers = {"1"};
+  Popup("mnu_gensel");
+  EXPECT_EQ(app.io.MessageTexts(),
+            QStringList({"No data to save", "No data to save", "No data to save"}));
+  EXPECT_EQ(app.io.prompts, QStringList({"Select generation to save:"}));
+  EXPECT_EQ(app.io.prompt_titles, QStringList({"Select"}));
+  EXPECT_TRUE(app.io.save_requests.empty());
+}
+
+TEST_F(DriftWindowTest, ReportsSaveTheLastRunAlsoAfterClearScreen) {
+  Type("txt_generation", "5");
+  Ok();
+  Button("cmd_clear_screen")->click();
+  const QString all = app.TempPath("all.txt");
+  const QString last = app.TempPath("final.txt");
+  const QString first = app.TempPath("gen1.txt");
+  app.io.save_answers = {all, last, first};
+  app.io.input_answers = {"1"};
+  Popup("mnu_saveall");
+  Popup("mnu_finalvalues");
+  Popup("mnu_gensel");
+  const DriftState& drift = app.state.drift();
+  EXPECT_EQ(AppHarness::ReadFile(all).toStdString(), DriftAllValuesReport(drift));
+  EXPECT_EQ(AppHarness::ReadFile(last).toStdString(), DriftFinalValuesReport(drift));
+  EXPECT_EQ(AppHarness::ReadFile(first).toStdString(), DriftSelectedGenerationReport(drift, 1));
+  EXPECT_TRUE(AppHarness::ReadFile(first).startsWith("Drift\r\nNumber of populations :  10 \r\n"));
+  EXPECT_EQ(app.io.MessageTexts(),
+            QStringList({"Saving data from the last run only", "Saving data from the last run only",
+                         "Saving data from the last run only"}));
+  EXPECT_EQ(app.io.messages[0].kind, MessageKind::Information);
+}
+
+TEST_F(DriftWindowTest, AGenerationOutsideTheLastRunIsRefusedOrIgnored) {
+  Type("txt_generation", "5");
+  Ok();
+  app.io.input_answers = {"6", "0", "abc", ""};
+  for (int i = 0; i < 4; ++i) Popup("mnu_gensel");
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(app.io.messages[0].text.contains("5")) << app.io.messages[0].text.toStdString();
+  EXPECT_TRUE(app.io.save_requests.empty());
+}
+
+TEST_F(DriftWindowTest, ClearFieldsEmptiesTheFourBoxesOnly) {
+  app.Trigger("mnu_drift_soft");
+  Button("cmd_clear")->click();
+  for (const char* box : {"txt_population", "txt_generation", "txt_size", "txt_frequency"}) {
+    EXPECT_EQ(Box(box)->text(), "") << box;
+  }
+  EXPECT_EQ(Box("txt_w1")->text(), "1");
+  EXPECT_TRUE(Box("txt_population")->hasFocus());
+}
+
+TEST_F(DriftWindowTest, UpDownStepsTheGenerationsByTenWithinItsRange) {
+  auto* up = app.Find<QToolButton>("UpDown1_up");
+  auto* down = app.Find<QToolButton>("UpDown1_down");
+  up->click();
+  EXPECT_EQ(Box("txt_generation")->text(), "110");
+  Type("txt_generation", "545");
+  up->click();
+  EXPECT_EQ(Box("txt_generation")->text(), "550");
+  Type("txt_generation", "5");
+  down->click();
+  EXPECT_EQ(Box("txt_generation")->text(), "0");
+}
+
+TEST_F(DriftWindowTest, PointerShowsTheFrequencyUnderIt) {
+  auto* plot = app.Find<PlotWidget>("pct_drift");
+  Ok();
+  // The middle of the plot's height is p = 0.5 on the scale -0.05 .. 1.05.
+  QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
+  EXPECT_TRUE(plot->toolTip().startsWith("0.5")) << plot->toolTip().toStdString();
+  QTest::mouseMove(plot, QPoint(2, plot->height() / 2));
+  EXPECT_EQ(plot->toolTip(), "Out of graph boundaries");
+}
+
+TEST_F(DriftWindowTest, SavePictureWritesThePlot) {
+  Ok();
+  const QString path = app.TempPath("drift.bmp");
+  app.io.save_answers = {path};
+  Button("cmd_savepic")->click();
+  const QImage saved(path, "BMP");
+  EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_drift")->size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            Plot().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace maravel

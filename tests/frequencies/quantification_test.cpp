@@ -1,0 +1,114 @@
+#include "frequencies/quantification.h"
+
+#include <gtest/gtest.h>
+
+#include "common/recording_surface.h"
+
+namespace maravel {
+namespace {
+
+TEST(QuantificationTest, TypingFillsPAndAaAndTheExchangeSettles) {
+  struct Case {
+    const char* d;
+    const char* h;
+    const char* r;
+    const char* p;
+    const char* q;
+  };
+  const Case cases[] = {
+      {"0.25", "0.5", "0.25", "0.5", "0.5"},
+      {"0.49", "0.42", "0.09", "0.7", "0.3"},
+      {"", "", "1", "0", "1"},
+      {"0.6", "0.5", "-0.1", "0.85", "0.15"},
+      {"abc", "0.2x", "0.8", "0.1", "0.9"},
+      {"1/3", "", "0", "1", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << ", " << c.h);
+    const Quanti2Typed typed = Quanti2FromGenotypes(c.d, c.h);
+    EXPECT_EQ(typed.recessive, c.r);
+    EXPECT_EQ(typed.p, c.p);
+    const std::string q = Quanti2Complement(typed.p);
+    EXPECT_EQ(q, c.q);
+    EXPECT_EQ(Quanti2Complement(q), typed.p);
+  }
+}
+
+TEST(QuantificationTest, OkRefusesFrequenciesAboveOneInOrder) {
+  struct Case {
+    const char* d;
+    const char* h;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1.2", "0.5", "P(AA) cannot be greater than 1. Please restart"},
+      {"0.2", "1.5", "P(Aa) cannot be greater than 1. Please restart"},
+      {"0.6", "0.5", "P(AA) + P(Aa) cannot be greater than 1. Please restart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Quanti2State state;
+    const auto message = Quanti2Ok(state, {c.d, c.h, "", "", ""});
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, c.message);
+  }
+  // Negative values are not refused.
+  Quanti2State state;
+  EXPECT_FALSE(Quanti2Ok(state, {"-0.2", "0.5", "0.7", "0.05", "0.95"}).has_value());
+}
+
+TEST(QuantificationTest, EmptyBoxesKeepTheStoredValues) {
+  Quanti2State state;
+  RecordingSurface chart;
+  ASSERT_FALSE(Quanti2Ok(state, {"", "", "", "", ""}));
+  PlotQuanti2Point(chart, state);
+  ASSERT_FALSE(Quanti2Ok(state, {"0.49", "0.42", "0.09", "0.7", "0.3"}));
+  PlotQuanti2Point(chart, state);
+  ASSERT_FALSE(Quanti2Ok(state, {"", "", "", "", ""}));
+  PlotQuanti2Point(chart, state);
+
+  const auto points = chart.OpsOf(PlotOpKind::kPoint);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0].args, (std::vector<double>{0, 1}));
+  EXPECT_DOUBLE_EQ(points[1].args[0], 0.7);
+  EXPECT_DOUBLE_EQ(points[1].args[1], 0.58);
+  EXPECT_EQ(points[2].args, points[1].args);
+  for (const auto& p : points) {
+    EXPECT_EQ(p.width, 3);
+    EXPECT_EQ(p.color, (Rgb{0, 0, 0}));
+  }
+  EXPECT_EQ(chart.DrawWidth(), 3);
+  EXPECT_DOUBLE_EQ(state.r, 0.09);
+  EXPECT_DOUBLE_EQ(state.q, 0.3);
+}
+
+TEST(QuantificationTest, ChartCurvesFrameAndTicks) {
+  RecordingSurface chart;
+  SetQuanti2Scale(chart);
+  EXPECT_DOUBLE_EQ(chart.ScaleLeft(), -0.1);
+  EXPECT_DOUBLE_EQ(chart.ScaleLeft() + chart.ScaleWidth(), 1.047);
+  EXPECT_DOUBLE_EQ(chart.ScaleTop() + chart.ScaleHeight(), 1.135);
+  plot_freqs(chart);
+
+  const auto points = chart.OpsOf(PlotOpKind::kPoint);
+  ASSERT_EQ(points.size(), 3u * 10001u);
+  const Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    ASSERT_EQ(points[i].color, colours[i % 3]);
+    ASSERT_EQ(points[i].width, 1);
+  }
+  // p = 0.5 (the 5001st abscissa): p2 = q2 = 0.25, 2pq = 0.5 at its top.
+  EXPECT_NEAR(points[15000].args[0], 0.5, 1e-9);
+  EXPECT_NEAR(points[15000].args[1], 0.75, 1e-9);
+  EXPECT_NEAR(points[15001].args[1], 0.5, 1e-9);
+  EXPECT_NEAR(points[15002].args[1], 0.75, 1e-9);
+  EXPECT_NEAR(points.back().args[0], 1, 1e-9);
+
+  const auto lines = chart.Segments();
+  ASSERT_EQ(lines.size(), 4u + 3u * 11u);
+  EXPECT_NEAR(lines.back().x1, 1, 1e-9);
+  EXPECT_EQ(lines.back().y2, 0.015);
+}
+
+}  // namespace
+}  // namespace maravel

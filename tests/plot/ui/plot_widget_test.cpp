@@ -1,0 +1,350 @@
+#include "plot/ui/plot_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace maravel {
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kBlack = 0xff000000;
+
+// 400 × 300 pixels over x 10 ... 210 and y 100 ... 250: two pixels to the unit,
+// so user (x, y) lands on pixel (2 (x − 10), 2 (y − 100)).
+class PlotWidgetTest : public ::testing::Test {
+ protected:
+  PlotWidgetTest() : w("pct_test") {
+    w.resize(400, 300);
+    w.SetUserScale(10, 100, 200, 150);
+    w.ClearSurface();
+  }
+
+  QRgb At(int x, int y) const { return w.LogicalImage().pixel(x, y); }
+
+  // Every pixel that is not the background, in reading order.
+  std::vector<QPoint> Marked() const {
+    const QImage image = w.LogicalImage();
+    std::vector<QPoint> out;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != kWhite) out.emplace_back(x, y);
+      }
+    }
+    return out;
+  }
+
+  PlotWidget w;
+};
+
+TEST_F(PlotWidgetTest, LinesLandOnThePixelsOfTheUserScale) {
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2;
+    QRect covered;  // exactly the marked pixels, both ends included
+  };
+  const Case cases[] = {
+      // y = 125 is 25 units below the top: row 50, not row 250 as if y grew upwards.
+      {"horizontal", 60, 125, 110, 125, QRect(100, 50, 101, 1)},
+      {"vertical", 60, 150, 60, 200, QRect(100, 100, 1, 101)},
+      {"backwards", 110, 200, 60, 200, QRect(100, 200, 101, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.ClearSurface();
+    w.DrawLine(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(w.CurrentX(), c.x2);
+    EXPECT_EQ(w.CurrentY(), c.y2);
+    std::vector<QPoint> expected;
+    for (int y = c.covered.top(); y <= c.covered.bottom(); ++y) {
+      for (int x = c.covered.left(); x <= c.covered.right(); ++x) expected.emplace_back(x, y);
+    }
+    EXPECT_EQ(Marked(), expected);
+    EXPECT_EQ(At(c.covered.left(), c.covered.top()), kBlack);
+  }
+  w.ClearSurface();
+  w.DrawLine(20, 110, 40, 130);
+  const std::vector<QPoint> marked = Marked();
+  EXPECT_EQ(marked.size(), 41u);
+  // The diagonal runs corner to corner, one pixel per row.
+  for (int i = 20; i <= 60; ++i) EXPECT_EQ(At(i, i), kBlack) << i;
+}
+
+TEST_F(PlotWidgetTest, WideLinesAreAsThickAsTheDrawWidthAcrossTheirDirection) {
+  // The widest goes through Qt's stroker rather than one-pixel passes.
+  for (int width : {2, 3, 5}) {
+    SCOPED_TRACE(width);
+    w.ClearSurface();
+    w.SetDrawWidth(width);
+    w.DrawLine(60, 125, 110, 125);  // row 50
+    w.MoveTo(60, 125);
+    const PlotPoint down[] = {{60, 200}};
+    w.DrawPolyline(down);  // column 100, rows 50 ... 200
+    const QImage image = w.LogicalImage();
+    auto across = [&](int i, int centre) {
+      return i >= centre - width / 2 && i < centre - width / 2 + width;
+    };
+    for (int i = 30; i <= 70; ++i) {
+      EXPECT_EQ(image.pixel(150, i) == kBlack, across(i, 50)) << "row " << i;
+    }
+    for (int i = 80; i <= 120; ++i) {
+      EXPECT_EQ(image.pixel(i, 120) == kBlack, across(i, 100)) << "column " << i;
+    }
+  }
+}
+
+TEST_F(PlotWidgetTest, PolylineStartsAtTheCurrentPositionInItsOwnColour) {
+  w.MoveTo(20, 110);  // pixel (20, 20)
+  const PlotPoint corner[] = {{60, 110}, {60, 130}};
+  w.DrawPolyline(corner, Rgb{0, 0, 255});
+  EXPECT_EQ(At(20, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(At(100, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(At(100, 59), qRgb(0, 0, 255));
+  EXPECT_EQ(At(60, 40), kWhite);
+  EXPECT_EQ(w.CurrentX(), 60);
+  EXPECT_EQ(w.CurrentY(), 130);
+  EXPECT_EQ(w.ForeColor(), (Rgb{0, 0, 0}));
+}
+
+TEST_F(PlotWidgetTest, PointsOutsideTheScaleAreClipped) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    double x, y;
+    bool draws_row_50;  // the part from (60, 125) to the right edge shows
+  };
+  const Case cases[] = {
+      {"just beyond the right", 260, 125, true},
+      {"far right", 1e12, 125, true},
+      {"near the limit of double", 1e308, 125, true},
+      {"infinite", inf, 125, false},
+      {"not a number", nan, nan, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.ClearSurface();
+    w.MoveTo(60, 125);
+    w.DrawLineTo(c.x, c.y);
+    EXPECT_TRUE(w.CurrentX() == c.x || (std::isnan(c.x) && std::isnan(w.CurrentX())));
+    const QImage image = w.LogicalImage();
+    for (int x = 0; x < 400; ++x) {
+      ASSERT_EQ(image.pixel(x, 50), c.draws_row_50 && x >= 100 ? kBlack : kWhite) << x;
+    }
+
+    // The rest must neither fail nor hide that a far polyline still crosses the
+    // picture through (60, 200), pixel (100, 200).
+    const PlotPoint far_path[] = {{-1e9, -1e9}, {60, 200}, {1e9, 1e15}};
+    w.DrawPolyline(far_path);
+    w.DrawPoint(c.x, c.y);
+    w.DrawBox(-1e9, c.y, c.x, 1e9);
+    w.DrawCircle(c.x, c.y, 1e6);
+    EXPECT_EQ(At(100, 200), kBlack);
+  }
+  // A huge circle whose outline crosses the picture shows that crossing.
+  w.ClearSurface();
+  w.DrawCircle(110 - 1e7, 175, 1e7 + 50);  // passes through user x = 160: pixel column 300
+  EXPECT_LT(qGray(At(300, 150)), 64);
+  EXPECT_EQ(At(302, 150), kWhite);
+}
+
+TEST_F(PlotWidgetTest, CirclesAreRoundOnScreenWithTheRadiusInHorizontalUnits) {
+  w.SetUserScale(0, 0, 100, 100);  // 4 pixels to the unit across, 3 down
+  w.DrawCircle(50, 50, 10);        // 40 pixels each way from pixel (200, 150)
+  auto dark = [&](int x, int y) { return qGray(At(x, y)) < 160; };
+  EXPECT_TRUE(dark(240, 150));
+  EXPECT_TRUE(dark(160, 150));
+  EXPECT_TRUE(dark(200, 190));
+  EXPECT_TRUE(dark(200, 110));
+  EXPECT_FALSE(dark(200, 180));  // where a circle stretched like the scale would run
+  EXPECT_FALSE(dark(200, 150));
+}
+
+TEST_F(PlotWidgetTest, FillBoxFillsBothCornerPixelsAndWhatLiesBetween) {
+  w.FillBox(110, 175, 60, 125, Rgb{255, 0, 0});  // pixels (200, 150) and (100, 50)
+  const QImage image = w.LogicalImage();
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const bool inside = x >= 100 && x <= 200 && y >= 50 && y <= 150;
+      ASSERT_EQ(image.pixel(x, y), inside ? qRgb(255, 0, 0) : kWhite) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(w.CurrentX(), 60);
+  EXPECT_EQ(w.CurrentY(), 125);
+  // A box far larger than the picture covers all of it.
+  w.FillBox(-1e300, -1e300, 1e300, 1e300, Rgb{0, 128, 0});
+  EXPECT_EQ(At(0, 0), qRgb(0, 128, 0));
+  EXPECT_EQ(At(399, 299), qRgb(0, 128, 0));
+}
+
+TEST_F(PlotWidgetTest, DrawPointIsARoundDotAsWideAsTheDrawWidth) {
+  w.DrawPoint(60, 125);  // width 1: pixel (100, 50) alone
+  EXPECT_EQ(Marked(), std::vector<QPoint>{QPoint(100, 50)});
+
+  w.ClearSurface();
+  w.SetDrawWidth(3);
+  w.DrawPoint(60, 125, Rgb{0, 0, 0});
+  EXPECT_EQ(w.CurrentX(), 60);
+  for (const QPoint& p :
+       {QPoint(100, 50), QPoint(99, 50), QPoint(101, 50), QPoint(100, 49), QPoint(100, 51)}) {
+    EXPECT_LT(qGray(At(p.x(), p.y())), 64) << p.x() << "," << p.y();
+  }
+  // Rounded: the corners of its 3 × 3 square are lighter than its middle row.
+  EXPECT_GT(qGray(At(99, 49)), qGray(At(99, 50)));
+  for (const QPoint& p : Marked()) {
+    EXPECT_LE(std::abs(p.x() - 100), 1);
+    EXPECT_LE(std::abs(p.y() - 50), 1);
+  }
+}
+
+TEST_F(PlotWidgetTest, PrintTextStartsAtTheCurrentPositionAndMovesToTheNextLine) {
+  w.SetUserScale(-1, 0, 2, 1);
+  w.MoveTo(0, 0.5);  // pixel (200, 150)
+  w.PrintText("Wj");
+  const double line = QFontMetricsF(w.font(), &w).lineSpacing();
+  EXPECT_EQ(w.CurrentX(), -1);
+  EXPECT_DOUBLE_EQ(w.CurrentY(), 0.5 + line / 300);
+  const std::vector<QPoint> marked = Marked();
+  ASSERT_FALSE(marked.empty());
+  for (const QPoint& p : marked) {
+    EXPECT_GE(p.x(), 200);
+    EXPECT_GE(p.y(), 150);
+    EXPECT_LT(p.y(), 150 + line + 1);
+  }
+
+  w.MoveTo(0, 0);
+  w.PrintText("a\nb");
+  EXPECT_DOUBLE_EQ(w.CurrentY(), 2 * line / 300);
+}
+
+TEST_F(PlotWidgetTest, ClearedSurfaceSavesAsABitmapOfTheBackgroundOnly) {
+  w.resize(453, 421);
+  w.DrawLine(10, 100, 210, 250);
+  w.SetBackColor(Rgb{0, 128, 128});
+  w.ClearSurface();
+  EXPECT_EQ(w.CurrentX(), 0);
+  EXPECT_EQ(w.CurrentY(), 0);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("plot.bmp");
+  QString error;
+  ASSERT_TRUE(w.SaveAsBitmap(path, &error)) << error.toStdString();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(2), QByteArray("BM"));
+  file.close();
+  const QImage saved(path, "BMP");
+  ASSERT_EQ(saved.size(), QSize(453, 421));
+  for (int y = 0; y < saved.height(); ++y) {
+    for (int x = 0; x < saved.width(); ++x) ASSERT_EQ(saved.pixel(x, y), qRgb(0, 128, 128));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plot.bmp"});
+}
+
+TEST_F(PlotWidgetTest, SavingWhereNoFileCanBeWrittenFailsAndLeavesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.bmp"));
+  const QString paths[] = {dir.filePath("missing/plot.bmp"), dir.filePath("taken.bmp"), QString()};
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    QString error;
+    EXPECT_FALSE(w.SaveAsBitmap(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"taken.bmp"});
+  }
+}
+
+TEST_F(PlotWidgetTest, MouseEventsReportUserCoordinates) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QSignalSpy moves(&w, &PlotWidget::MouseMove);
+  QSignalSpy downs(&w, &PlotWidget::MouseDown);
+  QSignalSpy clicks(&w, &PlotWidget::Click);
+
+  QTest::mouseMove(&w, QPoint(100, 60));
+  ASSERT_EQ(moves.size(), 1);
+  EXPECT_DOUBLE_EQ(moves[0][0].toDouble(), 60);
+  EXPECT_DOUBLE_EQ(moves[0][1].toDouble(), 130);
+
+  QTest::mousePress(&w, Qt::RightButton, {}, QPoint(200, 150));
+  QTest::mouseRelease(&w, Qt::RightButton, {}, QPoint(200, 150));
+  QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(0, 300 - 1));
+  QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(0, 300 - 1));
+  ASSERT_EQ(downs.size(), 2);
+  EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+  EXPECT_DOUBLE_EQ(downs[0][1].toDouble(), 110);
+  EXPECT_DOUBLE_EQ(downs[0][2].toDouble(), 175);
+  EXPECT_EQ(downs[1][0].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(downs[1][1].toDouble(), 10);
+  EXPECT_DOUBLE_EQ(downs[1][2].toDouble(), 249.5);
+  EXPECT_EQ(clicks.size(), 1);  // the left button only
+
+  // Dragged off the surface, the pointer still reports, beyond the scale.
+  moves.clear();
+  QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(200, 150));
+  QTest::mouseMove(&w, QPoint(500, 360));
+  ASSERT_FALSE(moves.isEmpty());
+  EXPECT_DOUBLE_EQ(moves.back()[0].toDouble(), 260);
+  EXPECT_DOUBLE_EQ(moves.back()[1].toDouble(), 280);
+  QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(500, 360));
+  EXPECT_EQ(clicks.size(), 1);  // released off the surface: no click
+}
+
+TEST_F(PlotWidgetTest, ToolTipOnShowFollowsTheReadOut) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::mouseMove(&w, QPoint(100, 60));
+  ASSERT_TRUE(w.underMouse());
+  w.SetToolTip("0.5");
+  EXPECT_EQ(w.toolTip(), QString("0.5"));
+  QToolTip::showText(w.mapToGlobal(QPoint(100, 60)), w.toolTip(), &w);
+  ASSERT_TRUE(QToolTip::isVisible());
+  w.SetToolTip("Out of graph boundaries");
+  EXPECT_EQ(QToolTip::text(), QString("Out of graph boundaries"));
+  w.SetToolTip("");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(PlotWidgetTest, DrawingSurvivesHidingShowingAndResizing) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.DrawLine(60, 125, 110, 125);
+  w.SetSurfaceVisible(false);
+  EXPECT_FALSE(w.IsSurfaceVisible());
+  w.SetSurfaceVisible(true);
+  EXPECT_TRUE(w.IsSurfaceVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QImage shown = w.grab().toImage();
+  const qreal ratio = shown.devicePixelRatio();
+  EXPECT_EQ(shown.pixelColor((QPointF(150, 50) * ratio).toPoint()), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor((QPointF(150, 60) * ratio).toPoint()), QColor(Qt::white));
+
+  w.SetBackColor(Rgb{255, 255, 0});  // shows where the surface grew
+  w.resize(500, 200);
+  EXPECT_EQ(At(150, 50), kBlack);
+  EXPECT_EQ(At(450, 50), qRgb(255, 255, 0));
+  EXPECT_EQ(w.LogicalImage().size(), QSize(500, 200));
+}
+
+TEST(PlotWidgetLocaleTest, DecimalSeparatorFollowsTheLocale) {
+  PlotWidget w("pct_locale");
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(w.DecimalSeparator(), ',');
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(w.DecimalSeparator(), '.');
+  QLocale::setDefault(saved);
+}
+
+}  // namespace
+}  // namespace maravel

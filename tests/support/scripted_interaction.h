@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "shell/ui/interaction.h"
+
+namespace maravel {
+
+// Records every message and answers dialogs from prepared queues; an empty
+// queue answers as a cancelled dialog would.
+class ScriptedInteraction : public Interaction {
+ public:
+  struct Message {
+    QString text;
+    MessageKind kind;
+    QString title;
+  };
+
+  void ShowMessage(const QString& text, MessageKind kind, const QString& title) override {
+    messages.push_back(Message{text, kind, title});
+  }
+  QString SaveFileName(const FileDialogRequest& request) override {
+    save_requests.push_back(request);
+    return Take(save_answers);
+  }
+  QString OpenFileName(const FileDialogRequest& request) override {
+    open_requests.push_back(request);
+    return Take(open_answers);
+  }
+  QString AskInput(const QString& prompt, const QString& title) override {
+    prompts.push_back(prompt);
+    prompt_titles.push_back(title);
+    return Take(input_answers);
+  }
+
+  QStringList MessageTexts() const {
+    QStringList out;
+    for (const Message& m : messages) out << m.text;
+    return out;
+  }
+
+  std::vector<Message> messages;
+  std::deque<QString> save_answers;
+  std::deque<QString> open_answers;
+  std::deque<QString> input_answers;
+  std::vector<FileDialogRequest> save_requests;
+  std::vector<FileDialogRequest> open_requests;
+  QStringList prompts;
+  QStringList prompt_titles;
+
+ private:
+  static QString Take(std::deque<QString>& queue) {
+    if (queue.empty()) return QString();
+    QString answer = queue.front();
+    queue.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace maravel
