@@ -171,9 +171,11 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
     }
 
     const double us = 0.5 - std::fabs(u);
-    const double k = std::floor((2 * a / us + b) * u + c);
-    if (k < 0 || k > nd) continue;
-    v = v * alpha / (a / (us * us) + b);
+    const double x = 2 * a * (u / us) + b * u + c;
+    if (!(x >= 0 && x < nd + 1)) continue;
+    const double k = static_cast<double>(static_cast<std::int64_t>(x));
+    const double us2 = us * us;
+    v = v * alpha * us2 / (a + b * us2);
     const double km = std::fabs(k - m);
 
     if (km <= 15) {
