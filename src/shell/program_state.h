@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "drift/drift_state.h"
 #include "mating/xlinked.h"
+#include "selection/selection_state.h"
 
 namespace maravel {
 
@@ -33,12 +34,14 @@ class ProgramState {
   DriftState& drift() { return m_drift; }
   const DriftState& drift() const { return m_drift; }
   XLinkedState& xlinked() { return m_xlinked; }
+  SelectionModuleState& selection() { return m_selection; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
   DriftState m_drift;
   XLinkedState m_xlinked;
+  SelectionModuleState m_selection;
 };
 
 }  // namespace maravel

@@ -7,6 +7,9 @@
 #include "mating/ui/panmixia_window.h"
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
+#include "selection/ui/mutation_window.h"
+#include "selection/ui/selection_window.h"
+#include "selection/ui/twomut_window.h"
 #include "shell/program_state.h"
 #include "shell/ui/launcher.h"
 
@@ -45,6 +48,14 @@ std::map<QString, MenuCommand> ToolCommands() {
     window->ShowMutationFrame();
   };
 
+  // Selection and mutation.
+  commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };
+  commands[QStringLiteral("mnu_frequency_sel")] = [](Launcher& l) {
+    l.state().flags().FrequencyDependentSelection = true;
+    l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
+  };
+  commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
+  commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
   return commands;
 }
 

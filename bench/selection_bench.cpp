@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include "common/plot_surface.h"
+#include "selection/mutation.h"
+#include "selection/selection.h"
+#include "selection/selection_views.h"
+
+namespace maravel {
+namespace {
+
+// Takes every drawing call and keeps nothing, so only the models are timed.
+class NullSurface : public PlotSurface {
+ public:
+  void SetUserScale(double, double, double width, double height) override {
+    m_width = width;
+    m_height = height;
+  }
+  double ScaleLeft() const override { return 0; }
+  double ScaleTop() const override { return 0; }
+  double ScaleWidth() const override { return m_width; }
+  double ScaleHeight() const override { return m_height; }
+  void ClearSurface() override {}
+  void DrawLine(double, double, double, double, Color) override {}
+  void DrawLineTo(double, double, Color) override {}
+  void DrawPolyline(std::span<const PlotPoint> points, Color) override {
+    benchmark::DoNotOptimize(points.data());
+  }
+  void DrawBox(double, double, double, double, Color) override {}
+  void FillBox(double, double, double, double, Color) override {}
+  void DrawPoint(double x, double y, Color) override {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+  }
+  void DrawCircle(double, double, double, Color) override {}
+  void MoveTo(double, double) override {}
+  double CurrentX() const override { return 0; }
+  double CurrentY() const override { return 0; }
+  void PrintText(std::string_view) override {}
+  void SetDrawWidth(int) override {}
+  int DrawWidth() const override { return 1; }
+  void SetForeColor(Rgb) override {}
+  Rgb ForeColor() const override { return {}; }
+  void SetBackColor(Rgb) override {}
+  Rgb BackColor() const override { return {}; }
+  void SetToolTip(std::string_view) override {}
+  void SetSurfaceVisible(bool) override {}
+  bool IsSurfaceVisible() const override { return true; }
+
+ private:
+  double m_width = 1;
+  double m_height = 1;
+};
+
+// "Ok" of the selection window at the spinner's largest count, in both models.
+void BM_SelectionOk(benchmark::State& bench) {
+  SelectionOkInputs in;
+  in.frequency_dependent = bench.range(0) != 0;
+  in.w1 = "1";
+  in.w2 = "1.05";
+  in.w3 = "0.9";
+  in.t = "0.4";
+  in.d = "0.1";
+  in.h = "0.2";
+  in.generations = "10000";
+  SelectionState state;
+  NullSurface surface;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(SelectionOk(state, in, surface, '.'));
+  }
+  bench.counters["generations/s"] =
+      benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SelectionOk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DeltaQView(benchmark::State& bench) {
+  NullSurface surface;
+  SetDeltaQScale(surface);
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(DrawDeltaQ({0.8f, 1, 0.6f}, surface, '.'));
+  }
+}
+BENCHMARK(BM_DeltaQView)->Unit(benchmark::kMicrosecond);
+
+void BM_MutationOk(benchmark::State& bench) {
+  MutationState state;
+  MutationWindowState window;
+  NullSurface surface;
+  const MutationOkInputs in{"1", "0.05", "0.03", "32767"};
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(MutationOk(state, window, in, surface, '.',
+                                        [](const std::string&, MutationMessageKind) {}));
+  }
+}
+BENCHMARK(BM_MutationOk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace maravel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/plot_surface.h"
+#include "selection/selection_state.h"
+
+namespace maravel {
+
+// The two companion views of the selection window: the post-selection
+// frequencies against generations, and delta q as a function of q.
+
+inline constexpr Rgb kCartesianAAColor{255, 0, 0};
+inline constexpr Rgb kCartesianAaColor{0, 255, 0};
+inline constexpr Rgb kCartesianaaColor{0, 0, 255};
+inline constexpr Rgb kStableColor{0, 0, 255};
+inline constexpr Rgb kUnstableColor{255, 0, 0};
+
+inline constexpr const char* kOutOfGraphText = "Out of graph boundaries";
+inline constexpr const char* kDeltaQMeanFitnessMessage =
+    "The mean fitness is zero or negative for some value of q, so the Delta q graph cannot be "
+    "drawn.";
+
+// pct_cartesian: x from -0.16 to 1.154, y from -0.05 to 1.10.
+void SetCartesianScale(PlotSurface& surface);
+// Draws nothing when there is no run to show.
+void DrawSelectionCartesian(const SelectionRun& run, PlotSurface& surface);
+std::string CartesianToolTip(double x, double y, char decimal);
+
+// pct_delta of frm_deltaq: x from -0.1 to 1.111, y from 0 to 0.7.
+void SetDeltaQScale(PlotSurface& surface);
+double DeltaQ(const std::array<float, 3>& w, double q);
+// True when the mean fitness w1 p^2 + 2 w2 p q + w3 q^2 stays above zero for
+// every q in [0, 1], so delta q can be drawn over the whole range.
+bool DeltaQDrawable(const std::array<float, 3>& w);
+
+struct DeltaQExtremes {
+  double max = 0;
+  double min = 0;
+};
+DeltaQExtremes DeltaQExtremesOf(const std::array<float, 3>& w);
+
+// Draws the view; nullopt when done, else the warning to show (nothing drawn).
+std::optional<std::string> DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface,
+                                      char decimal);
+std::string DeltaQToolTip(double x, double y, double scale_height, char decimal);
+
+}  // namespace maravel

@@ -1,0 +1,32 @@
+#pragma once
+
+// frm_deltaq: delta q against q for the fitnesses of the last selection run,
+// with the equilibria marked. The selection window opens it and asks it to
+// draw; it reads the fitnesses from the module state at that moment and draws
+// over what is there. Fitnesses whose mean fitness reaches zero are refused
+// with a warning and nothing is drawn.
+
+#include <QWidget>
+
+#include "shell/ui/tool_context.h"
+
+namespace maravel {
+
+class PlotWidget;
+
+class DeltaQWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "frm_deltaq";
+
+  explicit DeltaQWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+  void DrawDeltaQ();
+
+ private:
+  ToolContext m_context;
+  PlotWidget* pct_delta;
+};
+
+}  // namespace maravel

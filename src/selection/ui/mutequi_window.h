@@ -1,0 +1,28 @@
+#pragma once
+
+// frm_mutequi: delta q of recurrent mutation as a straight line of q, for the
+// rates the mutation window hands it. Each draw goes over what is there.
+
+#include <QWidget>
+
+#include "shell/ui/tool_context.h"
+
+namespace maravel {
+
+class PlotWidget;
+
+class MutationEquilibriumWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "frm_mutequi";
+
+  explicit MutationEquilibriumWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+  void DrawEquilibrium(double u, double v);
+
+ private:
+  PlotWidget* pct_delta;
+};
+
+}  // namespace maravel
