@@ -1,5 +1,6 @@
 #include "common/random.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -33,6 +34,14 @@ double StirlingTail(double k) {
   const double rr = r * r;
   return (1.0 / 12 - (1.0 / 360 - 1.0 / 1260 * rr) * rr) * r;
 }
+
+// 1 / (k + 1) for the first steps of the inversion.
+constexpr int kReciprocals = 64;
+constexpr auto kReciprocal = [] {
+  std::array<double, kReciprocals> table{};
+  for (int k = 0; k < kReciprocals; ++k) table[k] = 1.0 / (k + 1);
+  return table;
+}();
 
 }  // namespace
 
@@ -111,7 +120,10 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
       for (std::int64_t k = 0; k <= n && f > 0; ++k) {
         if (u < f) return k;
         u -= f;
-        f *= a / static_cast<double>(k + 1) - s;
+        // Means below 10 rarely walk far: reciprocals from the table spare a
+        // division at each step.
+        const double next = static_cast<double>(k + 1);
+        f *= (k < kReciprocals ? a * kReciprocal[k] : a / next) - s;
       }
     }
   }
@@ -159,9 +171,11 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
     }
 
     const double us = 0.5 - std::fabs(u);
-    const double k = std::floor((2 * a / us + b) * u + c);
-    if (k < 0 || k > nd) continue;
-    v = v * alpha / (a / (us * us) + b);
+    const double x = 2 * a * (u / us) + b * u + c;
+    if (!(x >= 0 && x < nd + 1)) continue;
+    const double k = static_cast<double>(static_cast<std::int64_t>(x));
+    const double us2 = us * us;
+    v = v * alpha * us2 / (a + b * us2);
     const double km = std::fabs(k - m);
 
     if (km <= 15) {
