@@ -1,7 +1,6 @@
 #include "common/random.h"
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,9 +18,6 @@ std::uint64_t Mix64(std::uint64_t z) {
 }
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-// Distinguishes generators reseeded within the same clock tick, also across objects.
-std::atomic<std::uint64_t> g_clock_reseeds{0};
 
 // The Stirling remainder log(k!) - [(k + 1/2) log(k + 1) - (k + 1) + log(2 pi) / 2].
 double StirlingTail(double k) {
@@ -80,11 +76,12 @@ void Random::ReseedFromClock() {
   }
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
   const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
-  const std::uint64_t global = g_clock_reseeds.fetch_add(1, std::memory_order_relaxed);
   const auto address = reinterpret_cast<std::uintptr_t>(this);
   std::uint64_t seed = Mix64(static_cast<std::uint64_t>(wall));
   seed = Mix64(seed ^ static_cast<std::uint64_t>(steady));
-  seed = Mix64(seed ^ (global * kGolden));
+  // The stream so far tells apart reseeds within one clock tick, the address
+  // generators that start in the same tick.
+  seed = Mix64(seed ^ m_s[0] ^ Rotl(m_s[3], 32));
   seed = Mix64(seed ^ static_cast<std::uint64_t>(address));
   seed = Mix64(seed ^ count);
   Seed(seed);
