@@ -141,14 +141,14 @@ void driftF(FStatState& state, Random& random, int generation) {
   const std::size_t cells = state.DriftedFrequency.size();
   const double* previous = &state.Allele(generation - 1, 0, 0);
   for (std::size_t c = 0; c < cells; ++c) {
-    const double p = previous[c];
+    const double copy = CopyProbability(previous[c]);
     // Fixed and lost populations draw nothing.
-    if (!(p > 0)) {
+    if (copy <= 0) {
       state.DriftedFrequency[c] = 0;
-    } else if (CopyProbability(p) >= 1) {
+    } else if (copy >= 1) {
       state.DriftedFrequency[c] = 1;
     } else {
-      const std::int64_t count = random.Binomial(state.run.GeneCopies(), CopyProbability(p));
+      const std::int64_t count = random.Binomial(state.run.GeneCopies(), copy);
       state.DriftedFrequency[c] = static_cast<double>(count) / two_n;
     }
   }

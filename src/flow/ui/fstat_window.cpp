@@ -8,9 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "flow/fstat_report.h"
@@ -18,6 +16,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -134,24 +133,10 @@ void FStatWindow::BuildControls() {
   txt_nplot =
       MakeBox("txt_nplot", QStringLiteral("20"), frame, QRect(box2, row(3), kBoxWidth, kRowHeight));
 
-  // UpDown1: two arrows bound to the generations box.
-  auto* updown = new QWidget(frame);
-  updown->setObjectName(QStringLiteral("UpDown1"));
+  // UpDown1 stands at the right edge of the generations box.
+  auto* updown =
+      new UpDown(QStringLiteral("UpDown1"), txt_gen, kGenerationStep, 1, kMaxCount, frame);
   updown->setGeometry(box1 + kBoxWidth, row(3), kUpDownWidth, kRowHeight);
-  auto* up = new QToolButton(updown);
-  up->setObjectName(QStringLiteral("UpDown1_up"));
-  up->setArrowType(Qt::UpArrow);
-  up->setGeometry(0, 0, kUpDownWidth, kRowHeight / 2);
-  auto* down = new QToolButton(updown);
-  down->setObjectName(QStringLiteral("UpDown1_down"));
-  down->setArrowType(Qt::DownArrow);
-  down->setGeometry(0, kRowHeight / 2, kUpDownWidth, kRowHeight - kRowHeight / 2);
-  for (QToolButton* arrow : {up, down}) {
-    arrow->setFocusPolicy(Qt::NoFocus);
-    arrow->setAutoRepeat(true);
-  }
-  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(kGenerationStep); });
-  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-kGenerationStep); });
 
   const int buttons = box2 + kBoxWidth + 24;
   const int button_width = frame->width() - buttons - 12;
@@ -209,13 +194,6 @@ QLineEdit* FStatWindow::BoxOf(FStatInput input) const {
       return txt_nplot;
   }
   return txt_nloci;
-}
-
-void FStatWindow::StepGenerations(int delta) {
-  const double typed = ReadBox(txt_gen);
-  const double current = std::isfinite(typed) ? std::nearbyint(typed) : 0;
-  const double stepped = std::clamp(current + delta, 1.0, static_cast<double>(kMaxCount));
-  txt_gen->setText(QString::number(static_cast<int>(stepped)));
 }
 
 void FStatWindow::RunOk() {

@@ -36,7 +36,6 @@ class FStatWindow : public QWidget {
   void ClearScreen();
   void SaveFile();
   void SavePicture();
-  void StepGenerations(int delta);
   QLineEdit* BoxOf(FStatInput input) const;
 
   ToolContext m_context;
