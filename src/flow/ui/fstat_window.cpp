@@ -218,25 +218,23 @@ void FStatWindow::RunOk() {
   }
 
   // Run into a fresh state, so that a run that cannot get its memory leaves
-  // the last results in place.
+  // the last results in place. The busy pointer covers the drawing too: long
+  // runs draw many segments.
   FStatState next;
   Random& random = m_context.state.random();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool ran = true;
   try {
     RunFStat(next, random, check.parameters);
+    m_state = std::move(next);
+    m_has_run = true;
+    printF(m_state, *pct_f);
+    printdrift(m_state, random, *pct_drift);
   } catch (const std::bad_alloc&) {
     ran = false;
   }
   QApplication::restoreOverrideCursor();
-  if (!ran) {
-    io.ShowMessage(kMemoryMessage, MessageKind::Warning, kAppTitle);
-    return;
-  }
-  m_state = std::move(next);
-  m_has_run = true;
-  printF(m_state, *pct_f);
-  printdrift(m_state, random, *pct_drift);
+  if (!ran) io.ShowMessage(kMemoryMessage, MessageKind::Warning, kAppTitle);
 }
 
 void FStatWindow::ClearFields() {
