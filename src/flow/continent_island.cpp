@@ -37,8 +37,8 @@ void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, dou
     series.IslandFrequency[static_cast<std::size_t>(t)] =
         keep * pI + (1 - keep) * series.ContinentFrequency[static_cast<std::size_t>(t)];
   }
-  DrawFrequencyPath(surface, series.IslandFrequency, g, kFlowBlue);
-  DrawFrequencyPath(surface, series.ContinentFrequency, g, kFlowRed);
+  DrawFrequencyPaths(surface, g, series.IslandFrequency, kFlowBlue, series.ContinentFrequency,
+                     kFlowRed);
 }
 
 std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(

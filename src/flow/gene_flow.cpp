@@ -55,10 +55,6 @@ void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface) {
   auto& p2 = series.Population2Frequency;
   const double m1 = series.FlowRate1;
   const double m2 = series.FlowRate2;
-  std::vector<PlotPoint> path1;
-  std::vector<PlotPoint> path2;
-  path1.reserve(static_cast<std::size_t>(g));
-  path2.reserve(static_cast<std::size_t>(g));
   // x advances in single precision, as the surface's coordinates do.
   const float step = 1.0f / series.FlowGenerations;
   float x = 0;
@@ -66,14 +62,11 @@ void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface) {
     const auto i = static_cast<std::size_t>(t);
     p1[i] = (1 - m2) * p1[i - 1] + m2 * p2[i - 1];
     p2[i] = (1 - m1) * p2[i - 1] + m1 * p1[i - 1];
-    x += step;
-    path1.push_back({x, 1 - p1[i]});
-    path2.push_back({x, 1 - p2[i]});
+    const float next = x + step;
+    surface.DrawLine(x, 1 - p1[i - 1], next, 1 - p1[i], kFlowRed);
+    surface.DrawLine(x, 1 - p2[i - 1], next, 1 - p2[i], kFlowBlue);
+    x = next;
   }
-  surface.MoveTo(0, 1 - p1[0]);
-  surface.DrawPolyline(path1, kFlowRed);
-  surface.MoveTo(0, 1 - p2[0]);
-  surface.DrawPolyline(path2, kFlowBlue);
 }
 
 void DrawGeneFlowCaptions(PlotSurface& surface) {

@@ -1,7 +1,5 @@
 #include "flow/migration_plot.h"
 
-#include <vector>
-
 #include "report/number_format.h"
 
 namespace maravel {
@@ -32,18 +30,18 @@ void DrawMigrationFrame(PlotSurface& surface, MigrationFrameKind kind, int gener
   surface.PrintText("0");
 }
 
-void DrawFrequencyPath(PlotSurface& surface, std::span<const double> frequency, int generations,
-                       Rgb color) {
-  if (generations <= 0 || frequency.size() < static_cast<std::size_t>(generations) + 1) return;
-  std::vector<PlotPoint> points;
-  points.reserve(static_cast<std::size_t>(generations));
+void DrawFrequencyPaths(PlotSurface& surface, int generations, std::span<const double> first,
+                        Rgb first_color, std::span<const double> second, Rgb second_color) {
+  const auto needed = static_cast<std::size_t>(generations) + 1;
+  if (generations <= 0 || first.size() < needed || second.size() < needed) return;
   for (int t = 1; t <= generations; ++t) {
+    const auto i = static_cast<std::size_t>(t);
     // The surface receives x in single precision.
     const float x = static_cast<float>(static_cast<double>(t) / generations);
-    points.push_back({x, 1 - frequency[static_cast<std::size_t>(t)]});
+    const float previous_x = static_cast<float>(static_cast<double>(t - 1) / generations);
+    surface.DrawLine(x, 1 - first[i], previous_x, 1 - first[i - 1], first_color);
+    surface.DrawLine(x, 1 - second[i], previous_x, 1 - second[i - 1], second_color);
   }
-  surface.MoveTo(0, 1 - frequency[0]);
-  surface.DrawPolyline(points, color);
 }
 
 std::string MigrationPointerText(double x, double y) {

@@ -22,9 +22,12 @@ void SetMigrationScale(PlotSurface& surface, MigrationFrameKind kind);
 
 void DrawMigrationFrame(PlotSurface& surface, MigrationFrameKind kind, int generations);
 
-// One frequency path, generation 0 .. G, as a single polyline (nothing when G = 0).
-void DrawFrequencyPath(PlotSurface& surface, std::span<const double> frequency, int generations,
-                       Rgb color);
+// Two frequency paths, generation 0 .. G, drawn generation by generation: for
+// each t the first path's segment and then the second's, each from t back to
+// t - 1, so that where the paths meet each colour covers the other's joints as
+// the run goes (nothing when G = 0).
+void DrawFrequencyPaths(PlotSurface& surface, int generations, std::span<const double> first,
+                        Rgb first_color, std::span<const double> second, Rgb second_color);
 
 // The pointer read-out: 1 - y in single precision, or the out-of-bounds text.
 std::string MigrationPointerText(double x, double y);

@@ -44,8 +44,8 @@ void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, doub
       series.Island2Frequency[i] = pbar + (p2 - pbar) * std::pow(1 - m2, t);
     }
   }
-  DrawFrequencyPath(surface, series.Island1Frequency, g, kFlowRed);
-  DrawFrequencyPath(surface, series.Island2Frequency, g, kFlowBlue);
+  DrawFrequencyPaths(surface, g, series.Island1Frequency, kFlowRed, series.Island2Frequency,
+                     kFlowBlue);
 }
 
 std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIslandSeries& series,

@@ -48,7 +48,8 @@ TEST(ContinentIslandTest, EqualFrequenciesDrawOneHorizontalLineInBothColours) {
   for (std::size_t i = 0; i < segs.size(); ++i) {
     EXPECT_NEAR(segs[i].y1, 0.6, 1e-15);
     EXPECT_NEAR(segs[i].y2, 0.6, 1e-15);
-    EXPECT_EQ(segs[i].color, i < 10 ? kFlowBlue : kFlowRed);  // island first, continent on top
+    // Each generation's island segment, then the continent's over it.
+    EXPECT_EQ(segs[i].color, i % 2 == 0 ? kFlowBlue : kFlowRed);
   }
 }
 

@@ -54,13 +54,17 @@ TEST(GeneFlowTest, DrawsStartingPointsWideThenBothPaths) {
   EXPECT_DOUBLE_EQ(points[1].args[1], 0.95);
   EXPECT_EQ(surface.DrawWidth(), 1);
 
+  // The last six segments are the run: each generation population 1's in red,
+  // then population 2's in blue.
+  const auto segs = surface.Segments();
+  ASSERT_GE(segs.size(), 6u);
   std::vector<PlotSegment> red, blue;
-  for (const auto& seg : surface.Segments()) {
-    if (seg.color == kFlowRed) red.push_back(seg);
-    if (seg.color == kFlowBlue) blue.push_back(seg);
+  for (std::size_t t = 0; t < 3; ++t) {
+    red.push_back(segs[segs.size() - 6 + 2 * t]);
+    blue.push_back(segs[segs.size() - 5 + 2 * t]);
+    EXPECT_EQ(red.back().color, kFlowRed);
+    EXPECT_EQ(blue.back().color, kFlowBlue);
   }
-  ASSERT_EQ(red.size(), 3u);
-  ASSERT_EQ(blue.size(), 3u);
   const float step = 1.0f / 3.0f;
   float x = 0;
   for (int t = 0; t < 3; ++t) {

@@ -66,24 +66,34 @@ TEST(MigrationFrameTest, GeneFlowFrameShiftsGenerationTicksAndHasNoCaptions) {
   EXPECT_TRUE(s.Texts().empty());
 }
 
-TEST(MigrationFrameTest, PathGoesThroughEveryGenerationInSinglePrecisionX) {
+TEST(MigrationFrameTest, PathsAlternateGenerationByGenerationBackFromEachT) {
   RecordingSurface s;
-  const std::vector<double> p = {0.1, 0.18, 0.262};
-  DrawFrequencyPath(s, p, 2, kFlowBlue);
+  const std::vector<double> island = {0.1, 0.18, 0.262};
+  const std::vector<double> continent = {0.9, 0.9, 0.9};
+  DrawFrequencyPaths(s, 2, island, kFlowBlue, continent, kFlowRed);
   const auto segs = s.Segments();
-  ASSERT_EQ(segs.size(), 2u);
-  EXPECT_EQ(segs[0].x1, 0);
-  EXPECT_DOUBLE_EQ(segs[0].y1, 0.9);
-  EXPECT_DOUBLE_EQ(segs[0].x2, 0.5);
-  EXPECT_DOUBLE_EQ(segs[1].y2, 1 - 0.262);
-  EXPECT_EQ(segs[1].color, kFlowBlue);
+  ASSERT_EQ(segs.size(), 4u);
+  for (std::size_t i = 0; i < segs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(segs[i].color, i % 2 == 0 ? kFlowBlue : kFlowRed);
+  }
+  // Generation 1's pair, each drawn from t = 1 back to t = 0.
+  EXPECT_DOUBLE_EQ(segs[0].x1, 0.5);
+  EXPECT_DOUBLE_EQ(segs[0].y1, 1 - 0.18);
+  EXPECT_EQ(segs[0].x2, 0);
+  EXPECT_DOUBLE_EQ(segs[0].y2, 0.9);
+  EXPECT_NEAR(segs[1].y1, 0.1, 1e-15);
+  EXPECT_DOUBLE_EQ(segs[2].x1, 1);
+  EXPECT_DOUBLE_EQ(segs[2].y1, 1 - 0.262);
 
   RecordingSurface thirds;
-  DrawFrequencyPath(thirds, std::vector<double>{0, 0, 0, 0}, 3, kFlowRed);
-  EXPECT_EQ(thirds.Segments()[0].x2, static_cast<double>(1.0f / 3.0f));
+  const std::vector<double> flat(4, 0.0);
+  DrawFrequencyPaths(thirds, 3, flat, kFlowRed, flat, kFlowBlue);
+  EXPECT_EQ(thirds.Segments()[0].x1, static_cast<double>(1.0f / 3.0f));
 
   RecordingSurface none;
-  DrawFrequencyPath(none, std::vector<double>{0.5}, 0, kFlowRed);
+  DrawFrequencyPaths(none, 0, std::vector<double>{0.5}, kFlowRed, std::vector<double>{0.5},
+                     kFlowBlue);
   EXPECT_TRUE(none.Segments().empty());
 }
 

@@ -63,7 +63,7 @@ TEST(TwoIslandTest, EqualStartsGiveOneHorizontalLine) {
   ASSERT_EQ(segs.size(), 16u);
   for (std::size_t i = 0; i < segs.size(); ++i) {
     EXPECT_NEAR(segs[i].y2, 1 - 0.3f, 1e-15);
-    EXPECT_EQ(segs[i].color, i < 8 ? kFlowRed : kFlowBlue);
+    EXPECT_EQ(segs[i].color, i % 2 == 0 ? kFlowRed : kFlowBlue);
   }
 }
 

@@ -29,7 +29,6 @@ class GeneFlowWindow : public QWidget {
  private:
   void cmd_ok_Click();
   void cmd_save_file_Click();
-  int GenerationsInBox() const;
 
   ToolContext m_context;
   QLineEdit* txt_p1;

@@ -8,16 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -42,22 +40,7 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
   txt_d = add_box(1, "txt_d", "Enter value of D0:", "0.15");
   txt_gentorun = add_box(2, "txt_gentorun", "Generations to run", "100");
   txt_gentorun->setAlignment(Qt::AlignRight);
-  // upd_gen_D: two arrows beside the generations box.
-  auto* upd_gen_D = new QWidget(frame);
-  upd_gen_D->setObjectName("upd_gen_D");
-  auto* arrows = new QVBoxLayout(upd_gen_D);
-  arrows->setContentsMargins(0, 0, 0, 0);
-  arrows->setSpacing(0);
-  for (const bool up : {true, false}) {
-    auto* arrow = new QToolButton(upd_gen_D);
-    arrow->setObjectName(up ? "upd_gen_D_up" : "upd_gen_D_down");
-    arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-    arrow->setAutoRepeat(true);
-    arrow->setFocusPolicy(Qt::NoFocus);
-    arrow->setFixedSize(17, 11);
-    arrows->addWidget(arrow);
-    connect(arrow, &QToolButton::clicked, this, [this, up] { StepGenerations(up ? 10 : -10); });
-  }
+  auto* upd_gen_D = new UpDown("upd_gen_D", txt_gentorun, 10, 0, 10000, frame);
   grid->addWidget(upd_gen_D, 2, 2);
   chk_points = new QCheckBox("Link points", frame);
   chk_points->setObjectName("chk_points");
@@ -110,13 +93,6 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
   connect(pct_D, &PlotWidget::MouseMove, this, [this](double x, double y) {
     pct_D->SetToolTip(DecayPointerText(x, y, LocaleDecimal()));
   });
-}
-
-void MagnitudeDWindow::StepGenerations(int delta) {
-  const double value = ReadBox(txt_gentorun);
-  const int now =
-      static_cast<int>(std::lround(std::clamp(std::isfinite(value) ? value : 0.0, 0.0, 10000.0)));
-  txt_gentorun->setText(QString::number(std::clamp(now + delta, 0, 10000)));
 }
 
 void MagnitudeDWindow::cmd_ok_Click() {

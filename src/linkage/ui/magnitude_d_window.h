@@ -29,8 +29,6 @@ class MagnitudeDWindow : public QWidget {
 
  private:
   void cmd_ok_Click();
-  // The spinner's step, kept within 0 .. 10000.
-  void StepGenerations(int delta);
   void cmd_savefile_Click();
 
   ToolContext m_context;

@@ -1,26 +1,15 @@
 #include "flow/ui/continent_island_window.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
+#include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
-#include "support/app_harness.h"
 
 namespace maravel {
 namespace {
 
-struct ContinentIslandApp : AppHarness {
-  ContinentIslandApp() { Trigger("mnu_contisland"); }
-  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-  QString Label(const char* name) { return Find<QLabel>(name)->text(); }
-  void Click(const char* name) { Find<QPushButton>(name)->click(); }
-  void Type(const char* name, const QString& text) {
-    Box(name)->clear();
-    QTest::keyClicks(Box(name), text);
-  }
+struct ContinentIslandApp : MigrationApp {
+  ContinentIslandApp() : MigrationApp("mnu_contisland") {}
 };
 
 TEST(ContinentIslandWindowTest, DefaultsRunToTheContinentFrequency) {

@@ -1,31 +1,15 @@
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
+#include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
-#include "support/app_harness.h"
 
 namespace maravel {
 namespace {
 
-struct GeneFlowApp : AppHarness {
-  // Qt reports a hidden action as disabled, so the entry is triggered directly
-  // rather than through Trigger(), which insists on an enabled item.
-  GeneFlowApp() {
-    Action("mnu_geneflow")->trigger();
-    QApplication::processEvents();
-  }
-  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-  QString Label(const char* name) { return Find<QLabel>(name)->text(); }
-  void Click(const char* name) { Find<QPushButton>(name)->click(); }
-  void Type(const char* name, const QString& text) {
-    Box(name)->clear();
-    QTest::keyClicks(Box(name), text);
-  }
+// The entry is hidden but can still be chosen by its name.
+struct GeneFlowApp : MigrationApp {
+  GeneFlowApp() : MigrationApp("mnu_geneflow") {}
 };
 
 TEST(GeneFlowWindowTest, HiddenEntryOpensTheWindowAndDefaultsConverge) {

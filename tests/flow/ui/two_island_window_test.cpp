@@ -1,23 +1,11 @@
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
+#include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
-#include "support/app_harness.h"
 
 namespace maravel {
 namespace {
 
-struct TwoIslandApp : AppHarness {
-  TwoIslandApp() { Trigger("mnu_twoisland"); }
-  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-  QString Label(const char* name) { return Find<QLabel>(name)->text(); }
-  void Click(const char* name) { Find<QPushButton>(name)->click(); }
-  void Type(const char* name, const QString& text) {
-    Box(name)->clear();
-    QTest::keyClicks(Box(name), text);
-  }
+struct TwoIslandApp : MigrationApp {
+  TwoIslandApp() : MigrationApp("mnu_twoisland") {}
 };
 
 TEST(TwoIslandWindowTest, DefaultsMeetNearOneHalf) {
