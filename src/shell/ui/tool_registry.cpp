@@ -1,6 +1,9 @@
 #include "shell/ui/tool_registry.h"
 
 #include "drift/ui/drift_window.h"
+#include "drifttheory/ui/coalesce_window.h"
+#include "drifttheory/ui/htime_window.h"
+#include "drifttheory/ui/markov_window.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
 #include "mating/ui/inbreeding_window.h"
@@ -47,6 +50,11 @@ std::map<QString, MenuCommand> ToolCommands() {
     window->ShowSelectionFrame(true);
     window->ShowMutationFrame();
   };
+  commands[QStringLiteral("mnu_markov")] = [](Launcher& l) { l.Open<MarkovWindow>(); };
+  commands[QStringLiteral("mnu_coalescence")] = [](Launcher& l) { l.Open<CoalesceWindow>(); };
+
+  // Effective population size.
+  commands[QStringLiteral("mnu_htime")] = [](Launcher& l) { l.Open<HTimeWindow>(); };
 
   // Selection and mutation.
   commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };
