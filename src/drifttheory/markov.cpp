@@ -139,13 +139,9 @@ void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilit
   DrawMarkovDistribution(chart, probabilities);
 }
 
-std::vector<double> RunMarkovGenerations(const TransitionMatrix& matrix,
-                                         std::vector<double> probabilities, int generations,
-                                         PlotSurface& chart) {
-  for (int g = 0; g < generations; ++g) {
-    probabilities = AdvanceGeneration(matrix, probabilities);
-    RedrawMarkovChart(chart, probabilities);
-  }
+std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
+                                       std::vector<double> probabilities, int generations) {
+  for (int g = 0; g < generations; ++g) probabilities = AdvanceGeneration(matrix, probabilities);
   return probabilities;
 }
 

@@ -79,10 +79,10 @@ void DrawMarkovDistribution(PlotSurface& chart, const std::vector<double>& proba
 // Clear, full frame, ticks, distribution.
 void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilities);
 
-// "Start": `generations` steps, the chart redrawn after each.
-std::vector<double> RunMarkovGenerations(const TransitionMatrix& matrix,
-                                         std::vector<double> probabilities, int generations,
-                                         PlotSurface& chart);
+// "Start": `generations` steps in turn. The chart shows only where they end:
+// nothing repaints while they run, so drawing each step would be lost work.
+std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
+                                       std::vector<double> probabilities, int generations);
 
 // "Save File": the chain as it stands, the vector and then the matrix.
 std::string MarkovReport(double population_size, const TransitionMatrix& matrix,

@@ -171,8 +171,7 @@ TEST(MarkovGenerationTest, AbsorbingStatesNeverChange) {
   for (const int start : {0, 20}) {
     std::vector<double> p(21, 0.0);
     p[start] = 1;
-    RecordingSurface chart;
-    const std::vector<double> after = RunMarkovGenerations(m, p, 50, chart);
+    const std::vector<double> after = AdvanceGenerations(m, p, 50);
     EXPECT_EQ(after, p) << start;
   }
 }
@@ -222,16 +221,13 @@ TEST(MarkovChartTest, FrameTicksAndBars) {
   EXPECT_EQ(bars[2].color, (Rgb{0, 0, 0}));
 }
 
-TEST(MarkovChartTest, EveryGenerationRedrawsTheChart) {
+TEST(MarkovGenerationTest, StepsAddUp) {
   const TransitionMatrix m(3);
-  RecordingSurface chart;
-  const std::vector<double> after = RunMarkovGenerations(m, {0, 1, 0}, 5, chart);
-  EXPECT_EQ(chart.OpsOf(PlotOpKind::kClear).size(), 5u);
-  EXPECT_EQ(chart.OpsOf(PlotOpKind::kFillBox).size(), 15u);
-  // Generation t keeps 0.5^t in the middle state.
-  EXPECT_DOUBLE_EQ(after[1], 1.0 / 32);
-  const auto bars = chart.OpsOf(PlotOpKind::kFillBox);
-  EXPECT_DOUBLE_EQ(bars.back().args[3], 1 - after[2]);
+  EXPECT_EQ(AdvanceGenerations(m, {0, 1, 0}, 0), (std::vector<double>{0, 1, 0}));
+  // The middle state keeps 0.5^t.
+  const std::vector<double> five = AdvanceGenerations(m, {0, 1, 0}, 5);
+  EXPECT_DOUBLE_EQ(five[1], 1.0 / 32);
+  EXPECT_EQ(AdvanceGenerations(m, AdvanceGenerations(m, {0, 1, 0}, 2), 3), five);
 }
 
 TEST(MarkovReportTest, VectorThenMatrix) {

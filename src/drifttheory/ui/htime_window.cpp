@@ -76,7 +76,7 @@ void HTimeWindow::BuildControls() {
   txt_drift = MakeBox("txt_drift", QStringLiteral("6"), QString(), this, QRect(206, 110, 80, 24));
 
   cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"), this,
-                      QRect(640, 146, 148, 36));
+                      QRect(640, 12, 148, 36));
 
   pct_h = new PlotWidget(QStringLiteral("pct_h"), this);
   pct_h->setGeometry(8, 146, 620, 446);

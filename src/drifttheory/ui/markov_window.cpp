@@ -248,10 +248,11 @@ void MarkovWindow::Start() {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_probabilities = RunMarkovGenerations(m_matrix, m_probabilities, *generations, *pct_markov);
-  // Nothing repaints while the generations run, so the grid shows only
-  // where they end.
-  ShowVector();
+  m_probabilities = AdvanceGenerations(m_matrix, m_probabilities, *generations);
+  if (*generations > 0) {
+    RedrawMarkovChart(*pct_markov, m_probabilities);
+    ShowVector();
+  }
   QApplication::restoreOverrideCursor();
   m_total_generations += *generations;
   lbl_rungen->setText(QString::number(m_total_generations));
