@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "drifttheory/ui/up_down.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -42,7 +42,9 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
   txt_gen->setToolTip(QStringLiteral("Number of generations to run"));
   txt_gen->setReadOnly(true);
   txt_gen->setGeometry(310, 82, 64, 24);
-  AttachUpDown(txt_gen, 10, 0, 10000);
+  auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_gen, 10, 0, 10000, this);
+  const QRect box = txt_gen->geometry();
+  updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
 
   auto* cmd_ok = new QPushButton(QStringLiteral("Ok"), this);
   cmd_ok->setObjectName(QStringLiteral("cmd_ok"));

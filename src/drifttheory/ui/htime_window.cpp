@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "drifttheory/ui/up_down.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -63,7 +63,9 @@ void HTimeWindow::BuildControls() {
   MakeLabel("Label3", QStringLiteral("Generations to run"), this, QRect(330, 12, 130, 24));
   txt_gen = MakeBox("txt_gen", QStringLiteral("100"),
                     QStringLiteral("Number of generations to run"), this, QRect(464, 12, 74, 24));
-  AttachUpDown(txt_gen, 10, 0, 100000);
+  auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_gen, 10, 0, 100000, this);
+  const QRect box = txt_gen->geometry();
+  updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
 
   chk_drift = new QCheckBox(
       QStringLiteral("Show the heterezigosity (H) in independent replicate populations?"), this);
