@@ -1,6 +1,9 @@
 #include "shell/ui/tool_registry.h"
 
 #include "drift/ui/drift_window.h"
+#include "drifttheory/ui/coalesce_window.h"
+#include "drifttheory/ui/htime_window.h"
+#include "drifttheory/ui/markov_window.h"
 #include "flow/ui/continent_island_window.h"
 #include "flow/ui/fstat_window.h"
 #include "flow/ui/gene_flow_window.h"
@@ -54,6 +57,11 @@ std::map<QString, MenuCommand> ToolCommands() {
     window->ShowSelectionFrame(true);
     window->ShowMutationFrame();
   };
+  commands[QStringLiteral("mnu_markov")] = [](Launcher& l) { l.Open<MarkovWindow>(); };
+  commands[QStringLiteral("mnu_coalescence")] = [](Launcher& l) { l.Open<CoalesceWindow>(); };
+
+  // Effective population size.
+  commands[QStringLiteral("mnu_htime")] = [](Launcher& l) { l.Open<HTimeWindow>(); };
 
   // Selection and mutation.
   commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };

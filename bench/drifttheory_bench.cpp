@@ -1,0 +1,84 @@
+// The drift theory tools at their largest inputs: the 141-state Markov chain
+// run for the most generations a 16-bit count allows, and the heterozygosity
+// window's sixteen replicates of the largest size over as many generations.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "common/random.h"
+#include "drifttheory/htime.h"
+#include "drifttheory/markov.h"
+
+namespace maravel {
+namespace {
+
+// Takes every drawing call and keeps nothing, so only the model is timed.
+class DiscardingSurface : public PlotSurface {
+ public:
+  void SetUserScale(double, double, double, double) override {}
+  double ScaleLeft() const override { return 0; }
+  double ScaleTop() const override { return 0; }
+  double ScaleWidth() const override { return 1; }
+  double ScaleHeight() const override { return 1; }
+  void ClearSurface() override {}
+  void DrawLine(double, double, double, double, Color) override {}
+  void DrawLineTo(double, double, Color) override {}
+  void DrawPolyline(std::span<const PlotPoint> points, Color) override {
+    benchmark::DoNotOptimize(points.data());
+  }
+  void DrawBox(double, double, double, double, Color) override {}
+  void FillBox(double, double, double, double, Color) override {}
+  void DrawPoint(double x, double y, Color) override {
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+  }
+  void DrawCircle(double, double, double, Color) override {}
+  void MoveTo(double, double) override {}
+  double CurrentX() const override { return 0; }
+  double CurrentY() const override { return 0; }
+  void PrintText(std::string_view) override {}
+  void SetDrawWidth(int) override {}
+  int DrawWidth() const override { return 1; }
+  void SetForeColor(Rgb) override {}
+  Rgb ForeColor() const override { return {}; }
+  void SetBackColor(Rgb) override {}
+  Rgb BackColor() const override { return {}; }
+  void SetToolTip(std::string_view) override {}
+  void SetSurfaceVisible(bool) override {}
+  bool IsSurfaceVisible() const override { return true; }
+};
+
+void BM_TransitionMatrix(benchmark::State& state) {
+  const int states = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(TransitionMatrix(states));
+}
+BENCHMARK(BM_TransitionMatrix)->Arg(141)->Unit(benchmark::kMicrosecond);
+
+void BM_MarkovGenerations(benchmark::State& state) {
+  const int generations = static_cast<int>(state.range(0));
+  const TransitionMatrix matrix(141);
+  std::vector<double> start(141, 0.0);
+  start[70] = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(AdvanceGenerations(matrix, start, generations));
+  state.SetItemsProcessed(state.iterations() * generations);
+}
+BENCHMARK(BM_MarkovGenerations)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_HTimeRun(benchmark::State& state) {
+  HTimeInputs inputs;
+  inputs.generations = static_cast<double>(state.range(0));
+  inputs.size = static_cast<double>(state.range(1));
+  inputs.p = 0.5;
+  inputs.replicates = 16;
+  const HTimePlan plan = PlanHTimeRun(inputs, 0);
+  Random random;
+  random.SetFixedSeed(1);
+  DiscardingSurface plot;
+  for (auto _ : state) benchmark::DoNotOptimize(RunHTime(plan, random, plot));
+  state.SetItemsProcessed(state.iterations() * 16 * state.range(0));
+}
+BENCHMARK(BM_HTimeRun)->Args({100, 100})->Args({32767, 32767})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace maravel

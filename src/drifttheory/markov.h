@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/plot_surface.h"
+
+namespace maravel {
+
+// The Wright–Fisher chain of a diploid population of N individuals, on the
+// number of copies of A, 0 .. 2N: S = 2N + 1 states, 0 and 2N absorbing.
+
+// The grids show the whole matrix, so the chain is kept small: 141 states at
+// most.
+inline constexpr double kMarkovMaxPopulation = 70;
+inline constexpr char kMarkovTooLargeMessage[] =
+    "Maximum population size is 70. Grid objects limit size to 150 rows and columns. Sorry for "
+    "any inconvenience.";
+// Below one individual the chain has no second state to move to.
+inline constexpr char kMarkovTooSmallMessage[] =
+    "Minimum population size is 1. Please enter a population size from 1 to 70.";
+inline constexpr char kMarkovGenerationsMessage[] =
+    "The number of generations to run must be between 0 and 32767.";
+
+struct MarkovSize {
+  // S = 2N + 1, rounded ties to even; set when the size is accepted.
+  int state_count = 0;
+  // The message a refused size earns.
+  std::optional<std::string> refusal;
+};
+MarkovSize CheckMarkovSize(double typed_n);
+
+// The text that "Ok" puts under the size box.
+std::string MarkovStatesText(int state_count);
+
+// The starting states offered, by allele frequency ("0.0000" .. "1.0000");
+// the item's position is the state.
+std::vector<std::string> MarkovFrequencyItems(int state_count, char decimal = '.');
+
+// Row r, column c (both from 0): the probability that a population with r
+// copies of A has c copies in the next generation.
+class TransitionMatrix {
+ public:
+  TransitionMatrix() = default;
+  explicit TransitionMatrix(int state_count);
+
+  int size() const { return m_size; }
+  double operator()(int r, int c) const {
+    return m_cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_size) +
+                   static_cast<std::size_t>(c)];
+  }
+
+ private:
+  int m_size = 0;
+  std::vector<double> m_cells;
+};
+
+// Binomial probabilities C(n, k) x^k (1 − x)^(n − k), k = 0 .. n, accurate to
+// a few ulps for any n: the largest term comes from lgamma and the others
+// from term ratios walking away from it, so nothing underflows on the way;
+// the row is then scaled to sum to 1.
+std::vector<double> BinomialRow(int n, double x);
+
+// One generation: new(d) = Σ_c T(c, d) · P(c), summed in order of c.
+std::vector<double> AdvanceGeneration(const TransitionMatrix& matrix,
+                                      const std::vector<double>& probabilities);
+
+// The bar chart on pct_markov: x −0.05 .. 1.05, y −0.05 .. 1.10.
+void SetMarkovChartScale(PlotSurface& chart);
+// The axes and their captions; `with_state` adds "State" under the x axis.
+void DrawMarkovFrame(PlotSurface& chart, bool with_state);
+// One tick per bar edge along the x axis.
+void DrawMarkovTicks(PlotSurface& chart, int state_count);
+// One bar per state, standing on the axis, as high as its probability.
+void DrawMarkovDistribution(PlotSurface& chart, const std::vector<double>& probabilities);
+// Clear, full frame, ticks, distribution.
+void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilities);
+
+// "Start": `generations` steps in turn. The chart shows only where they end:
+// nothing repaints while they run, so drawing each step would be lost work.
+std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
+                                       std::vector<double> probabilities, int generations);
+
+// "Save File": the chain as it stands, the vector and then the matrix.
+std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
+                         const std::vector<double>& probabilities, std::int64_t generations_run,
+                         char decimal);
+
+}  // namespace maravel

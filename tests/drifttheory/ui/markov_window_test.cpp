@@ -1,0 +1,247 @@
+#include "drifttheory/ui/markov_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "drifttheory/markov.h"
+#include "plot/ui/plot_widget.h"
+#include "shell/ui/window_helpers.h"
+#include "support/app_harness.h"
+
+namespace maravel {
+namespace {
+
+class MarkovWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Trigger("mnu_markov");
+    window = app.Find<MarkovWindow>("frm_markov");
+    ASSERT_NE(window, nullptr);
+  }
+  QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
+  QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
+  QComboBox* List() { return app.Find<QComboBox>("cmb_freq"); }
+  QTableWidget* Grid(const char* name) { return app.Find<QTableWidget>(name); }
+  static QString Cell(QTableWidget* grid, int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item == nullptr ? QString() : item->text();
+  }
+  QStringList VectorColumn() {
+    QStringList out;
+    for (int r = 1; r < Grid("grd_vector")->rowCount(); ++r) out << Cell(Grid("grd_vector"), r, 1);
+    return out;
+  }
+  QStringList Items() {
+    QStringList out;
+    for (int i = 0; i < List()->count(); ++i) out << List()->itemText(i);
+    return out;
+  }
+  void BuildChain(const QString& n) {
+    Box("txt_n")->setText(n);
+    Button("cmd_ok")->click();
+  }
+  void StartFrom(int state) {
+    List()->setCurrentIndex(state);
+    Button("cmd_ok2")->click();
+  }
+  void Run(const QString& generations) {
+    Box("txt_gen")->setText(generations);
+    Button("cmd_start")->click();
+  }
+  QImage Chart() { return app.Find<PlotWidget>("pct_markov")->LogicalImage(); }
+
+  AppHarness app;
+  MarkovWindow* window = nullptr;
+};
+
+TEST_F(MarkovWindowTest, OpensAtTheFirstStep) {
+  EXPECT_EQ(window->windowTitle(), "Markov process");
+  EXPECT_EQ(app.Find<QGroupBox>("frm_size")->title(), "Population size");
+  EXPECT_EQ(Box("txt_n")->text(), "");
+  EXPECT_EQ(Box("txt_n")->toolTip(), "Enter the population size");
+  EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+  EXPECT_TRUE(List()->isHidden());
+  EXPECT_TRUE(Button("cmd_ok2")->isHidden());
+  EXPECT_TRUE(Button("cmd_cancel")->isHidden());
+  EXPECT_EQ(Box("txt_gen")->text(), "1");
+  EXPECT_FALSE(Box("txt_gen")->isEnabled());
+  EXPECT_EQ(Box("txt_gen")->alignment() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_FALSE(Button("cmd_start")->isEnabled());
+  EXPECT_FALSE(Button("cmd_cancel2")->isEnabled());
+  EXPECT_EQ(Button("cmd_cancel2")->text(), "Cancel / Restart");
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
+  EXPECT_EQ(Button("cmd_save_file")->toolTip(), "Save calculated value in a ASCII file");
+  const std::pair<const char*, int> topics[] = {
+      {"cmd_ok", 5}, {"cmd_save_picture", 6}, {"cmd_save_file", 7}, {"txt_gen", 17}, {"txt_n", 33}};
+  for (const auto& [name, id] : topics) {
+    EXPECT_EQ(HelpTopic(app.Find<QWidget>(name)), id) << name;
+  }
+}
+
+TEST_F(MarkovWindowTest, OneIndividualThroughAllThreeSteps) {
+  BuildChain("1");
+  EXPECT_EQ(app.Find<QLabel>("lbl_size")->text(), QString::fromStdString(MarkovStatesText(3)));
+  EXPECT_TRUE(List()->isVisible());
+  EXPECT_EQ(Items(), QStringList({"0.0000", "0.5000", "1.0000"}));
+  EXPECT_TRUE(List()->hasFocus());
+  EXPECT_TRUE(Box("txt_n")->isReadOnly());
+  EXPECT_FALSE(Button("cmd_ok")->isEnabled());
+  EXPECT_TRUE(Button("cmd_cancel")->isVisible());
+  EXPECT_TRUE(Button("cmd_ok2")->isEnabled());
+
+  QTableWidget* matrix = Grid("grd_matrix");
+  QTableWidget* vector = Grid("grd_vector");
+  ASSERT_EQ(matrix->rowCount(), 4);
+  ASSERT_EQ(matrix->columnCount(), 4);
+  ASSERT_EQ(vector->rowCount(), 4);
+  EXPECT_EQ(Cell(matrix, 0, 0), "State");
+  EXPECT_EQ(Cell(vector, 0, 0), "State");
+  const char* expected[4][4] = {{"State", "0", "1", "2"},
+                                {"0", "1.0000", "0.0000", "0.0000"},
+                                {"1", "0.2500", "0.5000", "0.2500"},
+                                {"2", "0.0000", "0.0000", "1.0000"}};
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(Cell(matrix, r, c), expected[r][c]) << r << "," << c;
+    EXPECT_EQ(Cell(vector, r, 0), expected[r][0]);
+  }
+
+  StartFrom(1);
+  EXPECT_EQ(VectorColumn(), QStringList({"0", "1", "0"}));
+  EXPECT_TRUE(Button("cmd_start")->isEnabled());
+  EXPECT_TRUE(Box("txt_gen")->hasFocus());
+  EXPECT_FALSE(Button("cmd_ok2")->isEnabled());
+  EXPECT_FALSE(Button("cmd_cancel")->isEnabled());
+  EXPECT_TRUE(Button("cmd_cancel2")->isEnabled());
+  // The middle bar stands to the top of the chart.
+  QImage chart = Chart();
+  EXPECT_EQ(chart.pixelColor(chart.width() / 2, chart.height() / 2), QColor(Qt::black));
+
+  Run("1");
+  EXPECT_EQ(VectorColumn(), QStringList({"0.2500", "0.5000", "0.2500"}));
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "1");
+  Run("1");
+  EXPECT_EQ(VectorColumn(), QStringList({"0.3750", "0.2500", "0.3750"}));
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "2");
+  Run("5");
+  EXPECT_EQ(window->totalGenerationsRun(), 7);
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "7");
+  EXPECT_DOUBLE_EQ(window->stateProbabilities()[1], 1.0 / 128);
+  // Now the middle bar is short: the chart was redrawn, not drawn over.
+  chart = Chart();
+  EXPECT_NE(chart.pixelColor(chart.width() / 2, chart.height() / 2), QColor(Qt::black));
+  EXPECT_TRUE(app.io.messages.empty());
+}
+
+TEST_F(MarkovWindowTest, SizesAboveSeventyOrBelowOneAreRefused) {
+  for (const char* n : {"71", "70.5", "0", "-2"}) {
+    SCOPED_TRACE(n);
+    app.io.messages.clear();
+    BuildChain(n);
+    ASSERT_EQ(app.io.messages.size(), 1u);
+    EXPECT_EQ(app.io.messages[0].kind, MessageKind::Plain);
+    EXPECT_EQ(app.io.messages[0].title, "Ostrel");
+    EXPECT_EQ(app.io.messages[0].text,
+              QString::fromLatin1(n[0] == '7' ? kMarkovTooLargeMessage : kMarkovTooSmallMessage));
+    EXPECT_EQ(List()->count(), 0);
+    EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+    EXPECT_FALSE(Box("txt_n")->isReadOnly());
+    EXPECT_TRUE(List()->isHidden());
+  }
+  app.io.messages.clear();
+  BuildChain("70");
+  EXPECT_TRUE(app.io.messages.empty());
+  EXPECT_EQ(List()->count(), 141);
+  EXPECT_EQ(Grid("grd_matrix")->rowCount(), 142);
+  EXPECT_EQ(Grid("grd_matrix")->columnCount(), 142);
+  // Far from its mode a row shows zeros at four decimals.
+  EXPECT_EQ(Cell(Grid("grd_matrix"), 71, 1), "0.0000");
+  EXPECT_EQ(Cell(Grid("grd_matrix"), 141, 141), "1.0000");
+}
+
+TEST_F(MarkovWindowTest, AbsorbingStartNeverMoves) {
+  BuildChain("3");
+  StartFrom(6);
+  Run("20");
+  EXPECT_EQ(VectorColumn(),
+            QStringList({"0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}));
+}
+
+TEST_F(MarkovWindowTest, CancelGoesBackToTheSizeAndRestartEmptiesIt) {
+  BuildChain("2");
+  Button("cmd_cancel")->click();
+  EXPECT_EQ(List()->count(), 0);
+  EXPECT_FALSE(Button("cmd_ok2")->isEnabled());
+  EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+  EXPECT_FALSE(Box("txt_n")->isReadOnly());
+  EXPECT_FALSE(Button("cmd_cancel")->isEnabled());
+  EXPECT_EQ(Cell(Grid("grd_matrix"), 0, 0), "");
+  EXPECT_EQ(Cell(Grid("grd_matrix"), 2, 2), "");
+  EXPECT_EQ(Box("txt_n")->text(), "2");
+
+  BuildChain("2");
+  StartFrom(2);
+  Run("3");
+  const QImage chart = Chart();
+  Button("cmd_cancel2")->click();
+  EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+  EXPECT_EQ(Box("txt_n")->text(), "");
+  EXPECT_FALSE(Box("txt_n")->isReadOnly());
+  EXPECT_TRUE(Box("txt_n")->hasFocus());
+  EXPECT_FALSE(Box("txt_gen")->isEnabled());
+  EXPECT_FALSE(Button("cmd_start")->isEnabled());
+  EXPECT_FALSE(Button("cmd_cancel2")->isEnabled());
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
+  EXPECT_EQ(Cell(Grid("grd_vector"), 1, 1), "");
+  EXPECT_EQ(List()->count(), 0);
+  EXPECT_EQ(Chart(), chart);
+
+  // A new chain starts its count from zero.
+  BuildChain("1");
+  StartFrom(1);
+  Run("2");
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "2");
+}
+
+TEST_F(MarkovWindowTest, NegativeOrOversizedGenerationsAreRefused) {
+  BuildChain("1");
+  StartFrom(1);
+  for (const char* g : {"-1", "40000"}) {
+    app.io.messages.clear();
+    Run(g);
+    ASSERT_EQ(app.io.MessageTexts(), QStringList({kMarkovGenerationsMessage})) << g;
+    EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
+    EXPECT_EQ(VectorColumn(), QStringList({"0", "1", "0"}));
+  }
+}
+
+TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
+  Button("cmd_save_file")->click();
+  EXPECT_EQ(app.io.MessageTexts(), QStringList({"No data to save"}));
+  EXPECT_TRUE(app.io.save_requests.empty());
+
+  BuildChain("1");
+  StartFrom(1);
+  Run("1");
+  const QString report = app.TempPath("markov.txt");
+  app.io.save_answers = {report};
+  Button("cmd_save_file")->click();
+  EXPECT_EQ(AppHarness::ReadFile(report),
+            QByteArray::fromStdString(
+                MarkovReport(1, window->transitionMatrix(), {0.25, 0.5, 0.25}, 1, '.')));
+
+  const QString picture = app.TempPath("markov.bmp");
+  app.io.save_answers = {picture};
+  Button("cmd_save_picture")->click();
+  ASSERT_EQ(app.io.save_requests.size(), 2u);
+  EXPECT_EQ(app.io.save_requests[1].filter, "Pictures(*.bmp)|*.bmp");
+  const QImage saved(picture);
+  EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_markov")->size());
+}
+
+}  // namespace
+}  // namespace maravel
