@@ -7,6 +7,7 @@
 #include "mating/ui/panmixia_window.h"
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
+#include "molecular/ui/mol_window.h"
 #include "selection/ui/mutation_window.h"
 #include "selection/ui/selection_window.h"
 #include "selection/ui/twomut_window.h"
@@ -56,6 +57,8 @@ std::map<QString, MenuCommand> ToolCommands() {
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+  // Molecular population genetics: a top-level item with no items under it.
+  commands[QStringLiteral("mnu_mol")] = [](Launcher& l) { l.Open<MolWindow>(); };
   return commands;
 }
 
