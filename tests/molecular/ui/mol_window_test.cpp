@@ -400,6 +400,21 @@ TEST(MolWindowTest, AnAlignedFileThatCannotBeWrittenIsStillLoaded) {
   EXPECT_EQ(m.app.io.save_requests.back().filter, "Fasta Files(*.fas)|*.fas");
   EXPECT_EQ(m.app.io.save_requests.back().defaultExtension, "fas");
   EXPECT_EQ(AppHarness::ReadFile(copy), "#a\nAC-T\n#b\nACGA\n");
+
+  // The copy never replaces a file, even one the dialog was told to replace.
+  m.app.io.messages.clear();
+  m.Write("taken.fas", "mine");
+  m.app.io.save_answers.push_back(m.app.TempPath("taken.fas"));
+  m.Click(m.Button("cmd_save_file"));
+  ASSERT_EQ(m.app.io.messages.size(), 1u);
+  EXPECT_EQ(m.app.io.messages[0].text,
+            QStringLiteral("The file %1 already exists and was not replaced. Please choose "
+                           "another name.")
+                .arg(m.app.TempPath("taken.fas")));
+  EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(AppHarness::ReadFile(m.app.TempPath("taken.fas")), "mine");
+  m.Click(m.Button("cmd_save_file"));  // cancelled
+  EXPECT_EQ(m.app.io.messages.size(), 1u);
 }
 
 // The real aligner on tiny unaligned sets, under file names that a command
