@@ -1,18 +1,18 @@
 #include "molecular/statistics.h"
 
+#include <algorithm>
+
 #include "report/number_format.h"
 
 namespace maravel {
 
 namespace {
 
-// Every sequence as long as the longest, the missing tail held as '\0' (which
-// equals no base and no gap), so that the loops need no bound checks.
-std::vector<std::string> Padded(const SequenceSet& set) {
-  const std::size_t length = static_cast<std::size_t>(set.LongestSequenceLength());
-  std::vector<std::string> padded = set.sequences;
-  for (std::string& s : padded) s.resize(length, '\0');
-  return padded;
+// The character at position p, or kNothing beyond the sequence's end: a value
+// no character of a file can take, so that nothing equals only nothing.
+constexpr int kNothing = -1;
+int At(const std::string& sequence, std::size_t p) {
+  return p < sequence.size() ? static_cast<unsigned char>(sequence[p]) : kNothing;
 }
 
 std::string Ratio(long numerator, long denominator, const char* pattern, char decimal) {
@@ -68,17 +68,18 @@ std::string BaseCompositionText(const SequenceSet& set, char decimal) {
 }
 
 SiteCounts CountSites(const SequenceSet& set) {
-  const std::vector<std::string> padded = Padded(set);
+  const std::vector<std::string>& sequences = set.sequences;
   const int length = set.LongestSequenceLength();
   const int pairs = set.Count() - 1;
   int k = length;
   int gap_sites = 0;
   for (int p = 0; p < length; ++p) {
+    const std::size_t at = static_cast<std::size_t>(p);
     int gap_pairs = 0;
     int equal_pairs = 0;
     for (int s = 0; s < pairs; ++s) {
-      const char a = padded[s][p];
-      const char b = padded[s + 1][p];
+      const int a = At(sequences[static_cast<std::size_t>(s)], at);
+      const int b = At(sequences[static_cast<std::size_t>(s) + 1], at);
       if (a == '-' || b == '-') {
         ++gap_pairs;
       } else if (a == b) {
@@ -92,7 +93,6 @@ SiteCounts CountSites(const SequenceSet& set) {
 }
 
 Diversity PairwiseDiversity(const SequenceSet& set) {
-  const std::vector<std::string> padded = Padded(set);
   const int length = set.LongestSequenceLength();
   const int n = set.Count();
   Diversity out;
@@ -100,15 +100,26 @@ Diversity PairwiseDiversity(const SequenceSet& set) {
   double sum = 0;
   long defined = 0;
   for (int i = 0; i + 1 < n; ++i) {
-    const char* a = padded[i].data();
+    const std::string& a = set.sequences[static_cast<std::size_t>(i)];
     for (int j = i + 1; j < n; ++j) {
-      const char* b = padded[j].data();
+      const std::string& b = set.sequences[static_cast<std::size_t>(j)];
+      const std::size_t common = std::min(a.size(), b.size());
       int gaps = 0;
       int differences = 0;
-      for (int p = 0; p < length; ++p) {
+      for (std::size_t p = 0; p < common; ++p) {
         if (a[p] == '-' || b[p] == '-') {
           ++gaps;
         } else if (a[p] != b[p]) {
+          ++differences;
+        }
+      }
+      // Past the shorter sequence a gap of the longer is still a gap and any
+      // other character differs from nothing; past both, nothing equals nothing.
+      const std::string& longer = a.size() > b.size() ? a : b;
+      for (std::size_t p = common; p < longer.size(); ++p) {
+        if (longer[p] == '-') {
+          ++gaps;
+        } else {
           ++differences;
         }
       }

@@ -37,6 +37,10 @@ TEST(MolecularStatisticsTest, ResultLabelsOfHandWorkedSets) {
       // also when other sequences are short there too.
       {{"ACGT", "AC"}, {"2", "4", "0", "2", "0.5000"}},
       {{"ACGT", "AC", "AC"}, {"2", "4", "0", "2", "0.3333"}},
+      // A gap past the end of the other sequence is still a gap; a NUL byte
+      // in a file is a character like any other, not the end of a sequence.
+      {{"ACG-", "AC"}, {"1", "3", "1", "2", "0.3333"}},
+      {{"AC", std::string("AC\0", 3)}, {"1", "3", "0", "1", "0.3333"}},
       // A column of gaps is a gap site, never monomorphic as well.
       {{"A-", "A-"}, {"0", "1", "1", "1", "0.0000"}},
       // Lower case is not a base: every site differs.
