@@ -246,17 +246,6 @@ void MolWindow::cmd_align_Click() {
   std::optional<SequenceSet> set = readSeqs(result.output_path, SequenceFormat::kGde);
   if (!set) return;
 
-  // The aligned file appears next to the chosen one, as the aligner itself
-  // would write it there; a folder that cannot take it does not stop the
-  // alignment from being used.
-  QString error;
-  if (!CopyFileContents(result.output_path, aligned_path, true, &error)) {
-    m_context.interaction.ShowMessage(
-        QStringLiteral("The aligned sequences could not be written to %1: %2. They are loaded; "
-                       "\"Save Aligned File\" saves them under another name.")
-            .arg(aligned_path, error),
-        MessageKind::Information, kAppTitle);
-  }
   m_set = std::move(*set);
   m_aligned_file_path = aligned_path;
   m_aligned_folder = result.folder;
@@ -266,6 +255,18 @@ void MolWindow::cmd_align_Click() {
   cmdDist->setEnabled(true);
   cmdFreqs->setEnabled(true);
   cmd_save_file->setEnabled(true);
+
+  // The aligned file appears next to the chosen one, where the aligner itself
+  // would write it (replacing an earlier one); a folder that cannot take it
+  // does not stop the alignment from being used.
+  QString error;
+  if (!CopyFileContents(result.output_path, aligned_path, true, &error)) {
+    m_context.interaction.ShowMessage(
+        QStringLiteral("The aligned sequences could not be written to %1: %2. They are loaded; "
+                       "\"Save Aligned File\" saves them under another name.")
+            .arg(aligned_path, error),
+        MessageKind::Information, kAppTitle);
+  }
 }
 
 void MolWindow::cmd_save_file_Click() {

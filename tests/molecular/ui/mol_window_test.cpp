@@ -86,8 +86,8 @@ struct MolApp {
   }
 };
 
-// A stand-in aligner: a shell script run directly (not through a shell
-// command line) that records its arguments and folder and writes `output`.
+// A stand-in aligner: a shell script with the given body, started directly as
+// the aligner program is (the window never goes through a shell itself).
 QString StandIn(MolApp& m, const QString& name, const QByteArray& body) {
   const QString path = m.Write(name, "#!/bin/sh\n" + body);
   QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
