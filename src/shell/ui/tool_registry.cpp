@@ -2,6 +2,7 @@
 
 #include "drift/ui/drift_window.h"
 #include "flow/ui/continent_island_window.h"
+#include "flow/ui/fstat_window.h"
 #include "flow/ui/gene_flow_window.h"
 #include "flow/ui/two_island_window.h"
 #include "flow/ui/wahlund_window.h"
@@ -67,6 +68,7 @@ std::map<QString, MenuCommand> ToolCommands() {
   // Gene flow and subdivision, linkage disequilibrium.
   commands[QStringLiteral("mnu_contisland")] = [](Launcher& l) { l.Open<ContinentIslandWindow>(); };
   commands[QStringLiteral("mnu_twoisland")] = [](Launcher& l) { l.Open<TwoIslandWindow>(); };
+  commands[QStringLiteral("mnu_f")] = [](Launcher& l) { l.Open<FStatWindow>(); };
   commands[QStringLiteral("mnu_geneflow")] = [](Launcher& l) { l.Open<GeneFlowWindow>(); };
   commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) { l.Open<WahlundWindow>(); };
   commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
