@@ -17,6 +17,7 @@
 #include "mating/ui/panmixia_window.h"
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
+#include "molecular/ui/mol_window.h"
 #include "selection/ui/mutation_window.h"
 #include "selection/ui/selection_window.h"
 #include "selection/ui/twomut_window.h"
@@ -80,6 +81,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) { l.Open<WahlundWindow>(); };
   commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
   commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
+
+  // Molecular population genetics: a top-level item with no items under it.
+  commands[QStringLiteral("mnu_mol")] = [](Launcher& l) { l.Open<MolWindow>(); };
   return commands;
 }
 

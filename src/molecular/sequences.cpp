@@ -1,0 +1,124 @@
+#include "molecular/sequences.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace maravel {
+
+int SequenceSet::LongestSequenceLength() const {
+  std::size_t longest = 0;
+  for (const std::string& s : sequences) longest = std::max(longest, s.size());
+  return static_cast<int>(longest);
+}
+
+namespace {
+
+// Reads one line without its line end into `line`; false at the end of the
+// input. A line longer than `limit` stops the read early with `too_long` set,
+// so a file without line ends cannot fill the memory.
+bool ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& too_long) {
+  line.clear();
+  too_long = false;
+  std::istream::int_type c = in.get();
+  if (c == std::istream::traits_type::eof()) return false;
+  while (c != std::istream::traits_type::eof()) {
+    const char ch = std::istream::traits_type::to_char_type(c);
+    if (ch == '\n') break;
+    if (ch == '\r') {
+      if (in.peek() == '\n') in.get();
+      break;
+    }
+    if (line.size() == limit) {
+      too_long = true;
+      return true;
+    }
+    line.push_back(ch);
+    c = in.get();
+  }
+  return true;
+}
+
+}  // namespace
+
+ReadOutcome ReadSequences(std::istream& in, SequenceFormat format) {
+  const char marker = format == SequenceFormat::kGde ? '#' : '>';
+  ReadOutcome out;
+  SequenceSet& set = out.set;
+  std::string line;
+  bool too_long = false;
+  while (ReadLine(in, line, kMaxSequenceLength, too_long)) {
+    if (too_long) {
+      out.refusal = ReadRefusal::kTooLong;
+      return out;
+    }
+    if (line.find('-') != std::string::npos) set.has_dashes = true;
+    if (line.find(marker) != std::string::npos) {
+      if (set.Count() == kMaxSequences) {
+        out.refusal = ReadRefusal::kTooManySequences;
+        return out;
+      }
+      if (line.front() == '#') std::replace(line.begin(), line.end(), '#', '>');
+      set.names.push_back(line);
+      set.sequences.emplace_back();
+      continue;
+    }
+    if (set.sequences.empty()) continue;
+    std::string& current = set.sequences.back();
+    if (current.size() + line.size() > static_cast<std::size_t>(kMaxSequenceLength)) {
+      out.refusal = ReadRefusal::kTooLong;
+      return out;
+    }
+    current += line;
+  }
+  if (set.sequences.empty()) out.refusal = ReadRefusal::kNoSequences;
+  return out;
+}
+
+ReadOutcome ReadSequences(std::string_view text, SequenceFormat format) {
+  std::istringstream in{std::string(text)};
+  return ReadSequences(in, format);
+}
+
+std::string ReadRefusalMessage(ReadRefusal refusal, SequenceFormat format) {
+  switch (refusal) {
+    case ReadRefusal::kNoSequences:
+      return format == SequenceFormat::kGde
+                 ? "The aligner's output holds no sequence."
+                 : "No sequence was found in the file: each sequence must start with a line "
+                   "holding \">\".";
+    case ReadRefusal::kTooManySequences:
+      return "The file holds more than 201 sequences. Only files with up to 201 sequences can "
+             "be read.";
+    case ReadRefusal::kTooLong:
+      return "The file holds a sequence or a line longer than 32767 characters. Only sequences "
+             "of up to 32767 characters can be read.";
+  }
+  return {};
+}
+
+std::string SequencesPaneText(const SequenceSet& set) {
+  std::string text;
+  for (int s = 0; s < set.Count(); ++s) {
+    if (set.sequences[s].empty()) continue;
+    text += set.names[s];
+    text += '\n';
+    text += set.sequences[s];
+    text += '\n';
+  }
+  return text;
+}
+
+std::string AlignedFilePathFor(std::string_view sequence_file_path) {
+  const std::string path(sequence_file_path);
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.find_last_of('.');
+  // A leading dot marks a hidden file, not an extension.
+  const bool has_extension = dot != std::string::npos && dot > name_start;
+  const std::string stem = has_extension ? path.substr(0, dot) : path;
+  std::string aligned = stem + ".gde";
+  if (aligned == path) aligned = stem + ".aligned.gde";
+  return aligned;
+}
+
+}  // namespace maravel

@@ -1,0 +1,307 @@
+#include "molecular/ui/mol_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <fstream>
+
+#include "molecular/statistics.h"
+#include "molecular/ui/mol_table_windows.h"
+#include "report/ui/save_commands.h"
+#include "shell/ui/launcher.h"
+#include "shell/ui/window_helpers.h"
+
+namespace maravel {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPaneWidth = 560;
+constexpr int kSidebarLeft = kMargin + kPaneWidth + kMargin;
+constexpr int kSidebarWidth = 316;
+constexpr int kButtonHeight = 28;
+constexpr int kLabelRow = 26;
+
+const QString kOpenFilter = QStringLiteral(
+    "Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | *.*");
+const QString kAlignedFilter = QStringLiteral("Fasta Files(*.fas)|*.fas");
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& where) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(where);
+  return button;
+}
+
+// The busy pointer for a block that may take a while.
+struct BusyPointer {
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QString PaneText(const std::string& crlf_text) {
+  QString text = ToQString(crlf_text);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+}  // namespace
+
+MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+  setObjectName(QString::fromLatin1(kFormName));
+  setWindowTitle(QStringLiteral("Molecular Population Genetics"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+
+  // Sequence lines never wrap, and a fixed pitch keeps aligned columns under
+  // each other.
+  rtx_seqs = new QTextEdit(this);
+  rtx_seqs->setObjectName(QStringLiteral("rtx_seqs"));
+  rtx_seqs->setGeometry(kMargin, kMargin, kPaneWidth, 300);
+  rtx_seqs->setLineWrapMode(QTextEdit::NoWrap);
+  rtx_seqs->setAcceptRichText(false);
+  rtx_seqs->setReadOnly(true);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(9);
+  rtx_seqs->setFont(fixed);
+
+  rtx_extra = new QTextEdit(this);
+  rtx_extra->setObjectName(QStringLiteral("rtx_extra"));
+  rtx_extra->setGeometry(kMargin, kMargin + 300 + kMargin, kPaneWidth, 236);
+  rtx_extra->setAcceptRichText(false);
+  rtx_extra->setReadOnly(true);
+
+  txt_seqs = new QPlainTextEdit(this);
+  txt_seqs->setObjectName(QStringLiteral("txt_seqs"));
+  txt_seqs->hide();
+  txt_extra = new QPlainTextEdit(this);
+  txt_extra->setObjectName(QStringLiteral("txt_extra"));
+  txt_extra->hide();
+
+  const int half = (kSidebarWidth - kMargin) / 2;
+  cmd_ok_open_file = AddButton(this, "cmd_ok_open_file", QStringLiteral("Open File"),
+                               QRect(kSidebarLeft, kMargin, half, kButtonHeight));
+  cmd_align = AddButton(this, "cmd_align", QStringLiteral("Align Sequences"),
+                        QRect(kSidebarLeft + half + kMargin, kMargin, half, kButtonHeight));
+  cmd_align->setEnabled(false);
+  Command1 = AddButton(this, "Command1", QStringLiteral("Command1"), QRect(0, 0, 10, 10));
+  Command1->hide();
+
+  const int frame_top = kMargin + kButtonHeight + kMargin;
+  const int frame_height = 8 * kLabelRow + 24;
+  auto* fra_results = new QGroupBox(this);
+  fra_results->setObjectName(QStringLiteral("fra_results"));
+  fra_results->setGeometry(kSidebarLeft, frame_top, kSidebarWidth, frame_height);
+  struct Row {
+    const char* name;
+    const char* heading;
+    QLabel** label;
+  };
+  const Row rows[] = {
+      {"lbl_nseqs", "Number of sequences in file", &lbl_nseqs},
+      {"lbl_large", "Largest sequence on file", &lbl_large},
+      {"lbl_align", "Sequences aligned?", &lbl_align},
+      {"lbl_sites", "Number of sites (excluding gaps)", &lbl_sites},
+      {"lbl_k", "Number of segregating sites (k)", &lbl_k},
+      {"lbl_gaps", "Number of gaps", &lbl_gaps},
+      {"lbl_muts", "Number of mutations (gaps + k)", &lbl_muts},
+      {"lbl_div", "Nucleotide diversity", &lbl_div},
+  };
+  const int value_width = 76;
+  for (int i = 0; i < 8; ++i) {
+    const int top = 14 + i * kLabelRow;
+    auto* heading = new QLabel(QString::fromLatin1(rows[i].heading), fra_results);
+    heading->setObjectName(QString::fromLatin1(rows[i].name) + QStringLiteral("_heading"));
+    heading->setGeometry(10, top, kSidebarWidth - value_width - 30, 22);
+    auto* value = new QLabel(fra_results);
+    value->setObjectName(QString::fromLatin1(rows[i].name));
+    value->setGeometry(kSidebarWidth - value_width - 12, top, value_width, 22);
+    value->setFrameShape(QFrame::StyledPanel);
+    value->setFrameShadow(QFrame::Sunken);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    *rows[i].label = value;
+  }
+  lbl_align->setText(QStringLiteral("?"));
+
+  int top = frame_top + frame_height + kMargin;
+  const auto next = [&top] {
+    const QRect where(kSidebarLeft, top, kSidebarWidth, kButtonHeight);
+    top += kButtonHeight + 6;
+    return where;
+  };
+  cmdFreqs = AddButton(this, "cmdFreqs", QStringLiteral("Display nucleotide ploymorphism"), next());
+  cmdFreqs->setEnabled(false);
+  cmdDist = AddButton(this, "cmdDist", QStringLiteral("Site nucleotide distribution"), next());
+  cmdDist->setEnabled(false);
+  cmd_save_file = AddButton(this, "cmd_save_file", QStringLiteral("Save Aligned File"), next());
+  cmd_save_file->setEnabled(false);
+  Command2 = AddButton(this, "Command2", QStringLiteral("Save Extra information"), next());
+  Command2->setToolTip(QStringLiteral("Save calculated value in a ASCII file"));
+
+  setFixedSize(kSidebarLeft + kSidebarWidth + kMargin, kMargin + 300 + kMargin + 236 + kMargin);
+
+  connect(cmd_ok_open_file, &QPushButton::clicked, this, [this] { cmd_ok_open_file_Click(); });
+  connect(cmd_align, &QPushButton::clicked, this, [this] { cmd_align_Click(); });
+  connect(cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  connect(cmdFreqs, &QPushButton::clicked, this, [this] { cmdFreqs_Click(); });
+  connect(cmdDist, &QPushButton::clicked, this, [this] { cmdDist_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+MolWindow::~MolWindow() = default;
+
+void MolWindow::Warn(const QString& text) {
+  m_context.interaction.ShowMessage(text, MessageKind::Warning, kAppTitle);
+}
+
+std::optional<SequenceSet> MolWindow::readSeqs(const QString& path, SequenceFormat format) {
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  if (!in) {
+    Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+    return std::nullopt;
+  }
+  ReadOutcome out = ReadSequences(in, format);
+  if (out.refusal) {
+    Warn(ToQString(ReadRefusalMessage(*out.refusal, format)));
+    return std::nullopt;
+  }
+  if (in.bad()) {
+    Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+    return std::nullopt;
+  }
+  return std::move(out.set);
+}
+
+void MolWindow::ShowSequences() {
+  const QString text = ToQString(SequencesPaneText(m_set));
+  rtx_seqs->setPlainText(text);
+  txt_seqs->setPlainText(text);
+  lbl_nseqs->setText(QString::number(m_set.Count()));
+  lbl_large->setText(QString::number(m_set.LongestSequenceLength()));
+}
+
+void MolWindow::Summarise() {
+  BusyPointer busy;
+  const char decimal = LocaleDecimal();
+  m_composition_text = BaseCompositionText(m_set, decimal);
+  const SiteCounts sites = CountSites(m_set);
+  const Diversity diversity = PairwiseDiversity(m_set);
+  m_pairwise_table = PairwiseTable(m_set, diversity, decimal);
+  m_has_summary = true;
+
+  const QString pane = PaneText(m_composition_text);
+  rtx_extra->setPlainText(pane);
+  txt_extra->setPlainText(pane);
+  const ResultLabels labels =
+      MakeResultLabels(m_set.LongestSequenceLength(), sites, diversity, decimal);
+  lbl_k->setText(ToQString(labels.k));
+  lbl_sites->setText(ToQString(labels.sites));
+  lbl_gaps->setText(ToQString(labels.gaps));
+  lbl_muts->setText(ToQString(labels.muts));
+  lbl_div->setText(ToQString(labels.div));
+}
+
+void MolWindow::cmd_ok_open_file_Click() {
+  const QString path = OpenFileDialog(m_context.interaction, kOpenFilter, QStringLiteral("fas"));
+  if (path.isEmpty()) return;
+  std::optional<SequenceSet> set = readSeqs(path, SequenceFormat::kFasta);
+  if (!set) return;
+  m_set = std::move(*set);
+  m_sequence_file_path = path;
+  ShowSequences();
+  if (!m_set.has_dashes) {
+    lbl_align->setText(QStringLiteral("No"));
+    cmd_align->setEnabled(true);
+    return;
+  }
+  lbl_align->setText(QStringLiteral("Yes"));
+  cmd_align->setEnabled(false);
+  Summarise();
+  cmdDist->setEnabled(true);
+  cmdFreqs->setEnabled(true);
+}
+
+void MolWindow::cmd_align_Click() {
+  const QString aligned_path =
+      QString::fromUtf8(AlignedFilePathFor(m_sequence_file_path.toUtf8().toStdString()));
+  AlignerResult result;
+  {
+    BusyPointer busy;
+    result = m_aligner.Align(m_sequence_file_path);
+  }
+  if (!result.ok()) {
+    Warn(result.message);
+    return;
+  }
+  std::optional<SequenceSet> set = readSeqs(result.output_path, SequenceFormat::kGde);
+  if (!set) return;
+
+  m_set = std::move(*set);
+  m_aligned_file_path = aligned_path;
+  m_aligned_folder = result.folder;
+  m_aligned_output = result.output_path;
+  ShowSequences();
+  Summarise();
+  cmdDist->setEnabled(true);
+  cmdFreqs->setEnabled(true);
+  cmd_save_file->setEnabled(true);
+
+  // The aligned file appears next to the chosen one, where the aligner itself
+  // would write it (replacing an earlier one); a folder that cannot take it
+  // does not stop the alignment from being used.
+  QString error;
+  if (!CopyFileContents(result.output_path, aligned_path, true, &error)) {
+    m_context.interaction.ShowMessage(
+        QStringLiteral("The aligned sequences could not be written to %1: %2. They are loaded; "
+                       "\"Save Aligned File\" saves them under another name.")
+            .arg(aligned_path, error),
+        MessageKind::Information, kAppTitle);
+  }
+}
+
+void MolWindow::cmd_save_file_Click() {
+  const QString path =
+      m_context.interaction.SaveFileName(FileDialogRequest{kAlignedFilter, QStringLiteral("fas")});
+  if (path.isEmpty() || m_aligned_output.isEmpty()) return;
+  if (QFileInfo::exists(path)) {
+    Warn(QStringLiteral("The file %1 already exists and was not replaced. Please choose another "
+                        "name.")
+             .arg(path));
+    return;
+  }
+  QString error;
+  if (!CopyFileContents(m_aligned_output, path, false, &error)) {
+    Warn(QStringLiteral("The file %1 could not be saved: %2").arg(path, error));
+  }
+}
+
+void MolWindow::cmdFreqs_Click() {
+  m_context.launcher.Open<MolPolyWindow>()->Fill(m_pairwise_table);
+}
+
+void MolWindow::cmdDist_Click() {
+  MolDistWindow* window = m_context.launcher.Open<MolDistWindow>();
+  TextTable table;
+  {
+    BusyPointer busy;
+    table = SiteDistributionTable(m_set, LocaleDecimal());
+  }
+  window->Fill(table);
+}
+
+void MolWindow::Command2_Click() {
+  SaveReportCommand(m_context.interaction, m_has_summary,
+                    [this] { return BaseCompositionReport(m_composition_text); });
+}
+
+}  // namespace maravel

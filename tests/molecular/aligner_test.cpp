@@ -1,0 +1,60 @@
+#include "molecular/aligner.h"
+
+#include <gtest/gtest.h>
+
+namespace maravel {
+namespace {
+
+TEST(AlignerTest, ArgumentsAreFixedAndNameNoUserFile) {
+  EXPECT_EQ(AlignerArguments(),
+            (std::vector<std::string>{"sequences.fas", "-output=gde", "-case=upper", "-type=dna",
+                                      "-outfile=sequences.gde"}));
+}
+
+TEST(AlignerTest, FailureMessages) {
+  struct Case {
+    AlignerFailure failure;
+    int exit_code;
+    const char* detail;
+    const char* message;
+  };
+  const Case cases[] = {
+      {AlignerFailure::kMissing, 0, "",
+       "The aligner ClustalW (program \"clustalw\") was not found. Install it and try again. The "
+       "sequences shown are unchanged."},
+      {AlignerFailure::kNotStarted, 0, "Permission denied",
+       "The aligner ClustalW could not be started: Permission denied. The sequences shown are "
+       "unchanged."},
+      {AlignerFailure::kCrashed, 0, "",
+       "The aligner ClustalW stopped unexpectedly. The sequences shown are unchanged."},
+      {AlignerFailure::kTimedOut, 0, "",
+       "The aligner ClustalW did not finish within 300 seconds and was stopped. The sequences "
+       "shown are unchanged."},
+      {AlignerFailure::kExitCode, 255, "ERROR: No sequences in file. No alignment",
+       "The aligner ClustalW failed (exit code 255): ERROR: No sequences in file. No alignment. "
+       "The sequences shown are unchanged."},
+      {AlignerFailure::kExitCode, 3, "",
+       "The aligner ClustalW failed (exit code 3). The sequences shown are unchanged."},
+      {AlignerFailure::kNoOutput, 0, "Only 1 sequence, cannot do multiple alignment",
+       "The aligner ClustalW wrote no alignment: Only 1 sequence, cannot do multiple alignment. "
+       "The sequences shown are unchanged."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(AlignerFailureMessage(c.failure, c.exit_code, 300, c.detail), c.message);
+  }
+}
+
+TEST(AlignerTest, LastWordsAreTheLastNonEmptyLine) {
+  EXPECT_EQ(
+      AlignerLastWords("\n\n CLUSTAL 2.1\n\nOnly 1 sequence, cannot do multiple alignment\n\n"),
+      "Only 1 sequence, cannot do multiple alignment");
+  EXPECT_EQ(AlignerLastWords("x\r\n  ERROR: No sequences in file. No alignment!  \r\n\r\n"),
+            "ERROR: No sequences in file. No alignment");
+  EXPECT_EQ(AlignerLastWords(""), "");
+  EXPECT_EQ(AlignerLastWords("\n \n"), "");
+  EXPECT_EQ(AlignerLastWords(std::string(300, 'x')), std::string(200, 'x') + "...");
+}
+
+}  // namespace
+}  // namespace maravel

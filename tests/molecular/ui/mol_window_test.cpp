@@ -1,0 +1,500 @@
+#include "molecular/ui/mol_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "molecular/sequences.h"
+#include "support/app_harness.h"
+
+// Readable failure output for texts compared as QStrings.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace maravel {
+namespace {
+
+const QString kData = QStringLiteral(MARAVEL_TEST_DATA "/molecular/");
+
+// The composition of the four aligned sequences of aligned.fas.
+std::string Composition(const char* name, const char* size, const char* a, const char* c,
+                        const char* g, const char* t, const char* gaps) {
+  return std::string(name) + "\r\nSequence size = " + size + "\r\nFrequency of A = " + a +
+         "\r\nFrequency of C = " + c + "\r\nFrequency of G = " + g + "\r\nFrequency of T = " + t +
+         "\r\nGaps = " + gaps + "\r\n\r\n";
+}
+const std::string kAlignedComposition =
+    Composition("s0", "7", "0.28571(N = 2)", "0.14286(N = 1)", "0.28571(N = 2)", "0.28571(N = 2)",
+                "0.12500(N = 1)") +
+    Composition("s1", "8", "0.25000(N = 2)", "0.12500(N = 1)", "0.25000(N = 2)", "0.37500(N = 3)",
+                "0.00000(N = 0)") +
+    Composition("s2", "7", "0.28571(N = 2)", "0.28571(N = 2)", "0.14286(N = 1)", "0.28571(N = 2)",
+                "0.12500(N = 1)") +
+    Composition("s3", "7", "0.28571(N = 2)", "0.14286(N = 1)", "0.14286(N = 1)", "0.42857(N = 3)",
+                "0.12500(N = 1)");
+
+struct MolApp {
+  AppHarness app;
+
+  MolApp() { app.Trigger("mnu_mol"); }
+  MolWindow* Window() { return app.Find<MolWindow>("frm_mol"); }
+  template <class T>
+  T* In(const char* form, const char* name) {
+    QWidget* w = app.Find<QWidget>(form);
+    return w == nullptr ? nullptr : w->findChild<T*>(QString::fromLatin1(name));
+  }
+  QPushButton* Button(const char* name) { return In<QPushButton>("frm_mol", name); }
+  QString Label(const char* name) { return In<QLabel>("frm_mol", name)->text(); }
+  QStringList Labels() {
+    QStringList out;
+    for (const char* name : {"lbl_nseqs", "lbl_large", "lbl_align", "lbl_sites", "lbl_k",
+                             "lbl_gaps", "lbl_muts", "lbl_div"}) {
+      out << Label(name);
+    }
+    return out;
+  }
+  QString Pane(const char* name) { return In<QTextEdit>("frm_mol", name)->toPlainText(); }
+  void Click(QPushButton* button) {
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  void Open(const QString& path) {
+    app.io.open_answers.push_back(path);
+    Click(Button("cmd_ok_open_file"));
+  }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = app.TempPath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  QString Cell(const char* form, const char* grid, int row, int column) {
+    QTableWidget* table = In<QTableWidget>(form, grid);
+    if (table == nullptr || table->item(row, column) == nullptr) return QStringLiteral("<none>");
+    return table->item(row, column)->text();
+  }
+};
+
+// A stand-in aligner: a shell script with the given body, started directly as
+// the aligner program is (the window never goes through a shell itself).
+QString StandIn(MolApp& m, const QString& name, const QByteArray& body) {
+  const QString path = m.Write(name, "#!/bin/sh\n" + body);
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+  return path;
+}
+
+TEST(MolWindowTest, OpensWithItsControlsAndSingleInstance) {
+  MolApp m;
+  QWidget* form = m.app.Find<QWidget>("frm_mol");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Molecular Population Genetics");
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  const std::pair<const char*, const char*> buttons[] = {
+      {"cmd_ok_open_file", "Open File"},
+      {"cmd_align", "Align Sequences"},
+      {"cmdFreqs", "Display nucleotide ploymorphism"},
+      {"cmdDist", "Site nucleotide distribution"},
+      {"cmd_save_file", "Save Aligned File"},
+      {"Command2", "Save Extra information"}};
+  for (const auto& [name, caption] : buttons) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(m.Button(name), nullptr);
+    EXPECT_EQ(m.Button(name)->text(), caption);
+    const bool enabled_at_start =
+        std::string(name) == "cmd_ok_open_file" || std::string(name) == "Command2";
+    EXPECT_EQ(m.Button(name)->isEnabled(), enabled_at_start);
+  }
+  EXPECT_EQ(m.Button("Command2")->toolTip(), "Save calculated value in a ASCII file");
+  EXPECT_EQ(m.Labels(), QStringList({"", "", "?", "", "", "", "", ""}));
+  ASSERT_NE(m.In<QTextEdit>("frm_mol", "rtx_seqs"), nullptr);
+  EXPECT_EQ(m.In<QTextEdit>("frm_mol", "rtx_seqs")->lineWrapMode(), QTextEdit::NoWrap);
+  ASSERT_NE(m.In<QTextEdit>("frm_mol", "rtx_extra"), nullptr);
+  EXPECT_FALSE(m.In<QPlainTextEdit>("frm_mol", "txt_seqs")->isVisible());
+  EXPECT_FALSE(m.In<QPlainTextEdit>("frm_mol", "txt_extra")->isVisible());
+  EXPECT_FALSE(m.Button("Command1")->isVisible());
+
+  MolWindow* first = m.Window();
+  m.app.Trigger("mnu_mol");
+  EXPECT_EQ(m.Window(), first);
+}
+
+TEST(MolWindowTest, AnAlignedFileIsSummarisedAtOnce) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  ASSERT_EQ(m.app.io.open_requests.size(), 1u);
+  EXPECT_EQ(m.app.io.open_requests[0].filter,
+            "Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | "
+            "*.*");
+  EXPECT_EQ(m.app.io.open_requests[0].defaultExtension, "fas");
+  EXPECT_EQ(m.Pane("rtx_seqs"), ">s0\nACGTA-GT\n>s1\nACGTTAGT\n>s2\nACCTT-GA\n>s3\nAC-TTAGT\n");
+  EXPECT_EQ(m.Labels(), QStringList({"4", "8", "Yes", "6", "2", "2", "4", "0.1984"}));
+  EXPECT_FALSE(m.Button("cmd_align")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdFreqs")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdDist")->isEnabled());
+  EXPECT_FALSE(m.Button("cmd_save_file")->isEnabled());
+  QString pane = QString::fromLatin1(kAlignedComposition.c_str());
+  pane.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  EXPECT_EQ(m.Pane("rtx_extra").toStdString(), pane.toStdString());
+  EXPECT_EQ(m.In<QPlainTextEdit>("frm_mol", "txt_extra")->toPlainText().toStdString(),
+            pane.toStdString());
+  EXPECT_TRUE(m.app.io.messages.empty());
+
+  const QString path = m.app.TempPath("extra.txt");
+  m.app.io.save_answers.push_back(path);
+  m.Click(m.Button("Command2"));
+  ASSERT_EQ(m.app.io.save_requests.size(), 1u);
+  EXPECT_EQ(m.app.io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(AppHarness::ReadFile(path).toStdString(), kAlignedComposition + "\r\n");
+}
+
+TEST(MolWindowTest, AnUnalignedFileShowsOnlyCountAndLength) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  m.Open(kData + "unaligned.fas");
+  EXPECT_EQ(m.Pane("rtx_seqs"),
+            ">alpha\nACGTACGTTGCAACGT\n>beta\nACGTCGTTGCAACGT\n>gamma\nACGACGTTGGCAACGT\n");
+  // The statistics of the aligned set stay, as do the buttons it enabled.
+  EXPECT_EQ(m.Labels(), QStringList({"3", "16", "No", "6", "2", "2", "4", "0.1984"}));
+  EXPECT_TRUE(m.Button("cmd_align")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdFreqs")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdDist")->isEnabled());
+
+  // The pairwise table belongs to the summarised set, names and values alike.
+  m.Click(m.Button("cmdFreqs"));
+  EXPECT_EQ(m.Cell("frm_mol2", "grd_poly", 1, 0), "s0");
+  EXPECT_EQ(m.Cell("frm_mol2", "grd_poly", 1, 1), "s1");
+  // The site table is of the set loaded last.
+  m.Click(m.Button("cmdDist"));
+  EXPECT_EQ(m.In<QTableWidget>("frm_mol4", "grd_dist")->rowCount(), 18);
+}
+
+TEST(MolWindowTest, CancelledOrRefusedFilesChangeNothing) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  const QStringList labels = m.Labels();
+  const QString pane = m.Pane("rtx_seqs");
+  const QString extra = m.Pane("rtx_extra");
+
+  m.Open(QString());  // cancelled
+  std::string too_many;
+  for (int i = 0; i <= kMaxSequences; ++i) too_many += ">s\nACGT\n";
+  const std::pair<QString, const char*> refused[] = {
+      {m.Write("none.fas", "ACGT\nACGA\n"),
+       "No sequence was found in the file: each sequence must start with a line holding \">\"."},
+      {m.Write("many.fas", QByteArray::fromStdString(too_many)),
+       "The file holds more than 201 sequences. Only files with up to 201 sequences can be "
+       "read."},
+      {m.Write("long.fas", ">s\n" + QByteArray(40000, 'A') + "\n"),
+       "The file holds a sequence or a line longer than 32767 characters. Only sequences of up "
+       "to 32767 characters can be read."},
+      {m.app.TempPath("missing.fas"), nullptr},
+  };
+  for (const auto& [path, message] : refused) {
+    SCOPED_TRACE(path.toStdString());
+    m.app.io.messages.clear();
+    m.Open(path);
+    ASSERT_EQ(m.app.io.messages.size(), 1u);
+    const QString expected = message != nullptr
+                                 ? QString::fromLatin1(message)
+                                 : QStringLiteral("The file %1 could not be read.").arg(path);
+    EXPECT_EQ(m.app.io.messages[0].text, expected);
+    EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(m.app.io.messages[0].title, "Ostrel");
+    EXPECT_EQ(m.Labels(), labels);
+    EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+    EXPECT_EQ(m.Pane("rtx_extra"), extra);
+    EXPECT_EQ(m.Window()->SequenceFilePath(), kData + "aligned.fas");
+  }
+}
+
+TEST(MolWindowTest, PairwiseTableShowsAndSavesEveryPair) {
+  MolApp m;
+  const QString file = m.Write("pair.fas", ">one\nACGT\n>two x\nACGA\n>three\nAC-A\n");
+  m.Open(file);
+  m.Click(m.Button("cmdFreqs"));
+  QWidget* form = m.app.Find<QWidget>("frm_mol2");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Nucleotide polymorphism");
+  QTableWidget* grid = m.In<QTableWidget>("frm_mol2", "grd_poly");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->rowCount(), 4);
+  ASSERT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(grid->columnWidth(0), 200);  // 3000, 3000 and 1500 twips
+  EXPECT_EQ(grid->columnWidth(1), 200);
+  EXPECT_EQ(grid->columnWidth(2), 100);
+  const char* expected[4][3] = {{"Species 1", "Species 2", "Pi"},
+                                {"one", "two x", "0.25000"},
+                                {"one", "three", "0.33333"},
+                                {"two x", "three", "0.00000"}};
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(m.Cell("frm_mol2", "grd_poly", r, c), expected[r][c]);
+  }
+  QPushButton* save = m.In<QPushButton>("frm_mol2", "cmd_save_file");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), "Save Values");
+  EXPECT_EQ(save->toolTip(), "Save calculated value in a ASCII file");
+  m.Click(save);  // cancelled: nothing written
+  EXPECT_TRUE(m.app.io.messages.empty());
+  const QString path = m.app.TempPath("pairs.txt");
+  m.app.io.save_answers.push_back(path);
+  m.Click(save);
+  EXPECT_EQ(m.app.io.save_requests.back().filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(m.app.io.save_requests.back().defaultExtension, "txt");
+  EXPECT_EQ(AppHarness::ReadFile(path),
+            "Nucleotide polymorphisms between species\r\n"
+            "one\t\ttwo x\t\t0.25000\r\n"
+            "one\t\tthree\t\t0.33333\r\n"
+            "two x\t\tthree\t\t0.00000\r\n");
+}
+
+TEST(MolWindowTest, SiteTableShowsAndSavesEverySite) {
+  MolApp m;
+  const QString file = m.Write("two.fas", ">a\nAC-T\n>b\nNCGA\n");
+  m.Open(file);
+  m.Click(m.Button("cmdDist"));
+  QWidget* form = m.app.Find<QWidget>("frm_mol4");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Site nucleotide frequency distribution");
+  QTableWidget* grid = m.In<QTableWidget>("frm_mol4", "grd_dist");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 6);
+  EXPECT_EQ(grid->columnCount(), 6);
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 0, 5), "Gaps");
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 1, 1), "0.5000");  // N is not counted
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 3, 5), "0.5000");
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 5, 0), "5");
+
+  const QString path = m.app.TempPath("sites.txt");
+  m.app.io.save_answers.push_back(path);
+  m.Click(m.In<QPushButton>("frm_mol4", "cmd_save_file"));
+  EXPECT_EQ(AppHarness::ReadFile(path),
+            "Nucleotide frequency distribution per site\r\n"
+            "Site\tA\tC\tT\tG\tGaps\r\n"
+            "1\t0.5000\t0.0000\t0.0000\t0.0000\t0.0000\r\n"
+            "2\t0.0000\t1.0000\t0.0000\t0.0000\t0.0000\r\n"
+            "3\t0.0000\t0.0000\t0.0000\t0.5000\t0.5000\r\n"
+            "4\t0.5000\t0.0000\t0.5000\t0.0000\t0.0000\r\n"
+            "5\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\r\n");
+
+  // Pressing the button again after another file refills the same window.
+  QWidget* same = form;
+  m.Open(kData + "aligned.fas");
+  m.Click(m.Button("cmdDist"));
+  EXPECT_EQ(m.app.Find<QWidget>("frm_mol4"), same);
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 3, 4), "0.5000");
+}
+
+TEST(MolWindowTest, SaveExtraInformationNeedsASummary) {
+  MolApp m;
+  m.app.io.save_answers.push_back(m.app.TempPath("x.txt"));
+  m.Click(m.Button("Command2"));
+  ASSERT_EQ(m.app.io.messages.size(), 1u);
+  EXPECT_EQ(m.app.io.messages[0].text, "No data to save");
+  EXPECT_FALSE(QFile::exists(m.app.TempPath("x.txt")));
+}
+
+TEST(MolWindowTest, AlignerRunsWithAFixedArgumentListInAPrivateFolder) {
+  MolApp m;
+  const QString record = m.app.TempPath("record.txt");
+  m.Window()->aligner().SetProgram(
+      StandIn(m, "stand-in.sh",
+              "printf '%s\\n' \"$@\" \"$(pwd)\" > '" + record.toUtf8() +
+                  "'\nprintf '#a x\\nAC-T\\nGG\\n#b\\nACGA\\nGG\\n' > sequences.gde\n"));
+  const QString file = m.Write("it's a \"test\" $(x).fa", ">a\nACT\n>b\nACGA\n");
+  m.Open(file);
+  m.Click(m.Button("cmd_align"));
+  ASSERT_TRUE(m.app.io.messages.empty()) << m.app.io.messages[0].text.toStdString();
+  const QStringList recorded =
+      QString::fromUtf8(AppHarness::ReadFile(record)).split(QLatin1Char('\n'));
+  ASSERT_GE(recorded.size(), 6);
+  EXPECT_EQ(recorded.mid(0, 5), QStringList({"sequences.fas", "-output=gde", "-case=upper",
+                                             "-type=dna", "-outfile=sequences.gde"}));
+  EXPECT_NE(recorded[5], m.app.folder.path());
+
+  const QString aligned = m.app.TempPath("it's a \"test\" $(x).gde");
+  EXPECT_EQ(m.Window()->AlignedFilePath(), aligned);
+  EXPECT_EQ(AppHarness::ReadFile(aligned), "#a x\nAC-T\nGG\n#b\nACGA\nGG\n");
+  EXPECT_EQ(m.Pane("rtx_seqs"), ">a x\nAC-TGG\n>b\nACGAGG\n");
+  EXPECT_EQ(m.Labels(), QStringList({"2", "6", "No", "5", "1", "1", "2", "0.2000"}));
+  EXPECT_TRUE(m.Button("cmd_save_file")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdFreqs")->isEnabled());
+  EXPECT_TRUE(m.Button("cmdDist")->isEnabled());
+  EXPECT_TRUE(m.Pane("rtx_extra").startsWith(QStringLiteral("a x\nSequence size = 5\n")));
+}
+
+TEST(MolWindowTest, AlignerFailuresKeepTheSequencesShown) {
+  MolApp m;
+  const QString file = m.Write("u.fas", ">a\nACT\n>b\nACGA\n");
+  m.Open(file);
+  const QStringList labels = m.Labels();
+  const QString pane = m.Pane("rtx_seqs");
+  struct Case {
+    QString program;
+    int timeout_ms;
+    QString message;
+  };
+  const Case cases[] = {
+      {m.app.TempPath("no-such-aligner"), 60000,
+       "The aligner ClustalW (program \"clustalw\") was not found. Install it and try again. "
+       "The sequences shown are unchanged."},
+      {StandIn(m, "fails.sh", "echo 'ERROR: it went wrong!'\nexit 3\n"), 60000,
+       "The aligner ClustalW failed (exit code 3): ERROR: it went wrong. The sequences shown "
+       "are unchanged."},
+      {StandIn(m, "silent.sh", "echo 'Only 1 sequence'\n"), 60000,
+       "The aligner ClustalW wrote no alignment: Only 1 sequence. The sequences shown are "
+       "unchanged."},
+      {StandIn(m, "crash.sh", "kill -9 $$\n"), 60000,
+       "The aligner ClustalW stopped unexpectedly. The sequences shown are unchanged."},
+      {StandIn(m, "slow.sh", "exec sleep 30\n"), 1500,
+       "The aligner ClustalW did not finish within 2 seconds and was stopped. The sequences "
+       "shown are unchanged."},
+      {StandIn(m, "junk.sh", "echo 'no header here' > sequences.gde\n"), 60000,
+       "The aligner's output holds no sequence."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    m.app.io.messages.clear();
+    m.Window()->aligner().SetProgram(c.program);
+    m.Window()->aligner().SetTimeoutMs(c.timeout_ms);
+    m.Click(m.Button("cmd_align"));
+    ASSERT_EQ(m.app.io.messages.size(), 1u);
+    EXPECT_EQ(m.app.io.messages[0].text, c.message);
+    EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(m.Labels(), labels);
+    EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+    EXPECT_FALSE(m.Button("cmd_save_file")->isEnabled());
+    EXPECT_FALSE(QFile::exists(m.app.TempPath("u.gde")));
+  }
+}
+
+TEST(MolWindowTest, AnAlignedFileThatCannotBeWrittenIsStillLoaded) {
+  MolApp m;
+  m.Window()->aligner().SetProgram(
+      StandIn(m, "ok.sh", "printf '#a\\nAC-T\\n#b\\nACGA\\n' > sequences.gde\n"));
+  const QString file = m.Write("d.fas", ">a\nACT\n>b\nACGA\n");
+  ASSERT_TRUE(QDir(m.app.folder.path()).mkdir(QStringLiteral("d.gde")));  // in the way
+  m.Open(file);
+  m.Click(m.Button("cmd_align"));
+  ASSERT_EQ(m.app.io.messages.size(), 1u);
+  EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Information);
+  EXPECT_TRUE(m.app.io.messages[0].text.startsWith(
+      QStringLiteral("The aligned sequences could not be written to %1: ")
+          .arg(m.app.TempPath("d.gde"))));
+  EXPECT_EQ(m.Pane("rtx_seqs"), ">a\nAC-T\n>b\nACGA\n");
+
+  const QString copy = m.app.TempPath("copy.fas");
+  m.app.io.save_answers.push_back(copy);
+  m.Click(m.Button("cmd_save_file"));
+  EXPECT_EQ(m.app.io.save_requests.back().filter, "Fasta Files(*.fas)|*.fas");
+  EXPECT_EQ(m.app.io.save_requests.back().defaultExtension, "fas");
+  EXPECT_EQ(AppHarness::ReadFile(copy), "#a\nAC-T\n#b\nACGA\n");
+
+  // The copy never replaces a file, even one the dialog was told to replace.
+  m.app.io.messages.clear();
+  m.Write("taken.fas", "mine");
+  m.app.io.save_answers.push_back(m.app.TempPath("taken.fas"));
+  m.Click(m.Button("cmd_save_file"));
+  ASSERT_EQ(m.app.io.messages.size(), 1u);
+  EXPECT_EQ(m.app.io.messages[0].text,
+            QStringLiteral("The file %1 already exists and was not replaced. Please choose "
+                           "another name.")
+                .arg(m.app.TempPath("taken.fas")));
+  EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(AppHarness::ReadFile(m.app.TempPath("taken.fas")), "mine");
+  m.Click(m.Button("cmd_save_file"));  // cancelled
+  EXPECT_EQ(m.app.io.messages.size(), 1u);
+}
+
+// The real aligner on tiny unaligned sets, under file names that a command
+// line would split or a shell would run.
+TEST(MolWindowTest, ClustalWAlignsFilesWithAwkwardNames) {
+  if (QStandardPaths::findExecutable(QStringLiteral("clustalw")).isEmpty()) {
+    GTEST_SKIP() << "clustalw is not installed";
+  }
+  const QByteArray unaligned = AppHarness::ReadFile(kData + "unaligned.fas");
+  ASSERT_FALSE(unaligned.isEmpty());
+  const std::pair<const char*, const char*> names[] = {
+      {"my seqs 'v1'.fas", "my seqs 'v1'.gde"},
+      {"-x; touch pwned; `touch pwned` $(touch pwned).fa",
+       "-x; touch pwned; `touch pwned` $(touch pwned).gde"},
+      {"ab", "ab.gde"},
+  };
+  for (const auto& [name, aligned_name] : names) {
+    SCOPED_TRACE(name);
+    MolApp m;
+    m.Open(m.Write(QString::fromUtf8(name), unaligned));
+    ASSERT_EQ(m.Label("lbl_align"), "No");
+    m.Click(m.Button("cmd_align"));
+    ASSERT_TRUE(m.app.io.messages.empty()) << m.app.io.messages[0].text.toStdString();
+
+    const SequenceSet& set = m.Window()->sequences();
+    ASSERT_EQ(set.Count(), 3);
+    QStringList names_read;
+    for (const std::string& n : set.names) names_read << QString::fromStdString(n);
+    names_read.sort();
+    EXPECT_EQ(names_read, QStringList({">alpha", ">beta", ">gamma"}));
+    // Aligned: equal lengths, gaps inserted, upper case.
+    for (const std::string& s : set.sequences) {
+      EXPECT_EQ(static_cast<int>(s.size()), set.LongestSequenceLength());
+      EXPECT_EQ(s.find_first_not_of("ACGT-"), std::string::npos) << s;
+    }
+    EXPECT_NE(set.sequences[0].find('-') + set.sequences[1].find('-') + set.sequences[2].find('-'),
+              3 * std::string::npos);
+    EXPECT_EQ(m.Label("lbl_align"), "No");
+    EXPECT_EQ(m.Label("lbl_nseqs"), "3");
+    EXPECT_FALSE(m.Label("lbl_div").isEmpty());
+
+    // The output lies next to the chosen file, and nothing else was created there.
+    const QString aligned = m.app.TempPath(QString::fromUtf8(aligned_name));
+    const QByteArray gde = AppHarness::ReadFile(aligned);
+    EXPECT_TRUE(gde.startsWith('#')) << gde.toStdString();
+    QStringList expected_files{QString::fromUtf8(aligned_name), QString::fromUtf8(name)};
+    expected_files.sort();
+    EXPECT_EQ(QDir(m.app.folder.path()).entryList(QDir::Files, QDir::Name).join('|').toStdString(),
+              expected_files.join('|').toStdString());
+
+    // "Save Aligned File" copies it, but never over an existing file.
+    const QString copy = m.app.TempPath("copy.fas");
+    m.app.io.save_answers.push_back(copy);
+    m.Click(m.Button("cmd_save_file"));
+    EXPECT_EQ(AppHarness::ReadFile(copy), gde);
+    m.Write("taken.fas", "mine");
+    m.app.io.save_answers.push_back(m.app.TempPath("taken.fas"));
+    m.Click(m.Button("cmd_save_file"));
+    ASSERT_EQ(m.app.io.messages.size(), 1u);
+    EXPECT_EQ(m.app.io.messages[0].text,
+              QStringLiteral("The file %1 already exists and was not replaced. Please choose "
+                             "another name.")
+                  .arg(m.app.TempPath("taken.fas")));
+    EXPECT_EQ(AppHarness::ReadFile(m.app.TempPath("taken.fas")), "mine");
+  }
+}
+
+TEST(MolWindowTest, ClustalWRefusesASingleSequence) {
+  if (QStandardPaths::findExecutable(QStringLiteral("clustalw")).isEmpty()) {
+    GTEST_SKIP() << "clustalw is not installed";
+  }
+  MolApp m;
+  m.Open(m.Write("one.fas", ">only\nACGTACGT\n"));
+  m.Click(m.Button("cmd_align"));
+  ASSERT_EQ(m.app.io.messages.size(), 1u);
+  EXPECT_EQ(m.app.io.messages[0].text.toStdString(),
+            "The aligner ClustalW wrote no alignment: Only 1 sequence, cannot do multiple "
+            "alignment. The sequences shown are unchanged.");
+  EXPECT_EQ(m.Pane("rtx_seqs"), ">only\nACGTACGT\n");
+}
+
+}  // namespace
+}  // namespace maravel
