@@ -1,6 +1,8 @@
 #include "shell/ui/tool_registry.h"
 
 #include "drift/ui/drift_window.h"
+#include "drift/ui/freqmut_window.h"
+#include "drift/ui/muller_window.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
 #include "mating/ui/inbreeding_window.h"
@@ -56,6 +58,10 @@ std::map<QString, MenuCommand> ToolCommands() {
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+  commands[QStringLiteral("mnu_smut")] = [](Launcher& l) { l.Open<FreqMutWindow>(); };
+
+  // "Muller's Ratchet" has no items under it: the heading itself opens the window.
+  commands[QStringLiteral("mnu_muller")] = [](Launcher& l) { l.Open<MullerWindow>(); };
   return commands;
 }
 
