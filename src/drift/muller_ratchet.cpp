@@ -38,6 +38,16 @@ std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementW
     double key;
     std::int32_t cell;
   };
+  if (count >= grid.FreeCells()) {
+    // Every free cell gets one, whatever the order: no keys are needed.
+    const std::int64_t free = grid.FreeCells();
+    for (int i = 1; i <= grid.individuals; ++i) {
+      for (int j = 1; j <= grid.loci; ++j) {
+        if (grid.at(i, j) == 0) grid.Mutate(i, j);
+      }
+    }
+    return free;
+  }
   std::vector<Keyed> keyed;
   keyed.reserve(static_cast<std::size_t>(grid.FreeCells()));
   for (int i = 1; i <= grid.individuals; ++i) {
@@ -150,7 +160,7 @@ PlacementWeights RatchetPlacementWeights(int individuals, int loci) {
 std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const PlacementWeights& weights,
                             Random& random, PlacementMethod method) {
   std::int64_t placed = 0;
-  if (method == PlacementMethod::kAuto) {
+  if (method == PlacementMethod::kAuto && count < grid.FreeCells()) {
     while (placed < count && grid.FreeCells() > 0) {
       bool hit = false;
       for (int attempt = 0; attempt < kPlacementAttempts && !hit; ++attempt) {
@@ -222,6 +232,9 @@ std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haplo
   const std::int64_t cells = static_cast<std::int64_t>(*haploids) * *loci;
   if (cells > kMaxRatchetCells) {
     refusals.push_back({RatchetInput::kHaploid, kRatchetCellsMessage, false});
+  } else if (static_cast<std::int64_t>(*haploids) * *generations >
+             kMaxRatchetChromosomeGenerations) {
+    refusals.push_back({RatchetInput::kGenerations, kRatchetLengthMessage, false});
   } else if (cells * (*generations + 1) > kMaxRatchetWork) {
     refusals.push_back({RatchetInput::kGenerations, kRatchetWorkMessage, false});
   }

@@ -23,9 +23,11 @@ inline constexpr int kLoadClasses = 11;  // loads 0 .. 10 are counted
 inline constexpr int kLargestFamily = 10;
 inline constexpr double kMeanFamily = 1;
 
-// A slice of chromosomes as bytes, and a run's total work in chromosome-loci,
-// are capped so that a run neither exhausts memory nor blocks for minutes.
+// A slice of chromosomes as bytes, and a run's work in chromosome-generations
+// and in chromosome-loci copied, are capped so that a run neither exhausts
+// memory nor blocks the window for more than a few seconds.
 inline constexpr std::int64_t kMaxRatchetCells = 4000000;
+inline constexpr std::int64_t kMaxRatchetChromosomeGenerations = 50000000;
 inline constexpr std::int64_t kMaxRatchetWork = 4000000000;
 
 inline constexpr char kRatchetSizeMessage[] =
@@ -38,6 +40,9 @@ inline constexpr char kRatchetGenerationsMessage[] =
     "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetCellsMessage[] =
     "The population size times the number of loci cannot be over 4000000. Please restart.";
+inline constexpr char kRatchetLengthMessage[] =
+    "The population size times the number of generations cannot be over 50000000. Please "
+    "restart.";
 inline constexpr char kRatchetWorkMessage[] =
     "The population size times the number of loci times the number of generations cannot be "
     "over 4000000000. Please restart.";
@@ -137,7 +142,7 @@ struct RatchetParameters {
   int generations = 0;  // G
 };
 
-// Every refused input in box order; the limits on N L and N L G are checked
+// Every refused input in box order; the limits on N L, N G and N L G are checked
 // once the boxes themselves pass. Empty when the run may start.
 std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
                                                std::optional<std::int16_t> loci, double s, double m,

@@ -369,6 +369,9 @@ TEST(RatchetInputsTest, RefusesWhatCannotRun) {
       {2000, 2001, 0.01, 0.06, 200, {R{I::kHaploid, kRatchetCellsMessage, false}}},
       {2000, 2000, 0.01, 0.06, 999, {}},
       {2000, 2000, 0.01, 0.06, 1000, {R{I::kGenerations, kRatchetWorkMessage, false}}},
+      {32767, 1, 0.01, 0.06, 1525, {}},
+      {32767, 1, 0.01, 0.06, 1526, {R{I::kGenerations, kRatchetLengthMessage, false}}},
+      {20, 10, 0.01, 0.06, 32767, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.n.value_or(-1) << " " << c.l.value_or(-1) << " " << c.s
