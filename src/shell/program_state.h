@@ -2,6 +2,8 @@
 
 #include "common/random.h"
 #include "drift/drift_state.h"
+#include "flow/flow_state.h"
+#include "linkage/linkage_state.h"
 #include "mating/xlinked.h"
 #include "selection/selection_state.h"
 
@@ -33,6 +35,8 @@ class ProgramState {
   const ModeFlags& flags() const { return m_flags; }
   DriftState& drift() { return m_drift; }
   const DriftState& drift() const { return m_drift; }
+  FlowState& flow() { return m_flow; }
+  LinkageState& linkage() { return m_linkage; }
   XLinkedState& xlinked() { return m_xlinked; }
   SelectionModuleState& selection() { return m_selection; }
 
@@ -40,6 +44,8 @@ class ProgramState {
   Random m_random;
   ModeFlags m_flags;
   DriftState m_drift;
+  FlowState m_flow;
+  LinkageState m_linkage;
   XLinkedState m_xlinked;
   SelectionModuleState m_selection;
 };
