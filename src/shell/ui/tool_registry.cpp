@@ -1,6 +1,8 @@
 #include "shell/ui/tool_registry.h"
 
 #include "drift/ui/drift_window.h"
+#include "drift/ui/freqmut_window.h"
+#include "drift/ui/muller_window.h"
 #include "drifttheory/ui/coalesce_window.h"
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
@@ -72,6 +74,10 @@ std::map<QString, MenuCommand> ToolCommands() {
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+  commands[QStringLiteral("mnu_smut")] = [](Launcher& l) { l.Open<FreqMutWindow>(); };
+
+  // "Muller's Ratchet" has no items under it: the heading itself opens the window.
+  commands[QStringLiteral("mnu_muller")] = [](Launcher& l) { l.Open<MullerWindow>(); };
 
   // Gene flow and subdivision, linkage disequilibrium.
   commands[QStringLiteral("mnu_contisland")] = [](Launcher& l) { l.Open<ContinentIslandWindow>(); };

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/plot_surface.h"
+#include "common/random.h"
+
+namespace maravel {
+
+// Muller's ratchet: N haploid chromosomes of L loci gather deleterious
+// mutations, each multiplying its carrier's fitness by 1 - s, and reproduce
+// by viability selection with random family sizes. The run keeps, for every
+// generation, how many chromosomes carry 0 .. 10 mutations; pct_muller shows
+// one generation of it as bars on a user scale of left -1, top -0.05, width
+// 13, height 1.1.
+
+inline constexpr int kLoadClasses = 11;  // loads 0 .. 10 are counted
+inline constexpr int kLargestFamily = 10;
+inline constexpr double kMeanFamily = 1;
+
+// A slice of chromosomes as bytes, and a run's work in chromosome-generations
+// and in chromosome-loci copied, are capped so that a run neither exhausts
+// memory nor blocks the window for more than a few seconds.
+inline constexpr std::int64_t kMaxRatchetCells = 4000000;
+inline constexpr std::int64_t kMaxRatchetChromosomeGenerations = 50000000;
+inline constexpr std::int64_t kMaxRatchetWork = 4000000000;
+
+inline constexpr char kRatchetSizeMessage[] =
+    "The population size must be between 1 and 32767. Please restart.";
+inline constexpr char kRatchetLociMessage[] =
+    "The number of loci must be between 1 and 32767. Please restart.";
+inline constexpr char kRatchetSelectionMessage[] =
+    "The selection coefficient cannot be over 1. Please restart.";
+inline constexpr char kRatchetGenerationsMessage[] =
+    "The number of generations must be between 1 and 32767. Please restart.";
+inline constexpr char kRatchetCellsMessage[] =
+    "The population size times the number of loci cannot be over 4000000. Please restart.";
+inline constexpr char kRatchetLengthMessage[] =
+    "The population size times the number of generations cannot be over 50000000. Please "
+    "restart.";
+inline constexpr char kRatchetWorkMessage[] =
+    "The population size times the number of loci times the number of generations cannot be "
+    "over 4000000000. Please restart.";
+
+// Factorial(n) = n! from a table rebuilt on every call (0 .. 170).
+double Factorial(int n);
+// 2.71828183^(-lambda) lambda^x / x!.
+double poisson(int x, double lambda);
+// F(k) = poisson(0, mean) + ... + poisson(k, mean) for k = 0 .. largest.
+std::vector<double> cumprobfamsize(double mean, int largest);
+
+// The law of one family-size draw u' against F: `steps[k]` of the 2^24
+// single-precision draws give the family size k = t' - 1, t' the first of
+// 1 .. 10 with u' <= F(t'); `keep` draws find no such t' (the family size
+// then stays as it was).
+struct FamilySizeLaw {
+  std::array<std::int64_t, kLargestFamily> steps{};
+  std::int64_t keep = 0;
+};
+FamilySizeLaw RatchetFamilySizeLaw();
+// The family size of one draw, u' given as its step k (u' = k 2^-24); -1 for
+// a draw that finds no t'.
+int FamilySizeOfStep(const FamilySizeLaw& law, std::int64_t step);
+
+// round(u (n - 1) + 1) in single precision, ties to even: the individual (or
+// locus) a placement draw hits.
+int RatchetIndex(float u, int n);
+// How many of the 2^24 draws hit each index 1 .. n (entry 0 unused).
+std::vector<std::int64_t> RatchetIndexSteps(int n);
+// How many of the 2^24 draws u pass "fitness, in single precision, is at least u".
+std::int64_t RatchetAcceptSteps(double fitness);
+
+// One slice of chromosomes: cell (i, j) is 1 when locus j of individual i
+// carries a mutation; individuals and loci count from 1.
+struct RatchetGrid {
+  RatchetGrid(int individuals, int loci);
+  int individuals;
+  int loci;
+  std::vector<std::uint8_t> cells;
+  std::vector<std::int32_t> load;  // per individual, entry 0 unused
+  std::int64_t mutated = 0;
+
+  std::uint8_t& at(int i, int j) {
+    return cells[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(loci) +
+                 static_cast<std::size_t>(j - 1)];
+  }
+  std::int64_t FreeCells() const { return static_cast<std::int64_t>(individuals) * loci - mutated; }
+  void Mutate(int i, int j);
+};
+
+// The hit counts of the placement draws for individuals and loci.
+struct PlacementWeights {
+  std::vector<std::int64_t> individual;
+  std::vector<std::int64_t> locus;
+};
+PlacementWeights RatchetPlacementWeights(int individuals, int loci);
+
+enum class PlacementMethod {
+  kAuto,  // draws as placements are made, exponential keys once the grid is nearly full
+  kKeys,  // exponential keys from the start (for tests)
+};
+
+// Places `count` new mutations the way the placement draws do: a pair of
+// draws (individual, locus) is made again until it hits a free cell, so each
+// mutation lands on a free cell with probability proportional to its hit
+// count, one after another. Once a placement needs many attempts, the
+// mutations still to place are chosen at once by Efraimidis and Spirakis's
+// exponential keys, which give successive weighted choices the same law.
+// Stops early when every cell carries a mutation; returns the number placed.
+std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const PlacementWeights& weights,
+                            Random& random, PlacementMethod method = PlacementMethod::kAuto);
+
+// Fills offspring slots 1 .. N with parents, `parents` sized N + 1. The scan
+// visits candidates first, first + 1, ... cyclically; a candidate reproduces
+// when a draw passes its acceptance (accept_steps[c] of 2^24) and then fills
+// the next k free slots, k from `law`. Visits that fill nothing are skipped
+// over in one geometric draw with the largest acceptance, each proposal kept
+// with its own share of it. Returns the parent of slot N. Every
+// accept_steps[c] must be in 0 .. 2^24 with at least one above 0.
+int RatchetReproduce(const std::vector<std::int64_t>& accept_steps, int first,
+                     const FamilySizeLaw& law, Random& random, std::vector<int>& parents);
+
+enum class RatchetInput { kHaploid, kLoci, kSelection, kGenerations };
+
+struct RatchetRefusal {
+  RatchetInput input;
+  std::string message;
+  bool empty_box = true;  // false for limits that concern several boxes
+  friend bool operator==(const RatchetRefusal&, const RatchetRefusal&) = default;
+};
+
+struct RatchetParameters {
+  int haploids = 0;     // N
+  int loci = 0;         // L
+  double s = 0;         // selection coefficient per mutation
+  double m = 0;         // mutation chance per chromosome and generation
+  int generations = 0;  // G
+};
+
+// Every refused input in box order; the limits on N L, N G and N L G are checked
+// once the boxes themselves pass. Empty when the run may start.
+std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
+                                               std::optional<std::int16_t> loci, double s, double m,
+                                               std::optional<std::int16_t> generations,
+                                               RatchetParameters* accepted = nullptr);
+
+// The run's LoadHistogram, g = 0 .. G by load class 0 .. 10 (row 0 empty),
+// and how many mutations were placed in each slice t = 1 .. G + 1.
+struct RatchetResult {
+  int haploids = 0;
+  int generations = 0;
+  std::vector<std::int32_t> histogram;
+  std::vector<std::int64_t> placed;
+
+  bool HasRun() const { return haploids > 0; }
+  std::int32_t LoadHistogram(int g, int k) const {
+    return histogram[static_cast<std::size_t>(g) * kLoadClasses + static_cast<std::size_t>(k)];
+  }
+};
+
+// Reseeds from the clock and runs G + 1 slices; `on_generation` gets the
+// progress value after each reproduction (1 .. G).
+RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
+                         const std::function<void(int)>& on_generation = {});
+
+void SetRatchetScale(PlotSurface& pct_muller);
+// The bars of one generation: the share of the N chromosomes in each load
+// class 0 .. 10, in RGB(100, 50, 100); a generation outside the run draws nothing.
+void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
+// The pick-list items of a run of G generations: 0, 20, 40, ... up to G.
+std::vector<std::string> RatchetPickItems(int generations);
+
+}  // namespace maravel

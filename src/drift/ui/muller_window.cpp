@@ -1,0 +1,195 @@
+#include "drift/ui/muller_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "common/numeric_input.h"
+#include "plot/ui/plot_widget.h"
+#include "shell/program_state.h"
+#include "shell/ui/interaction.h"
+#include "shell/ui/window_helpers.h"
+
+namespace maravel {
+
+namespace {
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  return label;
+}
+
+QLineEdit* MakeBox(const char* name, const QString& text, QWidget* parent, const QRect& place) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(place);
+  return box;
+}
+
+}  // namespace
+
+MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+  setObjectName(QString::fromLatin1(kFormName));
+  setWindowTitle(QStringLiteral("Muller's Ratchet"));
+  setFont(QFont(QStringLiteral("Arial"), 9));
+  setFixedSize(FormClientSize(11685, 6780));
+  BuildControls();
+}
+
+void MullerWindow::BuildControls() {
+  auto* frame1 = new QGroupBox(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(TwipsRect(120, 240, 4080, 4320));
+  MakeLabel("Label2", QStringLiteral("Population size of haploid chromosomes"), frame1,
+            TwipsRect(120, 180, 3840, 255));
+  txt_haploid =
+      MakeBox("txt_haploid", QStringLiteral("20"), frame1, TwipsRect(120, 450, 1215, 330));
+  MakeLabel("Label1", QStringLiteral("Number of loci per individual"), frame1,
+            TwipsRect(120, 900, 3840, 255));
+  txt_loci = MakeBox("txt_loci", QStringLiteral("10"), frame1, TwipsRect(120, 1170, 1215, 330));
+  MakeLabel("Label4", QStringLiteral("Selection coefficient "), frame1,
+            TwipsRect(120, 1620, 3840, 255));
+  txt_s = MakeBox("txt_s", QStringLiteral("0.01"), frame1, TwipsRect(120, 1890, 1215, 330));
+  MakeLabel("Label3", QStringLiteral("Mutation chance"), frame1, TwipsRect(120, 2340, 3840, 255));
+  txt_m = MakeBox("txt_m", QStringLiteral("0.06"), frame1, TwipsRect(120, 2610, 1215, 330));
+  MakeLabel("Label5", QStringLiteral("Number of generations"), frame1,
+            TwipsRect(120, 3060, 3840, 255));
+  txt_generation =
+      MakeBox("txt_generation", QStringLiteral("200"), frame1, TwipsRect(120, 3330, 1215, 330));
+
+  auto* updown = new QWidget(frame1);
+  updown->setObjectName(QStringLiteral("UpDown1"));
+  const QRect box = txt_generation->geometry();
+  updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
+  auto* up = new QToolButton(updown);
+  up->setObjectName(QStringLiteral("UpDown1_up"));
+  up->setArrowType(Qt::UpArrow);
+  up->setGeometry(0, 0, 16, box.height() / 2);
+  auto* down = new QToolButton(updown);
+  down->setObjectName(QStringLiteral("UpDown1_down"));
+  down->setArrowType(Qt::DownArrow);
+  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
+  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(10); });
+  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-10); });
+
+  cmd_ok = new QPushButton(QStringLiteral("Ok"), frame1);
+  cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
+  cmd_ok->setToolTip(QStringLiteral("Click here to start"));
+  cmd_ok->setGeometry(TwipsRect(2040, 2580, 1815, 495));
+  // "Clear fields" has no command.
+  auto* cmd_clear = new QPushButton(QStringLiteral("Clear fields"), frame1);
+  cmd_clear->setObjectName(QStringLiteral("cmd_clear"));
+  cmd_clear->setGeometry(TwipsRect(2040, 3240, 1815, 495));
+
+  pgb_muller = new QProgressBar(this);
+  pgb_muller->setObjectName(QStringLiteral("pgb_muller"));
+  pgb_muller->setGeometry(TwipsRect(120, 4680, 4080, 255));
+  pgb_muller->setTextVisible(false);
+  pgb_muller->setRange(0, 100);
+  pgb_muller->setValue(0);
+
+  lbl_pick = MakeLabel("lbl_pick", QStringLiteral("Change plot to generation"), this,
+                       TwipsRect(120, 5160, 4080, 255));
+  cmb_pick = new QComboBox(this);
+  cmb_pick->setObjectName(QStringLiteral("cmb_pick"));
+  cmb_pick->setGeometry(TwipsRect(120, 5430, 2400, 330));
+  cmb_pick->setPlaceholderText(QStringLiteral("Pick a generation"));
+  cmb_pick->setCurrentIndex(-1);
+  cmb_pick->setMaxVisibleItems(20);
+  lbl_pick->hide();
+  cmb_pick->hide();
+
+  const QColor paper = palette().color(QPalette::HighlightedText);
+  pct_muller = new PlotWidget(QStringLiteral("pct_muller"), this);
+  pct_muller->setGeometry(TwipsRect(4320, 360, 6795, 5295));
+  pct_muller->setFont(QFont(QStringLiteral("Arial"), 8));
+  pct_muller->SetCrossCursor(true);
+  pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
+  pct_muller->ClearSurface();
+  SetRatchetScale(*pct_muller);
+
+  connect(cmd_ok, &QPushButton::clicked, this, &MullerWindow::RunOk);
+  connect(cmb_pick, &QComboBox::activated, this, &MullerWindow::PickGeneration);
+}
+
+void MullerWindow::StepGenerations(int delta) {
+  const double typed = ReadBox(txt_generation);
+  const double stepped = std::clamp(std::nearbyint(typed) + delta, 0.0, 550.0);
+  txt_generation->setText(QString::number(static_cast<int>(stepped)));
+}
+
+void MullerWindow::RunOk() {
+  Interaction& io = m_context.interaction;
+  RatchetParameters parameters;
+  const std::vector<RatchetRefusal> refusals = CheckRatchetInputs(
+      RoundToInt16(ReadBox(txt_haploid)), RoundToInt16(ReadBox(txt_loci)), ReadBox(txt_s),
+      ReadBox(txt_m), RoundToInt16(ReadBox(txt_generation)), &parameters);
+  if (!refusals.empty()) {
+    for (const RatchetRefusal& refusal : refusals) {
+      io.ShowMessage(ToQString(refusal.message), MessageKind::Warning, kAppTitle);
+      QLineEdit* box = txt_haploid;
+      if (refusal.input == RatchetInput::kLoci) box = txt_loci;
+      if (refusal.input == RatchetInput::kSelection) box = txt_s;
+      if (refusal.input == RatchetInput::kGenerations) box = txt_generation;
+      if (refusal.empty_box) box->clear();
+      box->setFocus();
+    }
+    return;
+  }
+
+  pct_muller->ClearSurface();
+  pgb_muller->setRange(0, parameters.generations);
+  pgb_muller->setValue(0);
+  QElapsedTimer since_repaint;
+  since_repaint.start();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_result = RunRatchet(parameters, m_context.state.random(),
+                        [this, &since_repaint, last = parameters.generations](int g) {
+                          pgb_muller->setValue(g);
+                          // The run does not return to the event loop: the bar
+                          // is repainted here at the screen's pace.
+                          if (since_repaint.elapsed() >= 16 || g == last) {
+                            pgb_muller->repaint();
+                            since_repaint.restart();
+                          }
+                        });
+  QApplication::restoreOverrideCursor();
+  plot(m_result.generations - 1);
+  fillpick(m_result.generations);
+}
+
+void MullerWindow::plot(int generation) { DrawLoadBars(m_result, generation, *pct_muller); }
+
+void MullerWindow::fillpick(int generations) {
+  for (const std::string& item : RatchetPickItems(generations)) cmb_pick->addItem(ToQString(item));
+  lbl_pick->show();
+  cmb_pick->show();
+}
+
+void MullerWindow::PickGeneration(int index) {
+  if (index < 0) return;
+  const int generation = cmb_pick->itemText(index).toInt();
+  pct_muller->ClearSurface();
+  // Items of earlier, longer runs stay in the list; the last run has no bars
+  // beyond its own G.
+  if (generation > m_result.generations) {
+    m_context.interaction.ShowMessage(
+        QStringLiteral("The last run has only %1 generations.").arg(m_result.generations),
+        MessageKind::Information, kAppTitle);
+    return;
+  }
+  plot(generation);
+}
+
+}  // namespace maravel

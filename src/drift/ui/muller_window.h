@@ -1,0 +1,56 @@
+#pragma once
+
+// frm_muller: Muller's ratchet. "Ok" reads N, L, s, m and G, lets the core
+// check them and run the ratchet (the progress bar follows the generations),
+// then draws the load classes of generation G - 1 on a cleared pct_muller and
+// adds the generations 0, 20, ... G to the pick list, which redraws the bars
+// of the chosen generation from the last run's histogram.
+
+#include <QWidget>
+
+#include "drift/muller_ratchet.h"
+#include "shell/ui/tool_context.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace maravel {
+
+class PlotWidget;
+
+class MullerWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr const char* kFormName = "frm_muller";
+  explicit MullerWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+  const RatchetResult& lastRun() const { return m_result; }
+
+ private:
+  void BuildControls();
+  void RunOk();
+  void StepGenerations(int delta);
+  // The bars of one generation of the last run, with its N.
+  void plot(int generation);
+  void fillpick(int generations);
+  void PickGeneration(int index);
+
+  ToolContext m_context;
+  RatchetResult m_result;
+
+  QLineEdit* txt_haploid;
+  QLineEdit* txt_loci;
+  QLineEdit* txt_s;
+  QLineEdit* txt_m;
+  QLineEdit* txt_generation;
+  QPushButton* cmd_ok;
+  PlotWidget* pct_muller;
+  QProgressBar* pgb_muller;
+  QLabel* lbl_pick;
+  QComboBox* cmb_pick;
+};
+
+}  // namespace maravel

@@ -1,0 +1,234 @@
+#include "drift/neutral_mutation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/chi_square.h"
+#include "common/colors.h"
+#include "common/recording_surface.h"
+#include "drift/uniform_steps.h"
+
+namespace maravel {
+namespace {
+
+using testing::ChiSquareFit;
+using testing::FitCell;
+
+TEST(FreqMutInputsTest, SettlesKeptValuesAndRefusesWhatCannotRun) {
+  using R = FreqMutRefusal;
+  using I = FreqMutInput;
+  struct Case {
+    double ne, interval, generations;
+    int kept_ne, kept_interval;
+    FreqMutSettings settings;  // when accepted
+    std::vector<R> refusals;
+  };
+  const std::vector<Case> cases = {
+      {10, 30, 200, 0, 0, {10, 30, 200}, {}},
+      // Rounded to nearest, ties to even.
+      {10.5, 29.5, 200.5, 0, 0, {10, 30, 200}, {}},
+      // Nothing positive typed: the kept values stay.
+      {0, -3, 200, 7, 4, {7, 4, 200}, {}},
+      // Positive but rounding to 0: kept as well.
+      {0.4, 0.5, 50, 7, 4, {7, 4, 50}, {}},
+      // Nothing valid ever typed.
+      {0, 30, 200, 0, 0, {}, {R{I::kNe, kFreqMutNeMessage}}},
+      {10, 0, 200, 0, 0, {}, {R{I::kInterval, kFreqMutIntervalMessage}}},
+      // Too large for 16 bits, whatever was kept.
+      {40000, 30, 200, 10, 30, {}, {R{I::kNe, kFreqMutNeMessage}}},
+      {10, 1e9, 200, 10, 30, {}, {R{I::kInterval, kFreqMutIntervalMessage}}},
+      {10, 30, 0, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
+      {10, 30, -5, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
+      {10, 30, 32768, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
+      {0,
+       0,
+       0,
+       0,
+       0,
+       {},
+       {R{I::kNe, kFreqMutNeMessage}, R{I::kInterval, kFreqMutIntervalMessage},
+        R{I::kGenerations, kFreqMutGenerationsMessage}}},
+      // (G / T + 1) (G + 2) cells: 1999 x 2000 fit, 2001 x 2002 do not.
+      {10, 1, 1998, 0, 0, {10, 1, 1998}, {}},
+      {10, 1, 2000, 0, 0, {10, 1, 2000}, {R{I::kGenerations, kFreqMutTooManyPathsMessage}}},
+      {10, 30, 32767, 0, 0, {10, 30, 32767}, {R{I::kGenerations, kFreqMutTooManyPathsMessage}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.ne << " " << c.interval << " " << c.generations
+                                      << " kept " << c.kept_ne << " " << c.kept_interval);
+    const FreqMutCheck check =
+        SettleFreqMutInputs(c.ne, c.interval, c.generations, c.kept_ne, c.kept_interval);
+    EXPECT_EQ(check.refusals, c.refusals);
+    EXPECT_EQ(check.settings, c.settings);
+  }
+}
+
+TEST(NeutralMutationTest, MutationsAriseEveryIntervalAtOneOverTwoNe) {
+  struct Case {
+    FreqMutSettings settings;
+    int last_mutation;
+  };
+  for (const Case& c :
+       {Case{{10, 30, 200}, 6}, Case{{10, 250, 200}, 0}, Case{{4, 5, 5}, 1}, Case{{3, 1, 4}, 4}}) {
+    SCOPED_TRACE(c.settings.interval);
+    NeutralMutationRun run = NewMutationPaths(c.settings);
+    ASSERT_EQ(run.last_mutation, c.last_mutation);
+    ASSERT_EQ(run.paths.size(),
+              static_cast<std::size_t>(c.last_mutation + 1) * (c.settings.generations + 2));
+    mutPoints(run);
+    const double start = 1.0 / (2 * c.settings.effective_size);
+    for (int k = 0; k <= run.last_mutation; ++k) {
+      for (int g = 0; g <= run.generations + 1; ++g) {
+        const bool arises = k > 0 && g == k * c.settings.interval;
+        EXPECT_EQ(run.f(k, g), arises ? start : 0) << "k " << k << " g " << g;
+      }
+    }
+  }
+}
+
+TEST(NeutralMutationTest, DriftStartsAtEachArisingAndAbsorbs) {
+  Random random;
+  random.SetFixedSeed(5);
+  // Ne = 1: one draw per generation, so every mutation is lost or fixed at once.
+  NeutralMutationRun run = NewMutationPaths({1, 3, 12});
+  mutPoints(run);
+  driftMut(run, random);
+  EXPECT_EQ(run.f(0, 0), 0.5);
+  for (int k = 0; k <= run.last_mutation; ++k) {
+    const int arising = k * 3;
+    for (int g = 0; g < arising; ++g) EXPECT_EQ(run.f(k, g), 0);
+    EXPECT_EQ(run.f(k, arising), 0.5);
+    const double first = run.f(k, arising + (arising < 12 ? 1 : 0));
+    for (int g = arising + 1; g <= 12; ++g) {
+      EXPECT_TRUE(run.f(k, g) == 0 || run.f(k, g) == 1);
+      EXPECT_EQ(run.f(k, g), first) << "k " << k << " g " << g;
+    }
+  }
+}
+
+// The frequency after two generations of a mutation of Ne = 5, by a Markov
+// step whose one-generation law is a sampler's.
+using Step = std::function<std::vector<double>(double q)>;
+std::vector<double> TwoGenerationLaw(double start, int outcomes, double scale, const Step& step) {
+  std::vector<double> second(static_cast<std::size_t>(outcomes));
+  const std::vector<double> first = step(start);
+  for (std::size_t c1 = 0; c1 < first.size(); ++c1) {
+    const std::vector<double> next = step(static_cast<double>(c1) / scale);
+    for (std::size_t c2 = 0; c2 < next.size(); ++c2) {
+      const auto cell = static_cast<std::size_t>(
+          std::lround(static_cast<double>(c2) / static_cast<double>(next.size() - 1) * 5));
+      second[cell] += first[c1] * next[c2];
+    }
+  }
+  return second;
+}
+
+std::vector<double> BinomialLaw(int n, double p) {
+  std::vector<double> law(static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k <= n; ++k) {
+    law[static_cast<std::size_t>(k)] =
+        std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0)) *
+        std::pow(p, k) * std::pow(1 - p, n - k);
+  }
+  return law;
+}
+
+TEST(NeutralMutationTest, EachGenerationIsNeDrawsAgainstTheSinglePrecisionFrequency) {
+  // Exact law of the per-draw description: Ne draws, each A when the previous
+  // frequency in single precision exceeds it.
+  const std::vector<double> exact =
+      TwoGenerationLaw(0.1, 6, 5, [](double q) { return BinomialLaw(5, ProbabilityDrawBelow(q)); });
+  // A wrong reading: 2 Ne copies drawn against the frequency.
+  const std::vector<double> wrong =
+      TwoGenerationLaw(0.1, 6, 10, [](double q) { return BinomialLaw(10, q); });
+
+  Random random;
+  random.SetFixedSeed(21);
+  const int runs = 40000;
+  std::vector<FitCell> cells(6), against_wrong(6);
+  for (int r = 0; r < runs; ++r) {
+    NeutralMutationRun run = NewMutationPaths({5, 100, 2});
+    mutPoints(run);
+    driftMut(run, random);
+    const auto c = static_cast<std::size_t>(std::lround(run.f(0, 2) * 5));
+    ++cells[c].observed;
+    ++against_wrong[c].observed;
+  }
+  for (std::size_t c = 0; c < 6; ++c) {
+    cells[c].probability = exact[c];
+    against_wrong[c].probability = wrong[c];
+  }
+  EXPECT_FALSE(ChiSquareFit(cells, runs).Rejects());
+  EXPECT_TRUE(ChiSquareFit(against_wrong, runs).Rejects());
+}
+
+TEST(NeutralMutationTest, AxesTicksAndLabels) {
+  RecordingSurface surface;
+  SetFreqMutScale(surface);
+  cartesian_freqmut(surface);
+  EXPECT_EQ(surface.ScaleLeft(), -0.1);
+  EXPECT_EQ(surface.ScaleTop(), -0.05);
+  EXPECT_EQ(surface.ScaleWidth(), 1.2);
+  EXPECT_EQ(surface.ScaleHeight(), 1.13);
+  const std::vector<PlotSegment> segments = surface.Segments();
+  ASSERT_EQ(segments.size(), 2u + 22u + 1u);
+  const auto expect = [&](std::size_t n, double x1, double y1, double x2, double y2) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(segments[n].x1, x1);
+    EXPECT_EQ(segments[n].y1, y1);
+    EXPECT_EQ(segments[n].x2, x2);
+    EXPECT_EQ(segments[n].y2, y2);
+    EXPECT_EQ(segments[n].color, (Rgb{0, 0, 0}));
+    EXPECT_EQ(segments[n].width, 1);
+  };
+  expect(0, 0, 0, 0, 1);
+  expect(1, 0, 1, 1.001, 1);
+  double v = 0;
+  for (std::size_t n = 0; n < 11; ++n, v += 0.1) {
+    expect(2 + 2 * n, -0.01, v, 0, v);
+    expect(3 + 2 * n, v, 1.01, v, 1);
+  }
+  EXPECT_EQ(segments[22].y1, 0.9999999999999999);
+  expect(24, 1, 1, 1, 1.02);
+  EXPECT_EQ(surface.Texts(), (std::vector<std::string>{"p", "Generations", "1", "0"}));
+  std::vector<std::vector<double>> moves;
+  for (const PlotOp& op : surface.OpsOf(PlotOpKind::kMoveTo)) moves.push_back(op.args);
+  EXPECT_EQ(moves, (std::vector<std::vector<double>>{
+                       {-0.05, 0.1}, {0.9, 1.02}, {-0.03, -0.03}, {-0.03, 1}}));
+}
+
+TEST(NeutralMutationTest, EveryPathCoversAllGenerationsInItsColour) {
+  Random random;
+  random.SetFixedSeed(3);
+  NeutralMutationRun run = NewMutationPaths({10, 30, 200});
+  mutPoints(run);
+  driftMut(run, random);
+  RecordingSurface surface;
+  cartesian_plot_freqmut(run, surface);
+  const std::vector<PlotOp> polylines = surface.OpsOf(PlotOpKind::kPolyline);
+  ASSERT_EQ(polylines.size(), 7u);
+  const std::vector<PlotSegment> segments = surface.Segments();
+  ASSERT_EQ(segments.size(), 7u * 200u);
+  for (int k = 0; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(polylines[static_cast<std::size_t>(k)].color, ConsoleColor(k));
+    double x = 0;
+    for (int g = 1; g <= 200; ++g) {
+      const PlotSegment& s = segments[static_cast<std::size_t>(k * 200 + g - 1)];
+      EXPECT_DOUBLE_EQ(s.x1, x);
+      EXPECT_EQ(s.y1, 1 - run.f(k, g - 1));
+      x += 1.0 / 200;
+      EXPECT_DOUBLE_EQ(s.x2, x);
+      EXPECT_EQ(s.y2, 1 - run.f(k, g));
+    }
+    // Before its arising a path runs along the generation axis.
+    EXPECT_EQ(segments[static_cast<std::size_t>(k * 200)].y1, k == 0 ? 1 - 0.05 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace maravel
