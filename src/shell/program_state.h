@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assortative/assortative_state.h"
 #include "common/random.h"
 #include "drift/drift_state.h"
 #include "mating/xlinked.h"
@@ -35,6 +36,7 @@ class ProgramState {
   const DriftState& drift() const { return m_drift; }
   XLinkedState& xlinked() { return m_xlinked; }
   SelectionModuleState& selection() { return m_selection; }
+  AssortativeState& assortative() { return m_assortative; }
 
  private:
   Random m_random;
@@ -42,6 +44,7 @@ class ProgramState {
   DriftState m_drift;
   XLinkedState m_xlinked;
   SelectionModuleState m_selection;
+  AssortativeState m_assortative;
 };
 
 }  // namespace maravel
