@@ -58,7 +58,8 @@ class AssortWindowBase : public QWidget {
   virtual void SaveFile() {}
 
   void Ok();
-  void ClearScreen();
+  // "Clear Screen": the triangle only, unless a window says otherwise.
+  virtual void ClearScreen();
   void SaveReport();
 
   ToolContext m_context;

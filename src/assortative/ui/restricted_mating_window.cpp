@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <limits>
 
@@ -64,6 +65,12 @@ void RestrictedMatingWindow::BeforeRun() {
   // The counter stops at its largest value rather than wrap.
   std::int16_t& counter = m_context.state.assortative().AssortRunCounter;
   if (counter < std::numeric_limits<std::int16_t>::max()) ++counter;
+}
+
+void RestrictedMatingWindow::ClearScreen() {
+  AssortWindowBase::ClearScreen();
+  txt_d->clear();
+  txt_h->clear();
 }
 
 AssortModel RestrictedMatingWindow::EquilibriumModel() const {

@@ -30,6 +30,7 @@ class RestrictedMatingWindow : public AssortWindowBase {
   void BeforeRun() override;
   AssortModel EquilibriumModel() const override;
   void SaveFile() override { SaveReport(); }
+  void ClearScreen() override;
 
  private:
   // modelAssign: the model type of the marks, 0 when they are no model.
