@@ -39,13 +39,16 @@ void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
   }
 }
 
-void RestrictedMatingWindow::modelAssign() {
-  m_model_type = ClassifyRestrictedModel(ReadMatingCircles(m_matrix->Marks())).value_or(0);
+bool RestrictedMatingWindow::modelAssign() {
+  const std::optional<int> type = ClassifyRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
+  // Marks that are no model leave the last recognised type in place, so the
+  // equilibrium view still shows the model of the last run.
+  if (type) m_model_type = *type;
+  return type.has_value();
 }
 
 std::optional<AssortModel> RestrictedMatingWindow::ModelForRun() {
-  modelAssign();
-  if (m_model_type == 0) {
+  if (!modelAssign()) {
     m_context.interaction.ShowMessage(
         QStringLiteral("The selected group of crossings does not represent a assortative "
                        "matings model. Check Help file for more information"),

@@ -33,8 +33,8 @@ class RestrictedMatingWindow : public AssortWindowBase {
   void ClearScreen() override;
 
  private:
-  // modelAssign: the model type of the marks, 0 when they are no model.
-  void modelAssign();
+  // Recognises the marks as a model type; false when they are no model.
+  bool modelAssign();
 
   int m_model_type = 0;
 };

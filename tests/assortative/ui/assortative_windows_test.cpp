@@ -12,6 +12,7 @@
 
 #include "assortative/assort_drawing.h"
 #include "assortative/ui/assort_equilibrium_window.h"
+#include "assortative/ui/restricted_mating_window.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/number_format.h"
@@ -417,6 +418,14 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   // A view from a classic window goes to the latest restricted run's window.
   p.Click("cmd_equilibrium");
   EXPECT_EQ(EquilibriumWindows(app).size(), 3u);
+  // Marks that are no model leave the last run's model for the view.
+  r.ClickCircle(9);
+  r.ClickCircle(1);
+  r.ClickCircle(5);
+  app.io.messages.clear();
+  r.Ok("0.25", "0.5");
+  EXPECT_EQ(app.io.MessageTexts(), QStringList{kNoModel});
+  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(r.form)->RestrictedModelType(), 1);
   // A closed window opens empty when its number comes again.
   QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2]->parentWidget());
   sub->close();
