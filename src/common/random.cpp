@@ -1,6 +1,6 @@
 #include "common/random.h"
 
-#include <atomic>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,9 +19,6 @@ std::uint64_t Mix64(std::uint64_t z) {
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-// Distinguishes generators reseeded within the same clock tick, also across objects.
-std::atomic<std::uint64_t> g_clock_reseeds{0};
-
 // The Stirling remainder log(k!) - [(k + 1/2) log(k + 1) - (k + 1) + log(2 pi) / 2].
 double StirlingTail(double k) {
   static constexpr double kTable[10] = {
@@ -33,6 +30,14 @@ double StirlingTail(double k) {
   const double rr = r * r;
   return (1.0 / 12 - (1.0 / 360 - 1.0 / 1260 * rr) * rr) * r;
 }
+
+// 1 / (k + 1) for the first steps of the inversion.
+constexpr int kReciprocals = 64;
+constexpr auto kReciprocal = [] {
+  std::array<double, kReciprocals> table{};
+  for (int k = 0; k < kReciprocals; ++k) table[k] = 1.0 / (k + 1);
+  return table;
+}();
 
 }  // namespace
 
@@ -71,11 +76,12 @@ void Random::ReseedFromClock() {
   }
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
   const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
-  const std::uint64_t global = g_clock_reseeds.fetch_add(1, std::memory_order_relaxed);
   const auto address = reinterpret_cast<std::uintptr_t>(this);
   std::uint64_t seed = Mix64(static_cast<std::uint64_t>(wall));
   seed = Mix64(seed ^ static_cast<std::uint64_t>(steady));
-  seed = Mix64(seed ^ (global * kGolden));
+  // The stream so far tells apart reseeds within one clock tick, the address
+  // generators that start in the same tick.
+  seed = Mix64(seed ^ m_s[0] ^ Rotl(m_s[3], 32));
   seed = Mix64(seed ^ static_cast<std::uint64_t>(address));
   seed = Mix64(seed ^ count);
   Seed(seed);
@@ -111,7 +117,10 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
       for (std::int64_t k = 0; k <= n && f > 0; ++k) {
         if (u < f) return k;
         u -= f;
-        f *= a / static_cast<double>(k + 1) - s;
+        // Means below 10 rarely walk far: reciprocals from the table spare a
+        // division at each step.
+        const double next = static_cast<double>(k + 1);
+        f *= (k < kReciprocals ? a * kReciprocal[k] : a / next) - s;
       }
     }
   }
@@ -159,9 +168,11 @@ std::int64_t Random::Binomial(std::int64_t n, double p) {
     }
 
     const double us = 0.5 - std::fabs(u);
-    const double k = std::floor((2 * a / us + b) * u + c);
-    if (k < 0 || k > nd) continue;
-    v = v * alpha / (a / (us * us) + b);
+    const double x = 2 * a * (u / us) + b * u + c;
+    if (!(x >= 0 && x < nd + 1)) continue;
+    const double k = static_cast<double>(static_cast<std::int64_t>(x));
+    const double us2 = us * us;
+    v = v * alpha * us2 / (a + b * us2);
     const double km = std::fabs(k - m);
 
     if (km <= 15) {

@@ -61,6 +61,8 @@ struct DriftProgress {
 // - Drift: floor(2N) copies, paired in order into floor(floor(2N) / 2)
 //   individuals; with an odd number of copies the last one has no partner and
 //   counts towards p only. nAA ~ Bin(M, pi^2), nAa ~ Bin(M - nAA, 2pi/(1 + pi)).
+//   With mutation d and r are replaced, so only the count of A is drawn:
+//   Bin(floor(2N), pi).
 // - Soft selection: gene copies are counted while fewer than 2N, so
 //   ceil(2N / 2) individuals are accepted, multinomial with weights
 //   pi^2 w1, 2pi(1 - pi) w2, (1 - pi)^2 w3, drawn the same two-step way. Where

@@ -3,6 +3,8 @@
 #include "assortative/assortative_state.h"
 #include "common/random.h"
 #include "drift/drift_state.h"
+#include "flow/flow_state.h"
+#include "linkage/linkage_state.h"
 #include "mating/xlinked.h"
 #include "selection/selection_state.h"
 
@@ -34,6 +36,8 @@ class ProgramState {
   const ModeFlags& flags() const { return m_flags; }
   DriftState& drift() { return m_drift; }
   const DriftState& drift() const { return m_drift; }
+  FlowState& flow() { return m_flow; }
+  LinkageState& linkage() { return m_linkage; }
   XLinkedState& xlinked() { return m_xlinked; }
   SelectionModuleState& selection() { return m_selection; }
   AssortativeState& assortative() { return m_assortative; }
@@ -42,6 +46,8 @@ class ProgramState {
   Random m_random;
   ModeFlags m_flags;
   DriftState m_drift;
+  FlowState m_flow;
+  LinkageState m_linkage;
   XLinkedState m_xlinked;
   SelectionModuleState m_selection;
   AssortativeState m_assortative;

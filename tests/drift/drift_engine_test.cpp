@@ -492,6 +492,40 @@ TEST(DriftGenerationLawTest, EngineMatchesTheExactMultinomial) {
   }
 }
 
+// With mutation only the count of A matters: Bin(floor(2N), q). Zero rates
+// leave the drawn p as it is.
+TEST(DriftGenerationLawTest, CountUnderMutationIsBinomial) {
+  const std::int64_t draws = 20000;
+  std::uint64_t seed = 400;
+  for (const auto& [size, q] : {std::pair{10.5, 0.4}, std::pair{50.0, 0.05}}) {
+    SCOPED_TRACE(::testing::Message() << "N " << size << ", q " << q);
+    DriftState state;
+    Random random;
+    random.SetFixedSeed(++seed);
+    DriftRunParameters parameters = Parameters(1000, 1, size, q);
+    parameters.with_mutation = true;
+    std::map<std::int64_t, std::int64_t> seen;
+    for (std::int64_t done = 0; done < draws; done += 1000) {
+      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      for (double p : state.FrequenciesAt(1)) ++seen[std::llround(p * 2 * size)];
+    }
+    const double copies = std::floor(2 * size), pi = static_cast<float>(q);
+    std::vector<FitCell> cells;
+    std::int64_t listed = 0;
+    for (std::int64_t k = 0; k <= static_cast<std::int64_t>(copies); ++k) {
+      listed += seen[k];
+      const double kd = static_cast<double>(k);
+      cells.push_back(
+          {std::exp(std::lgamma(copies + 1) - std::lgamma(kd + 1) - std::lgamma(copies - kd + 1) +
+                    kd * std::log(pi) + (copies - kd) * std::log1p(-pi)),
+           seen[k]});
+    }
+    const ChiSquareResult fit = ChiSquareFit(cells, draws, draws - listed);
+    EXPECT_FALSE(fit.Rejects()) << fit.statistic << " on " << fit.degrees << " degrees, critical "
+                                << fit.critical;
+  }
+}
+
 // The exact law above is what the per-copy description draws.
 TEST(DriftGenerationLawTest, PerCopyDescriptionMatchesTheExactMultinomial) {
   const std::int64_t draws = 20000;

@@ -31,7 +31,10 @@ struct AppHarness {
     QAction* action = Action(name);
     EXPECT_NE(action, nullptr) << name;
     if (action == nullptr) return;
-    EXPECT_TRUE(action->isEnabled()) << name;
+    // A hidden item reads as disabled; only visible ones must be enabled.
+    if (action->isVisible()) {
+      EXPECT_TRUE(action->isEnabled()) << name;
+    }
     action->trigger();
     QApplication::processEvents();
   }

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 
 #include "common/numeric_input.h"
@@ -21,6 +20,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -90,21 +90,10 @@ void DriftWindow::BuildControls() {
                            QStringLiteral("Number of generations to run"), frame1,
                            TwipsRect(5760, 240, 1215, 330));
 
-  // UpDown1: two arrows at the right edge of the generations box.
-  auto* updown = new QWidget(frame1);
-  updown->setObjectName(QStringLiteral("UpDown1"));
+  // UpDown1 stands at the right edge of the generations box.
+  auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_generation, 10, 0, 550, frame1);
   const QRect box = txt_generation->geometry();
   updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
-  auto* up = new QToolButton(updown);
-  up->setObjectName(QStringLiteral("UpDown1_up"));
-  up->setArrowType(Qt::UpArrow);
-  up->setGeometry(0, 0, 16, box.height() / 2);
-  auto* down = new QToolButton(updown);
-  down->setObjectName(QStringLiteral("UpDown1_down"));
-  down->setArrowType(Qt::DownArrow);
-  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
-  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(10); });
-  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-10); });
 
   auto* cmd_clear =
       MakeButton("cmd_clear", QStringLiteral("Clear fields"), QStringLiteral("Clears the fileds"),
@@ -246,12 +235,6 @@ void DriftWindow::KeepFramesApart() {
       fra_mut->geometry().intersects(fra_sel->geometry())) {
     fra_mut->move(Twips(kMutationFrameLeft), fra_mut->y());
   }
-}
-
-void DriftWindow::StepGenerations(int delta) {
-  const double typed = ReadBox(txt_generation);
-  const double stepped = std::clamp(std::nearbyint(typed) + delta, 0.0, 550.0);
-  txt_generation->setText(QString::number(static_cast<int>(stepped)));
 }
 
 void DriftWindow::RunOk() {

@@ -47,7 +47,6 @@ class DriftWindow : public QWidget {
   void SaveFinalValues();
   void SaveSelectedGeneration();
   void SaveReport(const std::string& bytes);
-  void StepGenerations(int delta);
   void ShowCounters();
   // Keeps the two frames from covering each other.
   void KeepFramesApart();

@@ -9,7 +9,7 @@
 
 #include "plot/ui/plot_widget.h"
 #include "selection/mutation.h"
-#include "selection/ui/up_down.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {

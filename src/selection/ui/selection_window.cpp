@@ -13,7 +13,7 @@
 #include "selection/selection.h"
 #include "selection/ui/cart_selection_window.h"
 #include "selection/ui/deltaq_window.h"
-#include "selection/ui/up_down.h"
+#include "shell/ui/up_down.h"
 #include "shell/program_state.h"
 #include "shell/ui/launcher.h"
 #include "shell/ui/window_helpers.h"

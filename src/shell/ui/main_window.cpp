@@ -63,6 +63,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow"},
     {"mnu_f", "mnu_flow", "F statistics"},
     {"mnu_wahlund", "mnu_flow", "Wahlund effect"},
+    {"mnu_geneflow", "mnu_flow", "Gene Flow"},
     {"mnu_inbreed", "", "Inbreeding"},
     {"mnu_size", "", "Effective Population Size"},
     {"mnu_htime", "mnu_size", "H decline over time"},
@@ -133,6 +134,10 @@ void MainWindow::BuildMenu() {
   QAction* toolbar = options->findChild<QAction*>(QStringLiteral("mnu_vtool"));
   toolbar->setCheckable(true);
   toolbar->setChecked(true);
+  // The general gene-flow window has an entry that is present but never shown.
+  menus.at(QStringLiteral("mnu_flow"))
+      ->findChild<QAction*>(QStringLiteral("mnu_geneflow"))
+      ->setVisible(false);
 }
 
 void MainWindow::ShowSplash() {

@@ -3,8 +3,15 @@
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "drift/ui/drift_window.h"
+#include "flow/ui/continent_island_window.h"
+#include "flow/ui/fstat_window.h"
+#include "flow/ui/gene_flow_window.h"
+#include "flow/ui/two_island_window.h"
+#include "flow/ui/wahlund_window.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
+#include "linkage/ui/linkage_window.h"
+#include "linkage/ui/magnitude_d_window.h"
 #include "mating/ui/inbreeding_window.h"
 #include "mating/ui/panmixia_window.h"
 #include "mating/ui/parabola_window.h"
@@ -76,6 +83,15 @@ std::map<QString, MenuCommand> ToolCommands() {
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+
+  // Gene flow and subdivision, linkage disequilibrium.
+  commands[QStringLiteral("mnu_contisland")] = [](Launcher& l) { l.Open<ContinentIslandWindow>(); };
+  commands[QStringLiteral("mnu_twoisland")] = [](Launcher& l) { l.Open<TwoIslandWindow>(); };
+  commands[QStringLiteral("mnu_f")] = [](Launcher& l) { l.Open<FStatWindow>(); };
+  commands[QStringLiteral("mnu_geneflow")] = [](Launcher& l) { l.Open<GeneFlowWindow>(); };
+  commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) { l.Open<WahlundWindow>(); };
+  commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
+  commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
   return commands;
 }
 

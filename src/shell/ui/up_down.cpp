@@ -1,4 +1,4 @@
-#include "selection/ui/up_down.h"
+#include "shell/ui/up_down.h"
 
 #include <QLineEdit>
 #include <QToolButton>

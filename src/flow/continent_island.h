@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/plot_surface.h"
+#include "flow/flow_state.h"
+
+namespace maravel {
+
+// The three typed rates and frequencies, in the order the window checks them.
+enum class ContinentIslandField { kContinent, kIsland, kMigration };
+
+struct ContinentIslandInputs {
+  double pC = 0;
+  double pI = 0;
+  double m = 0;
+};
+
+struct FlowRefusal {
+  int field = 0;  // index of the first input that failed, in checking order
+  std::string message;
+};
+
+// The first of pC, pI, m outside [0, 1], with its message.
+std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
+
+void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series);
+
+// Fills the series for generations 0 .. GenerationCount from the closed form
+// and draws the island (blue) and continent (red) paths.
+void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m,
+                        PlotSurface& surface);
+
+// Continent then island: p, P(AA), P(Aa), P(aa) of generation G.
+std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(
+    const ContinentIslandSeries& series, char decimal = '.');
+
+std::string ContinentIslandReport(const ContinentIslandInputs& stored,
+                                  const ContinentIslandSeries& series, char decimal = '.');
+
+}  // namespace maravel

@@ -1,0 +1,334 @@
+#include "flow/fstat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/numeric_input.h"
+
+namespace maravel {
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kBlack{0, 0, 0};
+
+constexpr int kMaxSize = 16383;  // 2N within 16 bits
+
+// The probability that Uniform() < p in single precision: 24-bit draws make
+// it p rounded up to a multiple of 2^-24 (exactly p from 0.5 up).
+double CopyProbability(double p) {
+  if (!(p > 0)) return 0;
+  if (p >= 1) return 1;
+  const double single = static_cast<float>(p);
+  if (single >= 1) return 1;
+  return std::ceil(single * 0x1p24) * 0x1p-24;
+}
+
+bool Within(double value, double low, double high) { return value >= low && value <= high; }
+
+// A count that fits 16 bits and lies in [low, 32767].
+std::optional<int> Count(double typed, int low) {
+  const std::optional<std::int16_t> rounded = RoundToInt16(typed);
+  if (!rounded || *rounded < low) return std::nullopt;
+  return *rounded;
+}
+
+// x of generation g: g times the step, both in single precision.
+double GenerationX(int generation, float step) {
+  return static_cast<double>(static_cast<float>(generation) * step);
+}
+
+float Step(int generations) { return 100.0f / static_cast<float>(generations); }
+
+}  // namespace
+
+FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
+  FStatInputCheck check;
+  std::vector<FStatInputFailure>& failures = check.failures;
+  FStatParameters& p = check.parameters;
+
+  const std::optional<int> loci = Count(typed.loci, 1);
+  if (!loci) {
+    failures.push_back({FStatInput::kLoci,
+                        "The number of loci cannot be over 32767 (or under 1). Please restart."});
+  }
+  const std::optional<int> size = Count(typed.size, 1);
+  if (!size || *size > kMaxSize) {
+    failures.push_back({FStatInput::kSize,
+                        "The population size cannot be over 16383 (or under 1). Please restart."});
+  }
+  if (!Within(typed.m, 0, 1)) {
+    failures.push_back({FStatInput::kMigration, "Invalid migration rate. Please restart."});
+  }
+  if (!Within(typed.p0, 0, 1)) {
+    failures.push_back({FStatInput::kFrequency, "Invalid initial frequency. Please restart."});
+  }
+  if (!Within(typed.f, -1, 1)) {
+    failures.push_back(
+        {FStatInput::kInbreeding, "Invalid inbreeding coefficient. Please restart."});
+  }
+  const std::optional<int> generations = Count(typed.generations, 1);
+  if (!generations) {
+    failures.push_back(
+        {FStatInput::kGenerations,
+         "The number of generations cannot be over 32767 (or under 1). Please restart."});
+  }
+  const std::optional<int> populations = Count(typed.populations, 1);
+  if (!populations) {
+    failures.push_back(
+        {FStatInput::kPopulations,
+         "The number of populations cannot be over 32767 (or under 1). Please restart."});
+  }
+  const std::optional<int> plotted = Count(typed.plotted, 0);
+  if (!plotted) {
+    failures.push_back({FStatInput::kPlotted,
+                        "The number of populations to plot cannot be over 32767 (or under 0). "
+                        "Please restart."});
+  }
+  if (!failures.empty()) return check;
+
+  const std::int64_t cells = std::int64_t{*generations + 1} * *loci * *populations;
+  if (cells > kMaxFStatCells) {
+    failures.push_back({FStatInput::kPopulations,
+                        "The run is too large: loci x populations x (generations + 1) cannot be "
+                        "over 16777216. Please restart.",
+                        false});
+    return check;
+  }
+  const std::int64_t segments = std::int64_t{*plotted} * *loci * *generations;
+  if (segments > kMaxFStatPlotSegments) {
+    failures.push_back({FStatInput::kPlotted,
+                        "Too many paths to plot: populations to plot x loci x generations cannot "
+                        "be over 4194304. Please restart.",
+                        false});
+    return check;
+  }
+
+  p.loci = *loci;
+  p.size = *size;
+  p.m = static_cast<float>(typed.m);
+  p.p0 = typed.p0;
+  p.f = typed.f;
+  p.generations = *generations;
+  p.populations = *populations;
+  p.plotted = *plotted;
+  return check;
+}
+
+void StartFStat(FStatState& state, const FStatParameters& parameters) {
+  state.run = parameters;
+  const auto loci = static_cast<std::size_t>(parameters.loci);
+  const auto populations = static_cast<std::size_t>(parameters.populations);
+  const auto rows = static_cast<std::size_t>(parameters.generations) + 1;
+  // Assigned afresh: a run never sees an earlier run's values.
+  state.AlleleFrequency.assign(rows * loci * populations, 0.0);
+  state.DriftedFrequency.assign(loci * populations, 0.0);
+  state.MeanFrequency.assign(loci, 0.0);
+  state.MigratedFrequency.assign(loci * populations, 0.0);
+  state.HeterozygoteFrequency.assign(loci * populations, 0.0);
+  for (std::vector<double>* table :
+       {&state.HI, &state.HS, &state.HT, &state.FIS, &state.FIT, &state.FST}) {
+    table->assign(rows * loci, 0.0);
+  }
+  std::fill_n(state.AlleleFrequency.begin(), loci * populations, parameters.p0);
+}
+
+void driftF(FStatState& state, Random& random, int generation) {
+  random.ReseedFromClock();
+  const double two_n = state.run.GeneCopies();
+  const std::size_t cells = state.DriftedFrequency.size();
+  const double* previous = &state.Allele(generation - 1, 0, 0);
+  for (std::size_t c = 0; c < cells; ++c) {
+    const double copy = CopyProbability(previous[c]);
+    // Fixed and lost populations draw nothing.
+    if (copy <= 0) {
+      state.DriftedFrequency[c] = 0;
+    } else if (copy >= 1) {
+      state.DriftedFrequency[c] = 1;
+    } else {
+      const std::int64_t count = random.Binomial(state.run.GeneCopies(), copy);
+      state.DriftedFrequency[c] = static_cast<double>(count) / two_n;
+    }
+  }
+}
+
+void avgfreq(FStatState& state) {
+  const int populations = state.run.populations;
+  for (int i = 0; i < state.run.loci; ++i) {
+    double sum = 0;
+    for (int j = 0; j < populations; ++j) sum += state.DriftedFrequency[state.Cell(i, j)];
+    state.MeanFrequency[static_cast<std::size_t>(i)] = sum / populations;
+  }
+}
+
+void dispersal(FStatState& state) {
+  const float m = state.run.m;
+  const float keep = 1.0f - m;
+  for (int i = 0; i < state.run.loci; ++i) {
+    const double pool = static_cast<double>(m) * state.MeanFrequency[static_cast<std::size_t>(i)];
+    for (int j = 0; j < state.run.populations; ++j) {
+      const std::size_t c = state.Cell(i, j);
+      state.MigratedFrequency[c] = keep * state.DriftedFrequency[c] + pool;
+    }
+  }
+}
+
+void genotypefreqs(FStatState& state) {
+  const double outbred = 1 - state.run.f;
+  for (std::size_t c = 0; c < state.DriftedFrequency.size(); ++c) {
+    const double p = state.DriftedFrequency[c];
+    state.HeterozygoteFrequency[c] = 2 * p * (1 - p) * outbred;
+  }
+}
+
+void computeH(FStatState& state, int generation) {
+  const int populations = state.run.populations;
+  for (int i = 0; i < state.run.loci; ++i) {
+    double observed = 0, expected = 0, sum_p = 0;
+    for (int j = 0; j < populations; ++j) {
+      const std::size_t c = state.Cell(i, j);
+      const double p = state.DriftedFrequency[c];
+      observed += state.HeterozygoteFrequency[c];
+      expected += 2 * p * (1 - p);
+      sum_p += p;
+    }
+    const double mean = sum_p / populations;
+    const std::size_t e = state.Entry(generation, i);
+    state.HI[e] = observed / populations;
+    state.HS[e] = expected / populations;
+    state.HT[e] = 2 * mean * (1 - mean);
+  }
+}
+
+void computeF(FStatState& state) {
+  for (int g = 1; g <= state.run.generations; ++g) {
+    for (int i = 0; i < state.run.loci; ++i) {
+      const std::size_t e = state.Entry(g, i);
+      const double hi = state.HI[e], hs = state.HS[e], ht = state.HT[e];
+      state.FIS[e] = hs != 0 ? (hs - hi) / hs : 0;
+      state.FST[e] = ht != 0 ? (ht - hs) / ht : 0;
+      state.FIT[e] = ht != 0 ? (ht - hi) / ht : 0;
+    }
+  }
+}
+
+void RunFStat(FStatState& state, Random& random, const FStatParameters& parameters) {
+  StartFStat(state, parameters);
+  const std::size_t cells = state.MigratedFrequency.size();
+  for (int g = 1; g <= parameters.generations; ++g) {
+    driftF(state, random, g);
+    avgfreq(state);
+    dispersal(state);
+    genotypefreqs(state);
+    computeH(state, g);
+    std::copy_n(state.MigratedFrequency.begin(), cells, &state.Allele(g, 0, 0));
+  }
+  computeF(state);
+}
+
+void SetFStatScales(PlotSurface& pct_drift, PlotSurface& pct_f) {
+  pct_drift.SetUserScale(-10, -0.05, 120, 1.1);
+  pct_f.SetUserScale(-10, -0.1, 120, 2.2);
+}
+
+void cartesianF(PlotSurface& pct_drift, PlotSurface& pct_f) {
+  pct_f.SetDrawWidth(1);
+  pct_f.DrawLine(0, 2, 0, 0);
+  pct_f.DrawLine(0, 1, 100, 1);
+  pct_f.MoveTo(85, 2);
+  pct_f.PrintText("Generations");
+  // Accumulated in double: eleven values, the last just below 1.
+  for (double v = 0; v <= 1; v += 0.1) {
+    pct_f.DrawLine(-2, v, 0, v);
+    pct_f.DrawLine(-2, 2 - v, 0, 2 - v);
+  }
+  pct_f.MoveTo(-6, 0.04);
+  pct_f.PrintText("1");
+  pct_f.MoveTo(-6, 0.96);
+  pct_f.PrintText("0");
+  pct_f.MoveTo(-6, 1.96);
+  pct_f.PrintText("-1");
+  pct_f.MoveTo(-7, 0.25);
+  pct_f.PrintText("F");
+
+  pct_drift.SetDrawWidth(1);
+  pct_drift.DrawLine(0, 0, 0, 1);
+  pct_drift.DrawLineTo(100, 1);
+  // Ten values, the last at 0.8999999999999999.
+  for (double v = 0; v <= 0.9; v += 0.1) pct_drift.DrawLine(-2, v, 0, v);
+  pct_drift.MoveTo(-5, 0.98);
+  pct_drift.PrintText("0");
+  pct_drift.MoveTo(-5, 0.02);
+  pct_drift.PrintText("1");
+  pct_drift.MoveTo(85, 1);
+  pct_drift.PrintText("Generations");
+}
+
+void printF(const FStatState& state, PlotSurface& pct_f) {
+  if (!state.HasRun()) return;
+  const float step = Step(state.run.generations);
+  struct Curve {
+    const std::vector<double>* values;
+    Rgb color;
+  };
+  const Curve curves[] = {{&state.FIS, kRed}, {&state.FIT, kGreen}, {&state.FST, kBlue}};
+  for (int g = 1; g <= state.run.generations; ++g) {
+    const double x0 = GenerationX(g - 1, step);
+    const double x1 = GenerationX(g, step);
+    for (const Curve& curve : curves) {
+      const double before = 1 - (*curve.values)[state.Entry(g - 1, 0)];
+      const double now = 1 - (*curve.values)[state.Entry(g, 0)];
+      pct_f.DrawPoint(x1, now, curve.color);
+      pct_f.SetDrawWidth(1);
+      pct_f.DrawLine(x0, before, x1, now, curve.color);
+    }
+  }
+  const struct {
+    const char* caption;
+    Rgb color;
+    double y;
+  } legend[] = {{"Fis", kRed, -0.08}, {"Fit", kGreen, 0}, {"Fst", kBlue, 0.08}};
+  for (const auto& entry : legend) {
+    pct_f.MoveTo(95, entry.y);
+    pct_f.SetForeColor(entry.color);
+    pct_f.PrintText(entry.caption);
+  }
+  pct_f.SetForeColor(kBlack);
+}
+
+std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
+  if (!state.HasRun()) return {};
+  random.ReseedFromClock();
+  const int populations = state.run.populations;
+  const int plotted = state.run.plotted;
+  const float last = static_cast<float>(populations - 1);
+  std::vector<int> picks;
+  picks.reserve(static_cast<std::size_t>(plotted) + 1);
+  for (int c = 0; c <= plotted; ++c) {
+    const float scaled = random.Uniform() * last;
+    const float shifted = scaled + 1.0f;
+    // Ties to even, as the default rounding mode does.
+    const int r = static_cast<int>(std::nearbyint(shifted));
+    picks.push_back(std::clamp(r, 1, populations));
+  }
+
+  const int generations = state.run.generations;
+  const float step = Step(generations);
+  std::vector<PlotPoint> path(static_cast<std::size_t>(generations));
+  for (int i = 0; i < state.run.loci; ++i) {
+    for (int c = 0; c < plotted; ++c) {
+      const int j = picks[static_cast<std::size_t>(c)] - 1;
+      for (int g = 1; g <= generations; ++g) {
+        path[static_cast<std::size_t>(g - 1)] = {GenerationX(g, step), 1 - state.Allele(g, i, j)};
+      }
+      pct_drift.MoveTo(0, 1 - state.Allele(0, i, j));
+      pct_drift.DrawPolyline(path);
+    }
+  }
+  picks.pop_back();
+  return picks;
+}
+
+}  // namespace maravel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "flow/fstat.h"
+
+namespace maravel {
+
+// The report of the F statistics window: the run's parameters, then one line
+// per locus and generation with the three heterozygosities and the three
+// indices. Generation 0 is left out: nothing is computed there.
+inline constexpr std::int64_t kMaxFStatReportLines = 1000000;
+
+// A message when the last run has more lines than a report holds.
+std::optional<std::string> CheckFStatReportSize(const FStatState& state);
+// Empty before a run.
+std::string FStatReport(const FStatState& state, char decimal);
+
+}  // namespace maravel

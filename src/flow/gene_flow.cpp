@@ -1,0 +1,117 @@
+#include "flow/gene_flow.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "flow/migration_plot.h"
+#include "report/report_writer.h"
+
+namespace maravel {
+
+namespace {
+
+int SeriesGenerations(const GeneFlowSeries& series) {
+  return static_cast<int>(std::lrint(series.FlowGenerations));
+}
+
+}  // namespace
+
+std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed) {
+  const char* messages[] = {"Gene frequency value incorrect", "Gene frequency value incorrect",
+                            "Coefficient of replacement incorrect",
+                            "Coefficient of replacement incorrect"};
+  std::vector<FlowRefusal> out;
+  for (int i = 0; i < 4; ++i) {
+    const double v = typed[static_cast<std::size_t>(i)];
+    if (!(v >= 0 && v <= 1)) out.push_back(FlowRefusal{i, messages[i]});
+  }
+  return out;
+}
+
+void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double p2, double m1,
+                     double m2) {
+  const int g = generations < 0 ? 0 : generations;
+  series.FlowGenerations = static_cast<float>(g);
+  series.Population1Frequency.assign(static_cast<std::size_t>(g) + 1, 0.0);
+  series.Population2Frequency.assign(static_cast<std::size_t>(g) + 1, 0.0);
+  series.Population1Frequency[0] = p1;
+  series.Population2Frequency[0] = p2;
+  series.FlowRate1 = m1;
+  series.FlowRate2 = m2;
+}
+
+void DrawGeneFlowAxes(PlotSurface& surface, const GeneFlowSeries& series) {
+  DrawMigrationFrame(surface, MigrationFrameKind::kGeneFlow, SeriesGenerations(series));
+  surface.SetDrawWidth(2);
+  surface.DrawPoint(0, 1 - series.Population1Frequency.at(0), kFlowRed);
+  surface.DrawPoint(0, 1 - series.Population2Frequency.at(0), kFlowBlue);
+  surface.SetDrawWidth(1);
+}
+
+void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface) {
+  const int g = SeriesGenerations(series);
+  if (g <= 0) return;
+  auto& p1 = series.Population1Frequency;
+  auto& p2 = series.Population2Frequency;
+  const double m1 = series.FlowRate1;
+  const double m2 = series.FlowRate2;
+  std::vector<PlotPoint> path1;
+  std::vector<PlotPoint> path2;
+  path1.reserve(static_cast<std::size_t>(g));
+  path2.reserve(static_cast<std::size_t>(g));
+  // x advances in single precision, as the surface's coordinates do.
+  const float step = 1.0f / series.FlowGenerations;
+  float x = 0;
+  for (int t = 1; t <= g; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    p1[i] = (1 - m2) * p1[i - 1] + m2 * p2[i - 1];
+    p2[i] = (1 - m1) * p2[i - 1] + m1 * p1[i - 1];
+    x += step;
+    path1.push_back({x, 1 - p1[i]});
+    path2.push_back({x, 1 - p2[i]});
+  }
+  surface.MoveTo(0, 1 - p1[0]);
+  surface.DrawPolyline(path1, kFlowRed);
+  surface.MoveTo(0, 1 - p2[0]);
+  surface.DrawPolyline(path2, kFlowBlue);
+}
+
+void DrawGeneFlowCaptions(PlotSurface& surface) {
+  surface.MoveTo(-0.03, 0);
+  surface.PrintText("p");
+  surface.MoveTo(0.9, 1.03);
+  surface.PrintText("Generations");
+}
+
+std::array<std::array<std::string, 4>, 2> ShowGeneFlowGenotypes(const GeneFlowSeries& series,
+                                                                char decimal) {
+  const auto g = static_cast<std::size_t>(SeriesGenerations(series));
+  return {MigrationGenotypeTexts(series.Population1Frequency.at(g), decimal),
+          MigrationGenotypeTexts(series.Population2Frequency.at(g), decimal)};
+}
+
+std::string GeneFlowReport(const GeneFlowSeries& series, char decimal) {
+  ReportWriter w(decimal);
+  w.Write("Gene flow", Sep::kEndLine);
+  w.Write("Number of generations : ", Sep::kDirect);
+  w.Write(series.FlowGenerations, Sep::kEndLine);
+  w.Write("Immigration replacement rate (Pop 1 -> Pop 2) =", Sep::kDirect);
+  w.Write(series.FlowRate1, Sep::kEndLine);
+  w.Write("Immigration replacement rate (Pop 2 -> Pop 1) = ", Sep::kDirect);
+  w.Write(series.FlowRate2, Sep::kEndLine);
+  w.EndLine();
+  w.EndLine();
+  w.Write("gen.", Sep::kNextZone);
+  w.Write("p(Pop 1)", Sep::kNextZone);
+  w.Write("p(Pop2)", Sep::kEndLine);
+  const int g = SeriesGenerations(series);
+  for (int t = 0; t <= g && static_cast<std::size_t>(t) < series.Population1Frequency.size(); ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    w.Write(static_cast<std::int16_t>(t), Sep::kNextZone);
+    w.Write(FormatNumber(series.Population1Frequency[i], "0.000000", decimal), Sep::kNextZone);
+    w.Write(FormatNumber(series.Population2Frequency[i], "0.000000", decimal), Sep::kEndLine);
+  }
+  return w.bytes();
+}
+
+}  // namespace maravel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/plot_surface.h"
+#include "flow/continent_island.h"
+#include "flow/flow_state.h"
+
+namespace maravel {
+
+// Every input outside [0, 1] among p1, p2, m1, m2, each with its message, in
+// checking order (all four are checked; an empty result means valid).
+std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed);
+
+// Re-creates both series for generations 0 .. G with the starting frequencies
+// and keeps the rates of this run.
+void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double p2, double m1,
+                     double m2);
+
+// The frame with its shifted generation ticks and the two starting points.
+void DrawGeneFlowAxes(PlotSurface& surface, const GeneFlowSeries& series);
+
+// Iterates the exchange generation by generation and draws population 1 (red)
+// and population 2 (blue).
+void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface);
+
+// The captions written after each run.
+void DrawGeneFlowCaptions(PlotSurface& surface);
+
+std::array<std::array<std::string, 4>, 2> ShowGeneFlowGenotypes(const GeneFlowSeries& series,
+                                                                char decimal = '.');
+
+std::string GeneFlowReport(const GeneFlowSeries& series, char decimal = '.');
+
+}  // namespace maravel

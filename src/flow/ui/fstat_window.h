@@ -1,0 +1,58 @@
+#pragma once
+
+// frm_fstat: F statistics by simulation. "Ok" reads the eight boxes, lets the
+// model check them, runs the whole simulation into the window's own state
+// (kept until the next run or until the window closes) and draws over what
+// is on the two surfaces: the F curves of the first locus on pct_f and the
+// paths of randomly picked populations on pct_drift. "Clear Screen" wipes both
+// and draws their frames again. "Save File" writes the last run's report and
+// "Save picture" both surfaces side by side as one bitmap.
+
+#include <QWidget>
+
+#include "flow/fstat.h"
+#include "shell/ui/tool_context.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace maravel {
+
+class PlotWidget;
+
+class FStatWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr const char* kFormName = "frm_fstat";
+  explicit FStatWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+  bool hasRun() const { return m_has_run; }
+  const FStatState& results() const { return m_state; }
+
+ private:
+  void BuildControls();
+  void RunOk();
+  void ClearFields();
+  void ClearScreen();
+  void SaveFile();
+  void SavePicture();
+  QLineEdit* BoxOf(FStatInput input) const;
+
+  ToolContext m_context;
+  FStatState m_state;
+  bool m_has_run = false;
+
+  QLineEdit* txt_nloci;
+  QLineEdit* txt_n;
+  QLineEdit* txt_m;
+  QLineEdit* txt_freq;
+  QLineEdit* txt_f;
+  QLineEdit* txt_gen;
+  QLineEdit* txt_pops;
+  QLineEdit* txt_nplot;
+  QPushButton* cmd_ok;
+  PlotWidget* pct_drift;
+  PlotWidget* pct_f;
+};
+
+}  // namespace maravel

@@ -1,0 +1,43 @@
+#pragma once
+
+// The Wahlund window. "Ok" reads the five subpopulation frequencies and f,
+// stops at the first one outside [0, 1] (its text left as typed), and
+// otherwise writes what `calculus` derives straight into the result labels.
+// There is no plot and no report; the labels are the window's only results.
+
+#include <QWidget>
+#include <array>
+
+#include "flow/wahlund.h"
+#include "shell/ui/tool_context.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace maravel {
+
+class WahlundWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "frm_wahlund";
+
+  explicit WahlundWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+ private:
+  void cmd_ok_Click();
+
+  ToolContext m_context;
+  std::array<QLineEdit*, 6> m_inputs{};  // txt_p1 .. txt_p5, txt_f
+  std::array<std::array<QLabel*, 3>, 5> m_populations{};
+  std::array<QLabel*, 3> m_expected{};
+  std::array<QLabel*, 3> m_observed{};
+  QLabel* lbl_avgp;
+  QLabel* lbl_varp;
+  QLabel* lbl_fst;
+  QLabel* lbl_fit;
+  QLabel* lbl_fis;
+  WahlundInputs m_stored{};
+};
+
+}  // namespace maravel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/plot_surface.h"
+#include "common/random.h"
+#include "linkage/linkage_state.h"
+
+namespace maravel {
+
+// Boxes of the magnitude-of-D window, as a refusal names them.
+enum class DecayField { kR, kD, kGenerations };
+
+struct DecayRefusal {
+  DecayField field;
+  std::string message;
+};
+
+inline constexpr const char* kDecayDRange = "Value should be -0.25 <= D <= 0.25";
+inline constexpr const char* kDecayRRange =
+    "Recombination rate should be smaller than 0.5. Please restart.";
+inline constexpr const char* kDecayGenerationsRange =
+    "Generations to run should be between 1 and 32757. Please restart.";
+inline constexpr const char* kDecayGenerationsChanged =
+    "Number of generations is different from previous run. The graph will be cleared before a "
+    "new run is plot";
+inline constexpr const char* kDecayNowNegative =
+    "New value of D has is negative. The window will be cleared.";
+inline constexpr const char* kDecayNowPositive =
+    "New value of D has is positive. The window will be cleared.";
+
+// The largest T whose series (indices 0 .. T + 10) still has 16-bit indices.
+inline constexpr int kMaxDecayGenerations = 32757;
+
+// D0, then r, then T (typed generations, rounded); the first refusal.
+std::optional<DecayRefusal> CheckDecayInputs(double r, double d0,
+                                             std::optional<std::int16_t> generations);
+
+// The clearing message a D0 of the other sign than the reference earns.
+std::optional<std::string> DecaySignMessage(double referenceD, double d0);
+
+// Design scale: x -0.08 .. 1.175, y -0.03 .. 0.276.
+void SetDecayScale(PlotSurface& surface);
+
+void DrawPositiveDAxes(PlotSurface& surface, int generations);
+void DrawNegativeDAxes(PlotSurface& surface, int generations);
+
+// Reseeds `random` for the curve colour, fills the series from the state's r,
+// D0 and T, draws the curve and its label, and draws the frame again on top.
+void PlotPositiveDecay(PlotSurface& surface, DecayState& state, Random& random);
+void PlotNegativeDecay(PlotSurface& surface, DecayState& state, Random& random);
+
+// 0.25 - y with "0.0000", or the out-of-bounds text.
+std::string DecayPointerText(double x, double y, char decimal = '.');
+
+// Reads the three boxes' values at the time of saving; the rows stop at the
+// stored run's T even when the generations box now asks for more.
+std::string DecayReport(double r, double d0, double generations, const DecayState& state,
+                        char decimal = '.');
+
+}  // namespace maravel
