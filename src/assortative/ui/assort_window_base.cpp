@@ -158,8 +158,6 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
 
   connect(upd_gen_assort, &QScrollBar::valueChanged, this,
           [this](int value) { txt_gentorun->setText(QString::number(value)); });
-  connect(txt_d, &QLineEdit::returnPressed, this, [this] { txt_h->setFocus(); });
-  connect(txt_h, &QLineEdit::returnPressed, this, [this] { Ok(); });
   connect(cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(cmd_clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
   connect(cmd_savefile, &QPushButton::clicked, this, [this] { SaveFile(); });

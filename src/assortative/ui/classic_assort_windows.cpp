@@ -14,7 +14,9 @@ ClassicAssortWindow::ClassicAssortWindow(const ToolContext& context, const Desig
     : AssortWindowBase(context, design.form_name, parent), m_design(design) {
   m_matrix->SetMarks(MarksOfMatings(AllowedMatingsOf(design.type)));
   m_matrix->SetLegend(QString::fromLatin1(design.filled_legend), QStringLiteral("not occurring"));
+  // No instruction above a matrix that only shows the model.
   lbl_guide->hide();
+  m_matrix->move(10, 30);
   chk_points->setToolTip(QString::fromLatin1(design.points_tooltip));
   cmd_equilibrium->setToolTip(QString::fromLatin1(design.equilibrium_tooltip));
   if (design.status_bar) {
