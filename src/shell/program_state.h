@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assortative/assortative_state.h"
 #include "common/random.h"
 #include "drift/drift_state.h"
 #include "flow/flow_state.h"
@@ -39,6 +40,7 @@ class ProgramState {
   LinkageState& linkage() { return m_linkage; }
   XLinkedState& xlinked() { return m_xlinked; }
   SelectionModuleState& selection() { return m_selection; }
+  AssortativeState& assortative() { return m_assortative; }
 
  private:
   Random m_random;
@@ -48,6 +50,7 @@ class ProgramState {
   LinkageState m_linkage;
   XLinkedState m_xlinked;
   SelectionModuleState m_selection;
+  AssortativeState m_assortative;
 };
 
 }  // namespace maravel

@@ -1,5 +1,7 @@
 #include "shell/ui/tool_registry.h"
 
+#include "assortative/ui/classic_assort_windows.h"
+#include "assortative/ui/restricted_mating_window.h"
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
@@ -37,6 +39,24 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
   commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
   commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
+  // Assortative and restricted mating.
+  commands[QStringLiteral("mnu_positive")] = [](Launcher& l) { l.Open<PositiveDominanceWindow>(); };
+  commands[QStringLiteral("mnu_positiveWO")] = [](Launcher& l) {
+    l.Open<PositiveNoDominanceWindow>();
+  };
+  commands[QStringLiteral("mnu_negative")] = [](Launcher& l) { l.Open<DisassortativeWindow>(); };
+  commands[QStringLiteral("mnu_assortative_forbidden")] = [](Launcher& l) {
+    RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+    l.state().flags().restrictionKind = RestrictionKind::kForbidden;
+    l.state().flags().AssortLinkPoints = true;
+    window->ApplyKind(RestrictionKind::kForbidden);
+  };
+  commands[QStringLiteral("mnu_assortative_sterile")] = [](Launcher& l) {
+    l.state().flags().restrictionKind = RestrictionKind::kSterile;
+    RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+    l.state().flags().AssortLinkPoints = true;
+    window->ApplyKind(RestrictionKind::kSterile);
+  };
   // "Inbreeding" has no items under it: the heading itself opens the window.
   commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) { l.Open<InbreedingWindow>(); };
 

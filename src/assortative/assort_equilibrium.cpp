@@ -1,0 +1,419 @@
+#include "assortative/assort_equilibrium.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "common/genotype_triangle.h"
+
+namespace maravel {
+
+namespace {
+
+constexpr RestrictionKind kF = RestrictionKind::kForbidden;
+constexpr RestrictionKind kS = RestrictionKind::kSterile;
+constexpr Rgb kGrey{100, 100, 100};
+constexpr int kGenerations = 200;
+
+struct Start {
+  float d, h;
+};
+
+enum class MarkKind { kCircle, kPolyline, kCircleAtLastP };
+
+struct Mark {
+  MarkKind kind;
+  Rgb colour;
+  double x = 0, y = 0, r = 0.01;
+  std::vector<PlotPoint> points;
+};
+
+using Marks = std::vector<Mark>;
+
+void AddCircles(Marks& marks, Rgb colour, std::initializer_list<PlotPoint> at, double r = 0.01) {
+  for (const PlotPoint& p : at) marks.push_back({MarkKind::kCircle, colour, p.x, p.y, r, {}});
+}
+void Reds(Marks& m, std::initializer_list<PlotPoint> at) { AddCircles(m, kEquilibriumRed, at); }
+void Blues(Marks& m, std::initializer_list<PlotPoint> at, double r = 0.01) {
+  AddCircles(m, kEquilibriumBlue, at, r);
+}
+void Greens(Marks& m, std::initializer_list<PlotPoint> at, double r = 0.01) {
+  AddCircles(m, kEquilibriumGreen, at, r);
+}
+void Line(Marks& m, Rgb colour, std::vector<PlotPoint> points) {
+  m.push_back({MarkKind::kPolyline, colour, 0, 0, 0, std::move(points)});
+}
+
+std::vector<PlotPoint> Type5Boundary() {
+  return {{1, 1},       {0.88, 0.99}, {0.79, 0.95}, {0.745, 0.9},  {0.72, 0.85}, {0.695, 0.8},
+          {0.67, 0.75}, {0.655, 0.7}, {0.64, 0.65}, {0.635, 0.6},  {0.62, 0.55}, {0.605, 0.5},
+          {0.59, 0.45}, {0.585, 0.4}, {0.57, 0.35}, {0.565, 0.3},  {0.55, 0.25}, {0.545, 0.2},
+          {0.53, 0.15}, {0.525, 0.1}, {0.51, 0.05}, {0.5025, 0.01}};
+}
+const std::vector<PlotPoint> kType11Line = {{0.5, 1}, {0.5, 0}};
+const std::vector<PlotPoint> kType13Line = {{0.25, 0.5}, {0.75, 0.5}};
+
+Marks MarkersOf(RestrictionKind kind, int type) {
+  Marks m;
+  const bool f = kind == kF;
+  switch (type) {
+    case 1:
+      if (!f) {
+        Reds(m, {{0.3, 0.6},
+                 {0.5, 0.8},
+                 {0.75, 0.5},
+                 {0.525, 0.95},
+                 {0.31, 0.98},
+                 {0.25, 0.5},
+                 {0.5, 0.5},
+                 {0.375, 0.25},
+                 {0.35, 1},
+                 {0.6, 1}});
+        Blues(m, {{0, 1}, {1, 1}});
+        Greens(m, {{0.5, 1}});
+        break;
+      }
+      [[fallthrough]];
+    case 2:
+      Reds(m, {{0.3, 0.6}, {0.5, 0.5}, {0.7, 0.6}, {0.15, 0.7}, {0.85, 0.7}});
+      Blues(m, {{0.3, 1}, {0.5, 1}, {0.7, 1}, {0.15, 1}, {0.85, 1}});
+      break;
+    case 3:
+      if (f) {
+        Reds(m,
+             {{0.5, 0.8}, {0.85, 0.9}, {0.45, 0.3}, {0.15, 0.9}, {0.55, 0.3}, {0.2, 1}, {0.8, 1}});
+        Blues(m, {{0.25, 0.5}, {0.75, 0.5}});
+        Greens(m, {{0.5, 0.4384}});
+      } else {
+        Reds(m, {{0.4, 0.8},
+                 {0.5, 0.8},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.5, 0.5},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+        Blues(m, {{0.25, 0.5}, {0.75, 0.5}});
+      }
+      break;
+    case 4:
+      Reds(m, {{0.5, 0.8}, {0.5, 0.2}, {0.75, 0.9}, {0.25, 0.9}, {0.35, 0.3}, {0.65, 0.3}});
+      Blues(m, {{0.5, 0.445}});
+      break;
+    case 5:
+      Reds(m,
+           {{0.4, 0.8}, {0.5, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.85, 0.9}});
+      if (f) {
+        Reds(m, {{0.45, 0.3}});
+      } else {
+        Line(m, kGrey, Type5Boundary());
+      }
+      Blues(m, {{0, 1}, {0.75, 0.5}});
+      break;
+    case 6:
+      Reds(
+          m,
+          {{0.4, 0.8}, {0.55, 0.9}, {0.7, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.55, 0.3}});
+      Blues(m, {{0, 1}});
+      break;
+    case 7:
+      Reds(m, {{0.4, 0.8}});
+      if (f) Reds(m, {{0.5, 0.8}});
+      Reds(m, {{0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.45, 0.3}, {0.55, 0.3}});
+      Blues(m, {{0, 1}, {1, 1}});
+      Greens(m, {{0.5, 0.5}}, 0.015);
+      break;
+    case 8:
+      Reds(m, {{0.15, 0.9}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.2}});
+      Blues(m, {{0, 1}});
+      break;
+    case 9:
+      if (f) {
+        Reds(m, {{0.4, 0.8},
+                 {0.5, 0.8},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.45, 0.3},
+                 {0.3, 0.9},
+                 {0.8, 0.9},
+                 {0.55, 0.3}});
+        Blues(m, {{0.4, 0.523},
+                  {0.5, 0.5},
+                  {0.6, 0.523},
+                  {0.75, 0.75},
+                  {0.25, 0.75},
+                  {0.45, 0.51},
+                  {0.3, 0.59},
+                  {0.8, 0.7},
+                  {0.55, 0.52}});
+      } else {
+        Reds(m, {{0.4, 0.8},
+                 {0.5, 0.8},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+        Blues(m, {{0, 1}, {1, 1}});
+        Greens(m, {{0.5, 0.5}});
+      }
+      break;
+    case 10:
+      if (f) {
+        Reds(m, {{0.25, 0.9}, {0.75, 0.9}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.8}});
+        Blues(m, {{0.5, 0.333}}, 0.015);
+      } else {
+        Reds(m, {{0.25, 0.9},
+                 {0.5, 0.8},
+                 {0.75, 0.9},
+                 {0.7, 0.4},
+                 {0.3, 0.4},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+        Blues(m, {{0.5, 0.405586}});
+      }
+      break;
+    case 11:
+      if (f) {
+        Reds(m, {{0.4, 0.8},
+                 {0.5, 0.8},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.5, 0.5},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+        Blues(m, {{0, 1}, {1, 1}});
+        Blues(m, {{0.5, 0.67}}, 0.015);
+      } else {
+        Line(m, kGrey, kType11Line);
+        Reds(m, {{0.5, 0.9},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.5, 0.5},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+        Blues(m, {{0, 1}, {1, 1}});
+        Greens(m, {{0.5, 0.67}}, 0.015);
+      }
+      break;
+    case 12:
+      Reds(m, {{0.4, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.5, 0.5}, {0.55, 0.3}, {0.85, 0.9}});
+      Blues(m, {{0.25, 0.5}});
+      break;
+    case 13: {
+      if (f) Line(m, kEquilibriumBlue, kType13Line);
+      const PlotPoint reds[] = {{0.15, 0.9}, {0.5, 0.8},  {0.85, 0.9}, {0.45, 0.3},
+                                {0.55, 0.3}, {0.35, 0.3}, {0.7, 0.4}};
+      for (const PlotPoint& p : reds) {
+        AddCircles(m, kEquilibriumRed, {p});
+        if (f) m.push_back({MarkKind::kCircleAtLastP, kEquilibriumBlue, 0, 0.5, 0.012, {}});
+      }
+      break;
+    }
+    case 14:
+      if (f) {
+        Reds(m, {{0.15, 0.9}, {0.6, 0.8}, {0.65, 0.3}, {0.25, 0.5}});
+      } else {
+        Reds(m, {{0.4, 0.8},
+                 {0.5, 0.8},
+                 {0.6, 0.8},
+                 {0.75, 0.5},
+                 {0.25, 0.5},
+                 {0.5, 0.5},
+                 {0.45, 0.3},
+                 {0.55, 0.3}});
+      }
+      Blues(m, {{1, 1}});
+      break;
+    default:
+      break;
+  }
+  return m;
+}
+
+std::vector<Start> StartsOf(RestrictionKind kind, int type) {
+  const bool f = kind == kF;
+  switch (type) {
+    case 1:
+      if (f) return {{0.1f, 0.4f}, {0.25f, 0.5f}, {0.5f, 0.4f}, {0, 0.3f}, {0.7f, 0.3f}};
+      return {{0, 0.6207f},  {0, 0.6206f}, {0.1f, 0.4f},  {0.4f, 0.2f}, {0.5f, 0.5f}, {0.5f, 0.05f},
+              {0.3f, 0.02f}, {0, 0.5f},    {0.25f, 0.5f}, {0, 0.75f},   {0.35f, 0},   {0.6f, 0}};
+    case 2:
+      return {{0.1f, 0.4f}, {0.25f, 0.5f}, {0.5f, 0.4f}, {0, 0.3f}, {0.7f, 0.3f}};
+    case 3:
+      if (f) {
+        return {{0.2147f, 0.5616f}, {0.2247f, 0.5616f}, {0.1f, 0.8f}, {0.4f, 0.2f}, {0.8f, 0.1f},
+                {0.1f, 0.7f},       {0.1f, 0.1f},       {0.2f, 0.7f}, {0.2f, 0},    {0.8f, 0}};
+      }
+      return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
+              {0, 0.5f},    {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
+    case 4:
+      return {{0.4f, 0.2f}, {0.1f, 0.8f}, {0.7f, 0.1f}, {0.2f, 0.1f}, {0, 0.7f}, {0.3f, 0.7f}};
+    case 5:
+      if (f) {
+        return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
+                {0, 0.5f},    {0.25f, 0.5f}, {0.8f, 0.1f}, {0.1f, 0.7f}};
+      }
+      return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.8f, 0.1f}};
+    case 6:
+      return {{0.3f, 0.2f}, {0.5f, 0.1f},  {0.6f, 0.2f}, {0.5f, 0.5f},
+              {0, 0.5f},    {0.25f, 0.5f}, {0.2f, 0.7f}};
+    case 7:
+      if (f) {
+        return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f},
+                {0, 0.5f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
+      }
+      return {{0.3f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
+    case 8:
+      return {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.1f, 0.8f}};
+    case 9:
+      if (f) {
+        return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f},  {0.5f, 0.5f}, {0, 0.5f},
+                {0.1f, 0.7f}, {0.25f, 0.1f}, {0.75f, 0.1f}, {0.2f, 0.7f}};
+      }
+      return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f},
+              {0, 0.5f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
+    case 10:
+      if (f) return {{0.2f, 0.1f}, {0.7f, 0.1f}, {0.5f, 0.5f}, {0, 0.5f}, {0.4f, 0.2f}};
+      return {{0.2f, 0.1f}, {0.4f, 0.2f}, {0.7f, 0.1f}, {0.4f, 0.6f},
+              {0, 0.6f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
+    case 11:
+      if (f) {
+        return {{0.323f, 0.33f}, {0.343f, 0.33f}, {0.3f, 0.2f},  {0.4f, 0.2f}, {0.5f, 0.2f},
+                {0.5f, 0.5f},    {0, 0.5f},       {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
+      }
+      return {{0.323f, 0.33f}, {0.343f, 0.33f}, {0.3f, 0.2f},  {0.45f, 0.1f}, {0.5f, 0.2f},
+              {0.5f, 0.5f},    {0, 0.5f},       {0.25f, 0.5f}, {0.1f, 0.7f},  {0.2f, 0.7f}};
+    case 12:
+      return {{0.3f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0.2f, 0.7f}, {0.8f, 0.1f}};
+    case 13:
+      return {{0.1f, 0.1f}, {0.4f, 0.2f}, {0.8f, 0.1f}, {0.1f, 0.7f},
+              {0.2f, 0.7f}, {0, 0.7f},    {0.4f, 0.6f}};
+    case 14:
+      if (f) return {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.3f, 0.7f}, {0, 0.5f}};
+      return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
+              {0, 0.5f},    {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
+    default:
+      return {};
+  }
+}
+
+void DrawMarks(PlotSurface& surface, const Marks& marks, const Genotypes& last) {
+  for (const Mark& mark : marks) {
+    switch (mark.kind) {
+      case MarkKind::kCircle:
+        surface.DrawCircle(mark.x, mark.y, mark.r, mark.colour);
+        break;
+      case MarkKind::kCircleAtLastP:
+        surface.DrawCircle(last.D + last.H / 2, mark.y, mark.r, mark.colour);
+        break;
+      case MarkKind::kPolyline:
+        surface.SetDrawWidth(1);
+        if (mark.points.size() == 2) {
+          surface.DrawLine(mark.points[0].x, mark.points[0].y, mark.points[1].x, mark.points[1].y,
+                           mark.colour);
+        } else {
+          surface.MoveTo(mark.points[0].x, mark.points[0].y);
+          surface.DrawPolyline(std::span<const PlotPoint>(mark.points).subspan(1), mark.colour);
+        }
+        break;
+    }
+  }
+}
+
+void DrawExtraLine(PlotSurface& surface, Rgb colour, const std::vector<PlotPoint>& points) {
+  Marks marks;
+  Line(marks, colour, points);
+  DrawMarks(surface, marks, {});
+}
+
+}  // namespace
+
+Genotypes IterateEquilibriumRun(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
+                                int type, double d0, double h0, int n, RestrictionKind marker_kind,
+                                int marker_type, bool link) {
+  n = std::clamp(n, 0, static_cast<int>(state.EquilibriumHistoryAA.size()) - 2);
+  state.EquilibriumHistoryAA[0] = d0;
+  state.EquilibriumHistoryAa[0] = h0;
+  Genotypes current{d0, h0};
+  int last = 0;
+  for (int i = 1; i <= n + 1; ++i) {
+    const std::optional<Genotypes> next =
+        NextRestrictedGeneration(kind, type, current.D, current.H);
+    // A population the model leaves without offspring ends the path there.
+    if (!next) break;
+    current = *next;
+    state.EquilibriumHistoryAA[i] = current.D;
+    state.EquilibriumHistoryAa[i] = current.H;
+    last = i;
+  }
+  DrawMarks(surface, MarkersOf(marker_kind, marker_type), current);
+  PlotEquilibriumTrajectory(surface, state, n, last, link);
+  return current;
+}
+
+void PlotEquilibriumTrajectory(PlotSurface& surface, const AssortativeState& state, int n, int last,
+                               bool link) {
+  const int m = std::min(199, n);
+  for (int i = 0; i <= m && i <= last; ++i) {
+    const PlotPoint here =
+        TrianglePosition(state.EquilibriumHistoryAA[i], state.EquilibriumHistoryAa[i]);
+    surface.SetDrawWidth(3);
+    surface.DrawPoint(here.x, here.y, kEquilibriumRed);
+    surface.SetDrawWidth(1);
+    if (link && i + 1 <= last) {
+      const PlotPoint next =
+          TrianglePosition(state.EquilibriumHistoryAA[i + 1], state.EquilibriumHistoryAa[i + 1]);
+      surface.DrawLine(here.x, here.y, next.x, next.y, kEquilibriumRed);
+    }
+  }
+}
+
+void DrawEquilibriumTriangle(PlotSurface& surface) {
+  surface.SetDrawWidth(1);
+  DrawGenotypeTriangle(surface);
+}
+
+void ShowEquilibriumView(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
+                         int type, bool link) {
+  if (type < 1 || type > kRestrictedModelCount) return;
+  const bool f = kind == kF;
+  auto run = [&](RestrictionKind k, int t, Start s, int n = kGenerations) {
+    return IterateEquilibriumRun(surface, state, k, t, s.d, s.h, n, k, t, link);
+  };
+
+  if (type == 2 && f) {
+    for (Start s : {Start{0.1f, 0.4f}, Start{0.25f, 0.5f}, Start{0.1f, 0.4f}, Start{0.25f, 0.5f},
+                    Start{0.5f, 0.4f}}) {
+      run(kF, 2, s);
+    }
+    run(kF, 1, {0, 0.3f});
+    surface.SetForeColor(kGrey);
+    run(kF, 1, {0.7f, 0.3f});
+    run(kF, 2, {0.5f, 0.4f});
+    run(kF, 1, {0, 0.3f});
+    run(kF, 1, {0.7f, 0.3f});
+    return;
+  }
+
+  if (type == 13 && f) {
+    DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
+    const std::vector<Start> starts = StartsOf(kind, type);
+    for (std::size_t i = 0; i < starts.size(); ++i) run(kind, type, starts[i], i == 0 ? 20 : 10);
+    return;
+  }
+
+  // Type 4 under forbidden exclusion shows the points and markers of its
+  // sterile view with its own recurrence; the two tables are the same.
+  for (Start s : StartsOf(kind, type)) run(kind, type, s);
+
+  if (type == 5 && f) DrawExtraLine(surface, kGrey, Type5Boundary());
+  if (type == 11) DrawExtraLine(surface, kGrey, kType11Line);
+  if (type == 13 && !f) DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
+}
+
+}  // namespace maravel

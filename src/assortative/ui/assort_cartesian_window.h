@@ -1,0 +1,38 @@
+#pragma once
+
+// frm_assort_cartesian: the shared history of the latest assortative run as
+// curves of p, P(AA), P(Aa) and P(aa) against generations. One window serves
+// every assortative window; each request clears it and draws the history as
+// it stands. Moving the pointer shows the frequency under it.
+
+#include <QWidget>
+
+#include "shell/ui/tool_context.h"
+
+class QPushButton;
+
+namespace maravel {
+
+class PlotWidget;
+
+class AssortCartesianWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "frm_assort_cartesian";
+  explicit AssortCartesianWindow(const ToolContext& context, QWidget* parent = nullptr);
+
+  // Clears the surface and draws the shared history.
+  void Redraw();
+
+ private:
+  ToolContext m_context;
+  PlotWidget* pct_cartesian;
+  QPushButton* Command1;
+};
+
+// "Generate Cart. Graph": opens the Cartesian window (creating it if needed)
+// and draws the shared history into it.
+void RequestAssortCartesianView(const ToolContext& context);
+
+}  // namespace maravel

@@ -1,0 +1,39 @@
+#pragma once
+
+// frm_assortEqui: the equilibrium picture of one mating model. Several may
+// be open, each numbered by the restricted-mating run count at the time of
+// its request; a request finds the open window of that number or adds a new
+// one, draws the model's paths and markers into it with linked points, then
+// the triangle and parabola on top. The window has no commands; its drawing
+// accumulates until it is closed.
+
+#include <QWidget>
+
+#include "assortative/assortative.h"
+#include "shell/ui/tool_context.h"
+
+namespace maravel {
+
+class PlotWidget;
+
+class AssortEquilibriumWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "frm_assortEqui";
+  AssortEquilibriumWindow(int number, QWidget* parent = nullptr);
+
+  int Number() const { return m_number; }
+  PlotWidget* Surface() const { return pct_triangle; }
+
+ private:
+  int m_number;
+  PlotWidget* pct_triangle;
+};
+
+// "Equilibrium points" of an assortative window: the view of (kind, type)
+// into the equilibrium window numbered by AssortRunCounter.
+AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, RestrictionKind kind,
+                                                int type);
+
+}  // namespace maravel

@@ -1,0 +1,65 @@
+#include "assortative/ui/classic_assort_windows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "assortative/ui/mating_matrix_panel.h"
+
+namespace maravel {
+
+ClassicAssortWindow::ClassicAssortWindow(const ToolContext& context, const Design& design,
+                                         QWidget* parent)
+    : AssortWindowBase(context, design.form_name, parent), m_design(design) {
+  m_matrix->SetMarks(MarksOfMatings(AllowedMatingsOf(design.type)));
+  m_matrix->SetLegend(QString::fromLatin1(design.filled_legend), QStringLiteral("not occurring"));
+  // No instruction above a matrix that only shows the model.
+  lbl_guide->hide();
+  m_matrix->move(10, 30);
+  chk_points->setToolTip(QString::fromLatin1(design.points_tooltip));
+  cmd_equilibrium->setToolTip(QString::fromLatin1(design.equilibrium_tooltip));
+  if (design.status_bar) {
+    setFixedSize(width(), height() + 22);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, height() - 22, width(), 22);
+    StatusBar1->addWidget(new QLabel(QStringLiteral("Assortative Matings")));
+  }
+}
+
+std::optional<AssortModel> ClassicAssortWindow::ModelForRun() {
+  return AssortModel{RestrictionKind::kForbidden, m_design.type};
+}
+
+AssortModel ClassicAssortWindow::EquilibriumModel() const {
+  return AssortModel{RestrictionKind::kForbidden, m_design.type};
+}
+
+void ClassicAssortWindow::SaveFile() {
+  if (m_design.writes_report) SaveReport();
+}
+
+PositiveDominanceWindow::PositiveDominanceWindow(const ToolContext& context, QWidget* parent)
+    : ClassicAssortWindow(
+          context,
+          {kFormName, 1, "occurring", "Selecting here will make the population points to be linked",
+           "Generates the equilibrium points of the selected model", false, false},
+          parent) {}
+
+PositiveNoDominanceWindow::PositiveNoDominanceWindow(const ToolContext& context, QWidget* parent)
+    : ClassicAssortWindow(
+          context,
+          {kFormName, 2, "occuring", "Selecting here will make the population points to be linked",
+           "Generates the equilibrium points of the selected model", false, false},
+          parent) {}
+
+DisassortativeWindow::DisassortativeWindow(const ToolContext& context, QWidget* parent)
+    : ClassicAssortWindow(
+          context,
+          {kFormName, 12, "occurring", "Selecting here will make the points to be linked",
+           "Generates the equilibrium points of the selected group of crossings", true, true},
+          parent) {}
+
+}  // namespace maravel

@@ -1,0 +1,84 @@
+#include "assortative/ui/mating_matrix_panel.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "plot/ui/plot_widget.h"
+
+namespace maravel {
+
+CircleShape::CircleShape(const QString& object_name, QWidget* parent) : QWidget(parent) {
+  setObjectName(object_name);
+  // Clicks belong to the matrix below, which decides what they hit.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CircleShape::SetFilled(bool filled) {
+  if (m_filled == filled) return;
+  m_filled = filled;
+  update();
+}
+
+void CircleShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int side = std::min(width(), height()) - 2;
+  const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(m_filled ? QBrush(Qt::black) : QBrush(Qt::white));
+  painter.drawEllipse(circle);
+}
+
+MatingMatrixPanel::MatingMatrixPanel(int matrix_width, QWidget* parent)
+    : QWidget(parent), m_marks(AllFilledMarks()) {
+  const double unit = matrix_width / kMatrixScaleWidth;
+  const int matrix_height = static_cast<int>(kMatrixScaleHeight * unit + 0.5);
+  pct_matrix = new PlotWidget(QStringLiteral("pct_matrix"), this);
+  pct_matrix->setGeometry(0, 0, matrix_width, matrix_height);
+  pct_matrix->SetBackColor(Rgb{255, 255, 255});
+  pct_matrix->setFont(QFont(QStringLiteral("Arial"), 9));
+  pct_matrix->SetUserScale(0, 0, kMatrixScaleWidth, kMatrixScaleHeight);
+  DrawMatingMatrixGrid(*pct_matrix);
+
+  for (int k = 1; k <= 9; ++k) {
+    const MatrixRect r = MatingCircleBounds(k);
+    auto* circle = new CircleShape(QStringLiteral("sha_assortcircle(%1)").arg(k), pct_matrix);
+    const int left = static_cast<int>(r.left * unit + 1);
+    const int top = static_cast<int>(r.top * unit + 1);
+    circle->setGeometry(left, top, static_cast<int>(r.right * unit) - left,
+                        static_cast<int>(r.bottom * unit) - top);
+    m_circles[k] = circle;
+  }
+
+  const int legend_top = matrix_height + 8;
+  auto* filled = new CircleShape(QStringLiteral("sha_assortcircle(0)"), this);
+  filled->setGeometry(10, legend_top, 16, 16);
+  lbl_assort1 = new QLabel(this);
+  lbl_assort1->setObjectName(QStringLiteral("lbl_assort1"));
+  lbl_assort1->setGeometry(32, legend_top - 2, 90, 20);
+  auto* empty = new CircleShape(QStringLiteral("Shape1"), this);
+  empty->SetFilled(false);
+  empty->setGeometry(130, legend_top, 16, 16);
+  lbl_assort2 = new QLabel(this);
+  lbl_assort2->setObjectName(QStringLiteral("lbl_assort2"));
+  lbl_assort2->setGeometry(152, legend_top - 2, matrix_width - 152, 20);
+  setFixedSize(matrix_width, legend_top + 20);
+
+  connect(pct_matrix, &PlotWidget::MouseDown, this,
+          [this](Qt::MouseButton button, double x, double y) {
+            if (button != Qt::LeftButton) return;
+            if (const std::optional<int> circle = MatingCircleAt(x, y)) emit Clicked(*circle);
+          });
+}
+
+void MatingMatrixPanel::SetMarks(const MatingMarks& marks) {
+  m_marks = marks;
+  for (int k = 1; k <= 9; ++k) m_circles[k]->SetFilled(marks[k]);
+}
+
+void MatingMatrixPanel::SetLegend(const QString& filled, const QString& empty) {
+  lbl_assort1->setText(filled);
+  lbl_assort2->setText(empty);
+}
+
+}  // namespace maravel

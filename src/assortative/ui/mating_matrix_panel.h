@@ -1,0 +1,59 @@
+#pragma once
+
+// The mating matrix of the assortative windows: the surface pct_matrix with
+// its grid and captions, the nine circles sha_assortcircle(1..9) laid over it
+// and the legend (a filled circle with lbl_assort1, an empty one with
+// lbl_assort2). The panel only shows marks; a window that lets the user edit
+// them listens to Clicked and calls SetMarks.
+
+#include <QWidget>
+#include <array>
+
+#include "assortative/assort_drawing.h"
+
+class QLabel;
+
+namespace maravel {
+
+class PlotWidget;
+
+// One filled or empty circle, drawn as the system's shape control draws it.
+class CircleShape : public QWidget {
+ public:
+  CircleShape(const QString& object_name, QWidget* parent);
+  void SetFilled(bool filled);
+  bool IsFilled() const { return m_filled; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool m_filled = true;
+};
+
+class MatingMatrixPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The matrix fills `matrix_width` pixels across (its height follows from
+  // the square units); the legend sits below it.
+  MatingMatrixPanel(int matrix_width, QWidget* parent);
+
+  void SetMarks(const MatingMarks& marks);
+  const MatingMarks& Marks() const { return m_marks; }
+  void SetLegend(const QString& filled, const QString& empty);
+  PlotWidget* Matrix() const { return pct_matrix; }
+
+ signals:
+  // The circle under a left click, 1..9.
+  void Clicked(int circle);
+
+ private:
+  MatingMarks m_marks;
+  PlotWidget* pct_matrix;
+  std::array<CircleShape*, 10> m_circles{};
+  QLabel* lbl_assort1;
+  QLabel* lbl_assort2;
+};
+
+}  // namespace maravel
