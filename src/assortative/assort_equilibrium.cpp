@@ -30,36 +30,65 @@ struct Mark {
 };
 
 using Marks = std::vector<Mark>;
+using Starts = std::vector<Start>;
+using Points = std::vector<PlotPoint>;
 
-void AddCircles(Marks& marks, Rgb colour, std::initializer_list<PlotPoint> at, double r = 0.01) {
+void AddCircles(Marks& marks, Rgb colour, const Points& at, double r = 0.01) {
   for (const PlotPoint& p : at) marks.push_back({MarkKind::kCircle, colour, p.x, p.y, r, {}});
 }
-void Reds(Marks& m, std::initializer_list<PlotPoint> at) { AddCircles(m, kEquilibriumRed, at); }
-void Blues(Marks& m, std::initializer_list<PlotPoint> at, double r = 0.01) {
-  AddCircles(m, kEquilibriumBlue, at, r);
-}
-void Greens(Marks& m, std::initializer_list<PlotPoint> at, double r = 0.01) {
+void Reds(Marks& m, const Points& at) { AddCircles(m, kEquilibriumRed, at); }
+void Blues(Marks& m, const Points& at, double r = 0.01) { AddCircles(m, kEquilibriumBlue, at, r); }
+void Greens(Marks& m, const Points& at, double r = 0.01) {
   AddCircles(m, kEquilibriumGreen, at, r);
 }
-void Line(Marks& m, Rgb colour, std::vector<PlotPoint> points) {
+void Line(Marks& m, Rgb colour, Points points) {
   m.push_back({MarkKind::kPolyline, colour, 0, 0, 0, std::move(points)});
 }
 
-std::vector<PlotPoint> Type5Boundary() {
-  return {{1, 1},       {0.88, 0.99}, {0.79, 0.95}, {0.745, 0.9},  {0.72, 0.85}, {0.695, 0.8},
-          {0.67, 0.75}, {0.655, 0.7}, {0.64, 0.65}, {0.635, 0.6},  {0.62, 0.55}, {0.605, 0.5},
-          {0.59, 0.45}, {0.585, 0.4}, {0.57, 0.35}, {0.565, 0.3},  {0.55, 0.25}, {0.545, 0.2},
-          {0.53, 0.15}, {0.525, 0.1}, {0.51, 0.05}, {0.5025, 0.01}};
-}
-const std::vector<PlotPoint> kType11Line = {{0.5, 1}, {0.5, 0}};
-const std::vector<PlotPoint> kType13Line = {{0.25, 0.5}, {0.75, 0.5}};
+const Points kType5Boundary = {
+    {1, 1},       {0.88, 0.99}, {0.79, 0.95}, {0.745, 0.9},  {0.72, 0.85}, {0.695, 0.8},
+    {0.67, 0.75}, {0.655, 0.7}, {0.64, 0.65}, {0.635, 0.6},  {0.62, 0.55}, {0.605, 0.5},
+    {0.59, 0.45}, {0.585, 0.4}, {0.57, 0.35}, {0.565, 0.3},  {0.55, 0.25}, {0.545, 0.2},
+    {0.53, 0.15}, {0.525, 0.1}, {0.51, 0.05}, {0.5025, 0.01}};
+const Points kType11Line = {{0.5, 1}, {0.5, 0}};
+const Points kType13Line = {{0.25, 0.5}, {0.75, 0.5}};
 
-Marks MarkersOf(RestrictionKind kind, int type) {
-  Marks m;
+template <class T>
+std::vector<T> Cat(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> all;
+  for (const std::vector<T>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Pieces that many views share: a row of starting populations across the
+// triangle and two with many heterozygotes; initial-population markers along
+// the upper band, at its centre and low on the triangle; the two pure
+// populations as stable equilibria.
+const Starts kStartsAcross = {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}};
+const Starts kStartsHigh = {{0.1f, 0.7f}, {0.2f, 0.7f}};
+const Starts kStartsPositive = {{0.1f, 0.4f}, {0.25f, 0.5f}, {0.5f, 0.4f}, {0, 0.3f}, {0.7f, 0.3f}};
+const Points kRedsUpper = {{0.4, 0.8}, {0.5, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}};
+const Points kRedsLow = {{0.45, 0.3}, {0.55, 0.3}};
+const Points kRedsRing = Cat({kRedsUpper, {{0.5, 0.5}}, kRedsLow});
+const Points kPureEquilibria = {{0, 1}, {1, 1}};
+
+// The starting populations of a view and the markers drawn before each of
+// its paths.
+struct View {
+  Starts starts;
+  Marks marks;
+};
+
+View ViewOf(RestrictionKind kind, int type) {
+  View v;
+  Marks& m = v.marks;
   const bool f = kind == kF;
   switch (type) {
     case 1:
       if (!f) {
+        v.starts = {{0, 0.6207f},  {0, 0.6206f},  {0.1f, 0.4f},  {0.4f, 0.2f},
+                    {0.5f, 0.5f},  {0.5f, 0.05f}, {0.3f, 0.02f}, {0, 0.5f},
+                    {0.25f, 0.5f}, {0, 0.75f},    {0.35f, 0},    {0.6f, 0}};
         Reds(m, {{0.3, 0.6},
                  {0.5, 0.8},
                  {0.75, 0.5},
@@ -70,75 +99,77 @@ Marks MarkersOf(RestrictionKind kind, int type) {
                  {0.375, 0.25},
                  {0.35, 1},
                  {0.6, 1}});
-        Blues(m, {{0, 1}, {1, 1}});
+        Blues(m, kPureEquilibria);
         Greens(m, {{0.5, 1}});
         break;
       }
       [[fallthrough]];
     case 2:
+      v.starts = kStartsPositive;
       Reds(m, {{0.3, 0.6}, {0.5, 0.5}, {0.7, 0.6}, {0.15, 0.7}, {0.85, 0.7}});
       Blues(m, {{0.3, 1}, {0.5, 1}, {0.7, 1}, {0.15, 1}, {0.85, 1}});
       break;
     case 3:
       if (f) {
+        v.starts = {{0.2147f, 0.5616f}, {0.2247f, 0.5616f}, {0.1f, 0.8f}, {0.4f, 0.2f},
+                    {0.8f, 0.1f},       {0.1f, 0.7f},       {0.1f, 0.1f}, {0.2f, 0.7f},
+                    {0.2f, 0},          {0.8f, 0}};
         Reds(m,
              {{0.5, 0.8}, {0.85, 0.9}, {0.45, 0.3}, {0.15, 0.9}, {0.55, 0.3}, {0.2, 1}, {0.8, 1}});
         Blues(m, {{0.25, 0.5}, {0.75, 0.5}});
         Greens(m, {{0.5, 0.4384}});
       } else {
-        Reds(m, {{0.4, 0.8},
-                 {0.5, 0.8},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.5, 0.5},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
+        v.starts = Cat({kStartsAcross, {{0.25f, 0.5f}}, kStartsHigh});
+        Reds(m, kRedsRing);
         Blues(m, {{0.25, 0.5}, {0.75, 0.5}});
       }
       break;
     case 4:
+      // Under forbidden exclusion too: it shows the points and markers of
+      // its sterile view with its own recurrence.
+      v.starts = {{0.4f, 0.2f}, {0.1f, 0.8f}, {0.7f, 0.1f}, {0.2f, 0.1f}, {0, 0.7f}, {0.3f, 0.7f}};
       Reds(m, {{0.5, 0.8}, {0.5, 0.2}, {0.75, 0.9}, {0.25, 0.9}, {0.35, 0.3}, {0.65, 0.3}});
       Blues(m, {{0.5, 0.445}});
       break;
     case 5:
-      Reds(m,
-           {{0.4, 0.8}, {0.5, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.85, 0.9}});
+      v.starts = f ? Cat({kStartsAcross, {{0.25f, 0.5f}, {0.8f, 0.1f}, {0.1f, 0.7f}}})
+                   : Cat({kStartsAcross, {{0.8f, 0.1f}}});
+      Reds(m, Cat({kRedsUpper, {{0.5, 0.5}, {0.85, 0.9}}}));
       if (f) {
         Reds(m, {{0.45, 0.3}});
       } else {
-        Line(m, kGrey, Type5Boundary());
+        Line(m, kGrey, kType5Boundary);
       }
       Blues(m, {{0, 1}, {0.75, 0.5}});
       break;
     case 6:
+      v.starts = {{0.3f, 0.2f}, {0.5f, 0.1f},  {0.6f, 0.2f}, {0.5f, 0.5f},
+                  {0, 0.5f},    {0.25f, 0.5f}, {0.2f, 0.7f}};
       Reds(
           m,
           {{0.4, 0.8}, {0.55, 0.9}, {0.7, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.55, 0.3}});
       Blues(m, {{0, 1}});
       break;
     case 7:
-      Reds(m, {{0.4, 0.8}});
-      if (f) Reds(m, {{0.5, 0.8}});
-      Reds(m, {{0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.45, 0.3}, {0.55, 0.3}});
-      Blues(m, {{0, 1}, {1, 1}});
+      if (f) {
+        v.starts = Cat({kStartsAcross, kStartsHigh});
+        Reds(m, Cat({kRedsUpper, kRedsLow}));
+      } else {
+        v.starts = Cat({{{0.3f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}}, kStartsHigh});
+        Reds(m, Cat({{{0.4, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}}, kRedsLow}));
+      }
+      Blues(m, kPureEquilibria);
       Greens(m, {{0.5, 0.5}}, 0.015);
       break;
     case 8:
+      v.starts = {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.1f, 0.8f}};
       Reds(m, {{0.15, 0.9}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.2}});
       Blues(m, {{0, 1}});
       break;
     case 9:
       if (f) {
-        Reds(m, {{0.4, 0.8},
-                 {0.5, 0.8},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.45, 0.3},
-                 {0.3, 0.9},
-                 {0.8, 0.9},
-                 {0.55, 0.3}});
+        v.starts = Cat({kStartsAcross, {{0.1f, 0.7f}, {0.25f, 0.1f}, {0.75f, 0.1f}, {0.2f, 0.7f}}});
+        Reds(m, Cat({kRedsUpper, {{0.45, 0.3}, {0.3, 0.9}, {0.8, 0.9}, {0.55, 0.3}}}));
         Blues(m, {{0.4, 0.523},
                   {0.5, 0.5},
                   {0.6, 0.523},
@@ -149,157 +180,70 @@ Marks MarkersOf(RestrictionKind kind, int type) {
                   {0.8, 0.7},
                   {0.55, 0.52}});
       } else {
-        Reds(m, {{0.4, 0.8},
-                 {0.5, 0.8},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
-        Blues(m, {{0, 1}, {1, 1}});
+        v.starts = Cat({kStartsAcross, kStartsHigh});
+        Reds(m, Cat({kRedsUpper, kRedsLow}));
+        Blues(m, kPureEquilibria);
         Greens(m, {{0.5, 0.5}});
       }
       break;
     case 10:
       if (f) {
+        v.starts = {{0.2f, 0.1f}, {0.7f, 0.1f}, {0.5f, 0.5f}, {0, 0.5f}, {0.4f, 0.2f}};
         Reds(m, {{0.25, 0.9}, {0.75, 0.9}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.8}});
         Blues(m, {{0.5, 0.333}}, 0.015);
       } else {
-        Reds(m, {{0.25, 0.9},
-                 {0.5, 0.8},
-                 {0.75, 0.9},
-                 {0.7, 0.4},
-                 {0.3, 0.4},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
+        v.starts =
+            Cat({{{0.2f, 0.1f}, {0.4f, 0.2f}, {0.7f, 0.1f}, {0.4f, 0.6f}, {0, 0.6f}}, kStartsHigh});
+        Reds(m, Cat({{{0.25, 0.9}, {0.5, 0.8}, {0.75, 0.9}, {0.7, 0.4}, {0.3, 0.4}}, kRedsLow}));
         Blues(m, {{0.5, 0.405586}});
       }
       break;
     case 11:
+      v.starts =
+          Cat({{{0.323f, 0.33f}, {0.343f, 0.33f}}, kStartsAcross, {{0.25f, 0.5f}}, kStartsHigh});
+      // Under sterility (0.45, 0.1) takes the place of (0.4, 0.2).
+      if (!f) v.starts[3] = {0.45f, 0.1f};
       if (f) {
-        Reds(m, {{0.4, 0.8},
-                 {0.5, 0.8},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.5, 0.5},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
-        Blues(m, {{0, 1}, {1, 1}});
+        Reds(m, kRedsRing);
+        Blues(m, kPureEquilibria);
         Blues(m, {{0.5, 0.67}}, 0.015);
       } else {
         Line(m, kGrey, kType11Line);
-        Reds(m, {{0.5, 0.9},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.5, 0.5},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
-        Blues(m, {{0, 1}, {1, 1}});
+        Reds(m, Cat({{{0.5, 0.9}, {0.6, 0.8}, {0.75, 0.5}, {0.25, 0.5}, {0.5, 0.5}}, kRedsLow}));
+        Blues(m, kPureEquilibria);
         Greens(m, {{0.5, 0.67}}, 0.015);
       }
       break;
     case 12:
+      v.starts = {{0.3f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
+                  {0.25f, 0.5f}, {0.2f, 0.7f}, {0.8f, 0.1f}};
       Reds(m, {{0.4, 0.8}, {0.6, 0.8}, {0.75, 0.5}, {0.5, 0.5}, {0.55, 0.3}, {0.85, 0.9}});
       Blues(m, {{0.25, 0.5}});
       break;
-    case 13: {
+    case 13:
+      v.starts =
+          Cat({{{0.1f, 0.1f}, {0.4f, 0.2f}, {0.8f, 0.1f}}, kStartsHigh, {{0, 0.7f}, {0.4f, 0.6f}}});
       if (f) Line(m, kEquilibriumBlue, kType13Line);
-      const PlotPoint reds[] = {{0.15, 0.9}, {0.5, 0.8},  {0.85, 0.9}, {0.45, 0.3},
-                                {0.55, 0.3}, {0.35, 0.3}, {0.7, 0.4}};
-      for (const PlotPoint& p : reds) {
-        AddCircles(m, kEquilibriumRed, {p});
+      for (const PlotPoint& p :
+           Cat({{{0.15, 0.9}, {0.5, 0.8}, {0.85, 0.9}}, kRedsLow, {{0.35, 0.3}, {0.7, 0.4}}})) {
+        Reds(m, {p});
         if (f) m.push_back({MarkKind::kCircleAtLastP, kEquilibriumBlue, 0, 0.5, 0.012, {}});
       }
       break;
-    }
     case 14:
       if (f) {
+        v.starts = {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.3f, 0.7f}, {0, 0.5f}};
         Reds(m, {{0.15, 0.9}, {0.6, 0.8}, {0.65, 0.3}, {0.25, 0.5}});
       } else {
-        Reds(m, {{0.4, 0.8},
-                 {0.5, 0.8},
-                 {0.6, 0.8},
-                 {0.75, 0.5},
-                 {0.25, 0.5},
-                 {0.5, 0.5},
-                 {0.45, 0.3},
-                 {0.55, 0.3}});
+        v.starts = Cat({kStartsAcross, {{0.25f, 0.5f}}, kStartsHigh});
+        Reds(m, kRedsRing);
       }
       Blues(m, {{1, 1}});
       break;
     default:
       break;
   }
-  return m;
-}
-
-std::vector<Start> StartsOf(RestrictionKind kind, int type) {
-  const bool f = kind == kF;
-  switch (type) {
-    case 1:
-      if (f) return {{0.1f, 0.4f}, {0.25f, 0.5f}, {0.5f, 0.4f}, {0, 0.3f}, {0.7f, 0.3f}};
-      return {{0, 0.6207f},  {0, 0.6206f}, {0.1f, 0.4f},  {0.4f, 0.2f}, {0.5f, 0.5f}, {0.5f, 0.05f},
-              {0.3f, 0.02f}, {0, 0.5f},    {0.25f, 0.5f}, {0, 0.75f},   {0.35f, 0},   {0.6f, 0}};
-    case 2:
-      return {{0.1f, 0.4f}, {0.25f, 0.5f}, {0.5f, 0.4f}, {0, 0.3f}, {0.7f, 0.3f}};
-    case 3:
-      if (f) {
-        return {{0.2147f, 0.5616f}, {0.2247f, 0.5616f}, {0.1f, 0.8f}, {0.4f, 0.2f}, {0.8f, 0.1f},
-                {0.1f, 0.7f},       {0.1f, 0.1f},       {0.2f, 0.7f}, {0.2f, 0},    {0.8f, 0}};
-      }
-      return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
-              {0, 0.5f},    {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
-    case 4:
-      return {{0.4f, 0.2f}, {0.1f, 0.8f}, {0.7f, 0.1f}, {0.2f, 0.1f}, {0, 0.7f}, {0.3f, 0.7f}};
-    case 5:
-      if (f) {
-        return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
-                {0, 0.5f},    {0.25f, 0.5f}, {0.8f, 0.1f}, {0.1f, 0.7f}};
-      }
-      return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.8f, 0.1f}};
-    case 6:
-      return {{0.3f, 0.2f}, {0.5f, 0.1f},  {0.6f, 0.2f}, {0.5f, 0.5f},
-              {0, 0.5f},    {0.25f, 0.5f}, {0.2f, 0.7f}};
-    case 7:
-      if (f) {
-        return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f},
-                {0, 0.5f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
-      }
-      return {{0.3f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
-    case 8:
-      return {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0.5f}, {0.1f, 0.8f}};
-    case 9:
-      if (f) {
-        return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f},  {0.5f, 0.5f}, {0, 0.5f},
-                {0.1f, 0.7f}, {0.25f, 0.1f}, {0.75f, 0.1f}, {0.2f, 0.7f}};
-      }
-      return {{0.3f, 0.2f}, {0.4f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f},
-              {0, 0.5f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
-    case 10:
-      if (f) return {{0.2f, 0.1f}, {0.7f, 0.1f}, {0.5f, 0.5f}, {0, 0.5f}, {0.4f, 0.2f}};
-      return {{0.2f, 0.1f}, {0.4f, 0.2f}, {0.7f, 0.1f}, {0.4f, 0.6f},
-              {0, 0.6f},    {0.1f, 0.7f}, {0.2f, 0.7f}};
-    case 11:
-      if (f) {
-        return {{0.323f, 0.33f}, {0.343f, 0.33f}, {0.3f, 0.2f},  {0.4f, 0.2f}, {0.5f, 0.2f},
-                {0.5f, 0.5f},    {0, 0.5f},       {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
-      }
-      return {{0.323f, 0.33f}, {0.343f, 0.33f}, {0.3f, 0.2f},  {0.45f, 0.1f}, {0.5f, 0.2f},
-              {0.5f, 0.5f},    {0, 0.5f},       {0.25f, 0.5f}, {0.1f, 0.7f},  {0.2f, 0.7f}};
-    case 12:
-      return {{0.3f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0.2f, 0.7f}, {0.8f, 0.1f}};
-    case 13:
-      return {{0.1f, 0.1f}, {0.4f, 0.2f}, {0.8f, 0.1f}, {0.1f, 0.7f},
-              {0.2f, 0.7f}, {0, 0.7f},    {0.4f, 0.6f}};
-    case 14:
-      if (f) return {{0.1f, 0.1f}, {0.5f, 0.2f}, {0.3f, 0.7f}, {0, 0.5f}};
-      return {{0.3f, 0.2f}, {0.4f, 0.2f},  {0.5f, 0.2f}, {0.5f, 0.5f},
-              {0, 0.5f},    {0.25f, 0.5f}, {0.1f, 0.7f}, {0.2f, 0.7f}};
-    default:
-      return {};
-  }
+  return v;
 }
 
 void DrawMarks(PlotSurface& surface, const Marks& marks, const Genotypes& last) {
@@ -325,7 +269,7 @@ void DrawMarks(PlotSurface& surface, const Marks& marks, const Genotypes& last) 
   }
 }
 
-void DrawExtraLine(PlotSurface& surface, Rgb colour, const std::vector<PlotPoint>& points) {
+void DrawExtraLine(PlotSurface& surface, Rgb colour, const Points& points) {
   Marks marks;
   Line(marks, colour, points);
   DrawMarks(surface, marks, {});
@@ -351,7 +295,7 @@ Genotypes IterateEquilibriumRun(PlotSurface& surface, AssortativeState& state, R
     state.EquilibriumHistoryAa[i] = current.H;
     last = i;
   }
-  DrawMarks(surface, MarkersOf(marker_kind, marker_type), current);
+  DrawMarks(surface, ViewOf(marker_kind, marker_type).marks, current);
   PlotEquilibriumTrajectory(surface, state, n, last, link);
   return current;
 }
@@ -402,16 +346,14 @@ void ShowEquilibriumView(PlotSurface& surface, AssortativeState& state, Restrict
 
   if (type == 13 && f) {
     DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
-    const std::vector<Start> starts = StartsOf(kind, type);
+    const Starts starts = ViewOf(kind, type).starts;
     for (std::size_t i = 0; i < starts.size(); ++i) run(kind, type, starts[i], i == 0 ? 20 : 10);
     return;
   }
 
-  // Type 4 under forbidden exclusion shows the points and markers of its
-  // sterile view with its own recurrence; the two tables are the same.
-  for (Start s : StartsOf(kind, type)) run(kind, type, s);
+  for (Start s : ViewOf(kind, type).starts) run(kind, type, s);
 
-  if (type == 5 && f) DrawExtraLine(surface, kGrey, Type5Boundary());
+  if (type == 5 && f) DrawExtraLine(surface, kGrey, kType5Boundary);
   if (type == 11) DrawExtraLine(surface, kGrey, kType11Line);
   if (type == 13 && !f) DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
 }
