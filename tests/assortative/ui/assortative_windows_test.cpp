@@ -176,6 +176,70 @@ TEST(RestrictedMatingWindowTest, ClicksTogglePairsAndRunTheModel) {
   EXPECT_EQ(app.io.save_requests.back().defaultExtension, "txt");
 }
 
+// The whole road of a restricted-mating session: "Sterile", marks, "Ok", the
+// equilibrium view of the run's model, the Cartesian view and the report of
+// the same run.
+TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
+  AppHarness app;
+  Assort w(app, "mnu_assortative_sterile", "frm_assort");
+  ASSERT_NE(w.form, nullptr);
+  EXPECT_EQ(app.state.flags().restrictionKind, RestrictionKind::kSterile);
+  // Type 3: AA.AA, Aa.Aa and aa.aa sterile.
+  for (int k : {1, 5, 9}) w.ClickCircle(k);
+  w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
+  w.Ok("0.2", "0.3");
+  EXPECT_TRUE(app.io.messages.empty());
+  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(w.form)->RestrictedModelType(), 3);
+  // Generation 11 in the labels.
+  EXPECT_EQ(w.Labels(), (QStringList{"0.1236", "0.5673", "0.3090", "0.4073", "0.5927"}));
+  auto* triangle = w.Find<PlotWidget>("pct_triangle");
+  // Generation 1 at p = 0.4274, y = 1 - 0.6613, linked to generation 2.
+  EXPECT_TRUE(ColourNear(*triangle, 0.427419, 0.338710, QColor(255, 0, 0)));
+  EXPECT_TRUE(ColourNear(*triangle, 0.415, 0.3957, QColor(255, 0, 0), 1));
+
+  w.Click("cmd_equilibrium");
+  const auto windows = EquilibriumWindows(app);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->Number(), 1);
+  EXPECT_FALSE(app.state.flags().AssortLinkPoints);
+  const PlotWidget& view = *windows[0]->Surface();
+  // The sterile view of type 3: blue stable points, red initial populations,
+  // the outline in black over the paths.
+  EXPECT_TRUE(ColourNear(view, 0.24, 0.5, QColor(0, 0, 255), 1));
+  EXPECT_TRUE(ColourNear(view, 0.76, 0.5, QColor(0, 0, 255), 1));
+  EXPECT_TRUE(ColourNear(view, 0.39, 0.8, QColor(255, 0, 0), 1));
+  EXPECT_TRUE(ColourNear(view, 0.25, 1, QColor(0, 0, 0), 1));
+
+  w.Click("cmd_cartesian");
+  auto* cartesian = app.window.findChild<QWidget*>("frm_assort_cartesian");
+  ASSERT_NE(cartesian, nullptr);
+  const PlotWidget& curves = *cartesian->findChild<PlotWidget*>("pct_cartesian");
+  // Generation i at x = i / 10: P(Aa) rises to 0.6613 and P(AA) falls to
+  // 0.0968 at generation 1; p settles near 0.4073.
+  EXPECT_TRUE(ColourNear(curves, 0.1, 1 - 0.6613, QColor(0, 255, 0), 1));
+  EXPECT_TRUE(ColourNear(curves, 0.1, 1 - 0.0968, QColor(255, 0, 0), 1));
+  EXPECT_TRUE(ColourNear(curves, 0.7, 1 - 0.4073, QColor(0, 0, 0), 1));
+  EXPECT_FALSE(ColourNear(curves, 0.7, 1 - 0.35, QColor(0, 0, 0), 1));
+
+  app.io.save_answers.push_back(app.TempPath("sterile.txt"));
+  w.Click("cmd_savefile");
+  EXPECT_EQ(AppHarness::ReadFile(app.TempPath("sterile.txt")),
+            "Group chosen : sterile AA.AA Aa.Aa aa.aa\r\n"
+            "Number of generations :  10 \r\n\r\n\r\n"
+            "gen.          p             d             h             r\r\n"
+            " 0            0.3500        0.2000        0.3000        0.5000\r\n"
+            " 1            0.4274        0.0968        0.6613        0.2419\r\n"
+            " 2            0.4030        0.1293        0.5473        0.3233\r\n"
+            " 3            0.4083        0.1222        0.5722        0.3056\r\n"
+            " 4            0.4070        0.1239        0.5662        0.3099\r\n"
+            " 5            0.4073        0.1235        0.5676        0.3088\r\n"
+            " 6            0.4073        0.1236        0.5673        0.3091\r\n"
+            " 7            0.4073        0.1236        0.5674        0.3090\r\n"
+            " 8            0.4073        0.1236        0.5673        0.3090\r\n"
+            " 9            0.4073        0.1236        0.5673        0.3090\r\n"
+            " 10           0.4073        0.1236        0.5673        0.3090\r\n");
+}
+
 TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKind) {
   AppHarness app;
   Assort w(app, "mnu_assortative_forbidden", "frm_assort");
