@@ -452,6 +452,16 @@ TEST(ClassicAssortWindowsTest, OnlyTheNegativeWindowSavesAReport) {
             "Number of generations :  0 \r\n\r\n\r\n"
             "gen.          p             d             h             r\r\n"
             " 0            0.5000        0.3000        0.4000        0.3000\r\n");
+
+  // A later run of another window is what the report shows.
+  p.Ok("0.25", "0.5");
+  app.io.save_answers.push_back(app.TempPath("d.txt"));
+  d.Click("cmd_savefile");
+  const QByteArray later = AppHarness::ReadFile(app.TempPath("d.txt"));
+  EXPECT_TRUE(
+      later.startsWith("Group chosen : forbidden AA.aa Aa.aa\r\n"
+                       "Number of generations :  100 \r\n"));
+  EXPECT_TRUE(later.contains(" 1            0.5000        0.3333        0.3333        0.3333\r\n"));
 }
 
 TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
