@@ -46,6 +46,41 @@ TEST(EquilibriumViewTest, EveryViewRunsAllItsPathsToTheEnd) {
   }
 }
 
+// Every view's starting populations and the red, blue and green markers drawn
+// before each of its paths.
+TEST(EquilibriumViewTest, StartsAndMarkersOfEachView) {
+  struct Case {
+    RestrictionKind kind;
+    int type;
+    int runs, reds, blues, greens;
+  };
+  const Case cases[] = {
+      {kF, 1, 5, 5, 5, 0},   {kS, 1, 12, 10, 2, 1}, {kF, 2, 10, 5, 5, 0}, {kS, 2, 5, 5, 5, 0},
+      {kF, 3, 10, 7, 2, 1},  {kS, 3, 8, 8, 2, 0},   {kF, 4, 6, 6, 1, 0},  {kS, 4, 6, 6, 1, 0},
+      {kF, 5, 8, 8, 2, 0},   {kS, 5, 6, 7, 2, 0},   {kF, 6, 7, 7, 1, 0},  {kS, 6, 7, 7, 1, 0},
+      {kF, 7, 7, 7, 2, 1},   {kS, 7, 6, 6, 2, 1},   {kF, 8, 5, 5, 1, 0},  {kS, 8, 5, 5, 1, 0},
+      {kF, 9, 9, 9, 9, 0},   {kS, 9, 7, 7, 2, 1},   {kF, 10, 5, 5, 1, 0}, {kS, 10, 7, 7, 1, 0},
+      {kF, 11, 10, 8, 3, 0}, {kS, 11, 10, 7, 2, 1}, {kF, 12, 6, 6, 1, 0}, {kS, 12, 6, 6, 1, 0},
+      {kF, 13, 7, 7, 7, 0},  {kS, 13, 7, 7, 0, 0},  {kF, 14, 4, 4, 1, 0}, {kS, 14, 8, 8, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " sterile " << (c.kind == kS));
+    RecordingSurface s;
+    AssortativeState state;
+    ShowEquilibriumView(s, state, c.kind, c.type, true);
+    // Every path starts with a point drawn right after the run's markers.
+    int runs = 0;
+    const auto& ops = s.ops();
+    for (std::size_t i = 1; i < ops.size(); ++i) {
+      runs += ops[i].kind == PlotOpKind::kPoint && ops[i - 2].kind != PlotOpKind::kLine;
+    }
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(CountCircles(s, kEquilibriumRed), c.runs * c.reds);
+    EXPECT_EQ(CountCircles(s, kEquilibriumBlue), c.runs * c.blues);
+    EXPECT_EQ(CountCircles(s, kEquilibriumGreen), c.runs * c.greens);
+  }
+}
+
 TEST(EquilibriumViewTest, MarkersAreDrawnBeforeEachPath) {
   RecordingSurface s;
   AssortativeState state;
