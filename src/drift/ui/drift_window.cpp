@@ -130,7 +130,9 @@ void DriftWindow::BuildControls() {
   const Rgb background{paper.red(), paper.green(), paper.blue()};
   pct_drift = new PlotWidget(QStringLiteral("pct_drift"), this);
   pct_drift->setGeometry(TwipsRect(240, 2160, 6795, 5175));
-  pct_drift->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_drift->setFont(plot_font);
   pct_drift->SetCrossCursor(true);
   pct_drift->SetBackColor(background);
   pct_drift->ClearSurface();
