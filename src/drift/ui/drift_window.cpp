@@ -161,13 +161,13 @@ void DriftWindow::BuildControls() {
 
   auto* cmd_savefile = MakeButton("cmd_savefile", QStringLiteral("Save File"),
                                   QStringLiteral("Save the simulated values in ASCII files"), this,
-                                  TwipsRect(8520, 6600, 1815, 495));
+                                  TwipsRect(8520, 6600, 1815, 435));
   auto* cmd_savepic = MakeButton("cmd_savepic", QStringLiteral("Save picture"),
                                  QStringLiteral("Saves the picture in BMP format"), this,
-                                 TwipsRect(10440, 6600, 1815, 495));
+                                 TwipsRect(10440, 6600, 1815, 435));
   auto* cmd_clear_screen =
       MakeButton("cmd_clear_screen", QStringLiteral("Clear Screen"),
-                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 495));
+                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 435));
 
   mnu_popup = new QMenu(this);
   mnu_popup->setObjectName(QStringLiteral("mnu_popup"));
