@@ -20,14 +20,6 @@ double AcceptProbability(double w) {
   return std::ceil(w * 0x1p53) * 0x1p-53;
 }
 
-double RoundHalfEven(double x) {
-  const double floor = std::floor(x);
-  const double rest = x - floor;
-  if (rest > 0.5) return floor + 1;
-  if (rest < 0.5) return floor;
-  return std::fmod(floor, 2) == 0 ? floor : floor + 1;
-}
-
 template <typename T>
 void Resize(std::vector<T>& table, std::size_t size) {
   // A larger table is allocated afresh rather than grown: the old contents
@@ -44,7 +36,6 @@ struct Sizes {
   std::int64_t pairs;     // individuals they form
   bool unpaired;          // an odd copy left over
   std::int64_t accepted;  // individuals accepted under selection: ceil(2N / 2)
-  double rounded_n;       // N to nearest, ties to even
 };
 
 struct Generation {
@@ -101,31 +92,37 @@ Generation FinishDrift(Random& random, const Sizes& s, double q, const Plan& pla
                        bool count_only) {
   if (q == 0) return {0, 0, 1};
   if (q == 1) return {1, 1, 0};
-  if (count_only) return {static_cast<double>(plan.first) / s.two_n, 0, 0};
+  // Frequencies are shares of the copies and individuals actually drawn, so
+  // that a fractional size still gives p = 1 when every copy is A.
+  if (count_only) return {static_cast<double>(plan.first) / static_cast<double>(s.copies), 0, 0};
   const std::int64_t dominant = plan.first;
   const std::int64_t hetero = random.Binomial(s.pairs - dominant, plan.second_p);
   const std::int64_t recessive = s.pairs - dominant - hetero;
   const std::int64_t lone = s.unpaired && random.UniformDouble() < plan.pi ? 1 : 0;
   const std::int64_t count = 2 * dominant + hetero + lone;
-  return {static_cast<double>(count) / s.two_n,
-          static_cast<float>(static_cast<double>(dominant) / s.n),
-          static_cast<float>(static_cast<double>(recessive) / s.n)};
+  const double pairs = static_cast<double>(s.pairs);
+  return {static_cast<double>(count) / static_cast<double>(s.copies),
+          static_cast<float>(static_cast<double>(dominant) / pairs),
+          static_cast<float>(static_cast<double>(recessive) / pairs)};
 }
 
 Generation FinishSelection(Random& random, const Sizes& s, double q, const Plan& plan) {
+  // Shares of the individuals accepted, ceil(N) of them: with a fractional N
+  // dividing by N itself would put p above 1, or a fixed population below it.
+  const double accepted = static_cast<double>(s.accepted);
   double dominant = 0, hetero = 0, recessive = 0;
   if (q == 1) {
-    dominant = s.rounded_n;
+    dominant = accepted;
   } else if (q == 0) {
-    recessive = s.rounded_n;
+    recessive = accepted;
   } else {
     const std::int64_t n_hetero = random.Binomial(s.accepted - plan.first, plan.second_p);
     dominant = static_cast<double>(plan.first);
     hetero = static_cast<double>(n_hetero);
     recessive = static_cast<double>(s.accepted - plan.first - n_hetero);
   }
-  return {(dominant + hetero / 2) / s.n, static_cast<float>(dominant / s.n),
-          static_cast<float>(recessive / s.n)};
+  return {(dominant + hetero / 2) / accepted, static_cast<float>(dominant / accepted),
+          static_cast<float>(recessive / accepted)};
 }
 
 bool Acceptable(const DriftRunParameters& parameters) {
@@ -160,8 +157,10 @@ std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> popu
         {DriftInput::kGenerations,
          "The number of generations cannot be over 3000 (or under 0). Please restart."});
   }
+  // A size below one individual forms no pair of gene copies at all: it is no
+  // population, so it is refused with the sizes out of range.
   const double individuals = gene_copies / 2;
-  if (!(individuals > 0 && individuals <= kMaxIndividuals)) {
+  if (!(individuals >= 1 && individuals <= kMaxIndividuals)) {
     failures.push_back(
         {DriftInput::kSize,
          "The number of individuals cannot be over 5000 (or under 0). Please restart."});
@@ -221,7 +220,6 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
   sizes.pairs = sizes.copies / 2;
   sizes.unpaired = sizes.copies % 2 != 0;
   sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
-  sizes.rounded_n = RoundHalfEven(sizes.n);
   const double accept[3] = {AcceptProbability(parameters.w1), AcceptProbability(parameters.w2),
                             AcceptProbability(parameters.w3)};
   const bool selection = parameters.with_selection;
