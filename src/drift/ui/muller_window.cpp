@@ -113,7 +113,9 @@ void MullerWindow::BuildControls() {
   const QColor paper = palette().color(QPalette::HighlightedText);
   pct_muller = new PlotWidget(QStringLiteral("pct_muller"), this);
   pct_muller->setGeometry(TwipsRect(4320, 360, 6795, 5295));
-  pct_muller->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_muller->setFont(plot_font);
   pct_muller->SetCrossCursor(true);
   pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
   pct_muller->ClearSurface();
