@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "drift/drift_plot.h"
+#include "drift/uniform_steps.h"
 
 namespace maravel {
 namespace {
@@ -11,19 +12,6 @@ namespace {
 constexpr int kMaxPopulations = 1000;
 constexpr int kMaxGenerations = 3000;
 constexpr double kMaxIndividuals = 10000;
-
-// The probability that Uniform() < q in single precision: 24-bit draws make
-// it q rounded up to a multiple of 2^-24 (exactly q from 0.5 up).
-double CopyProbability(double q) {
-  if (q >= 1) return 1;
-  if (!(q > 0)) return 0;
-  const double single = static_cast<float>(q);
-  if (single >= 1) return 1;
-  const double scaled = single * 0x1p24;
-  auto units = static_cast<std::int64_t>(scaled);
-  if (static_cast<double>(units) < scaled) ++units;
-  return static_cast<double>(units) * 0x1p-24;
-}
 
 // The probability that UniformDouble() < w.
 double AcceptProbability(double w) {
@@ -77,7 +65,7 @@ struct Plan {
 
 Plan MakePlan(const Sizes& s, double q, bool selection, bool count_only, const double accept[3]) {
   Plan plan{};
-  const double pi = CopyProbability(q);
+  const double pi = ProbabilityDrawBelow(q);
   plan.pi = pi;
   if (count_only) {
     // The genotypes are replaced after mutation: only the count of A matters.

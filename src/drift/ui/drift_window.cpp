@@ -130,7 +130,9 @@ void DriftWindow::BuildControls() {
   const Rgb background{paper.red(), paper.green(), paper.blue()};
   pct_drift = new PlotWidget(QStringLiteral("pct_drift"), this);
   pct_drift->setGeometry(TwipsRect(240, 2160, 6795, 5175));
-  pct_drift->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_drift->setFont(plot_font);
   pct_drift->SetCrossCursor(true);
   pct_drift->SetBackColor(background);
   pct_drift->ClearSurface();
@@ -159,13 +161,13 @@ void DriftWindow::BuildControls() {
 
   auto* cmd_savefile = MakeButton("cmd_savefile", QStringLiteral("Save File"),
                                   QStringLiteral("Save the simulated values in ASCII files"), this,
-                                  TwipsRect(8520, 6600, 1815, 495));
+                                  TwipsRect(8520, 6600, 1815, 435));
   auto* cmd_savepic = MakeButton("cmd_savepic", QStringLiteral("Save picture"),
                                  QStringLiteral("Saves the picture in BMP format"), this,
-                                 TwipsRect(10440, 6600, 1815, 495));
+                                 TwipsRect(10440, 6600, 1815, 435));
   auto* cmd_clear_screen =
       MakeButton("cmd_clear_screen", QStringLiteral("Clear Screen"),
-                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 495));
+                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 435));
 
   mnu_popup = new QMenu(this);
   mnu_popup->setObjectName(QStringLiteral("mnu_popup"));
