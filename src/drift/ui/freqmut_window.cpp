@@ -95,7 +95,9 @@ void FreqMutWindow::BuildControls() {
 
   pct_freqmut = new PlotWidget(QStringLiteral("pct_freqmut"), this);
   pct_freqmut->setGeometry(TwipsRect(3240, 240, 7275, 6195));
-  pct_freqmut->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_freqmut->setFont(plot_font);
   pct_freqmut->SetCrossCursor(true);
   pct_freqmut->SetBackColor({255, 255, 255});
   pct_freqmut->ClearSurface();

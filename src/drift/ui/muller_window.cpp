@@ -8,14 +8,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
-#include <algorithm>
-#include <cmath>
 
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -68,20 +66,9 @@ void MullerWindow::BuildControls() {
   txt_generation =
       MakeBox("txt_generation", QStringLiteral("200"), frame1, TwipsRect(120, 3330, 1215, 330));
 
-  auto* updown = new QWidget(frame1);
-  updown->setObjectName(QStringLiteral("UpDown1"));
+  auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_generation, 10, 0, 550, frame1);
   const QRect box = txt_generation->geometry();
   updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
-  auto* up = new QToolButton(updown);
-  up->setObjectName(QStringLiteral("UpDown1_up"));
-  up->setArrowType(Qt::UpArrow);
-  up->setGeometry(0, 0, 16, box.height() / 2);
-  auto* down = new QToolButton(updown);
-  down->setObjectName(QStringLiteral("UpDown1_down"));
-  down->setArrowType(Qt::DownArrow);
-  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
-  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(10); });
-  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-10); });
 
   cmd_ok = new QPushButton(QStringLiteral("Ok"), frame1);
   cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
@@ -113,7 +100,9 @@ void MullerWindow::BuildControls() {
   const QColor paper = palette().color(QPalette::HighlightedText);
   pct_muller = new PlotWidget(QStringLiteral("pct_muller"), this);
   pct_muller->setGeometry(TwipsRect(4320, 360, 6795, 5295));
-  pct_muller->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_muller->setFont(plot_font);
   pct_muller->SetCrossCursor(true);
   pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
   pct_muller->ClearSurface();
@@ -121,12 +110,6 @@ void MullerWindow::BuildControls() {
 
   connect(cmd_ok, &QPushButton::clicked, this, &MullerWindow::RunOk);
   connect(cmb_pick, &QComboBox::activated, this, &MullerWindow::PickGeneration);
-}
-
-void MullerWindow::StepGenerations(int delta) {
-  const double typed = ReadBox(txt_generation);
-  const double stepped = std::clamp(std::nearbyint(typed) + delta, 0.0, 550.0);
-  txt_generation->setText(QString::number(static_cast<int>(stepped)));
 }
 
 void MullerWindow::RunOk() {

@@ -162,13 +162,6 @@ void MarkovWindow::BuildControls() {
   connect(cmd_save_picture, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *pct_markov); });
   connect(cmd_save_file, &QPushButton::clicked, this, &MarkovWindow::SaveFile);
-  // Enter in a box does what the button of its step does, while that step is on.
-  connect(txt_n, &QLineEdit::returnPressed, this, [this] {
-    if (cmd_ok->isEnabled()) BuildChain();
-  });
-  connect(txt_gen, &QLineEdit::returnPressed, this, [this] {
-    if (cmd_start->isEnabled()) Start();
-  });
 }
 
 void MarkovWindow::BuildChain() {
