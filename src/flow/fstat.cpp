@@ -88,11 +88,18 @@ FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
                         false});
     return check;
   }
-  const std::int64_t segments = std::int64_t{*plotted} * *loci * *generations;
-  if (segments > kMaxFStatPlotSegments) {
+  const std::int64_t paths = std::int64_t{*plotted} * *loci;
+  if (paths > kMaxFStatPlotPaths) {
+    failures.push_back({FStatInput::kPlotted,
+                        "Too many paths to plot: populations to plot x loci cannot be over 32768. "
+                        "Please restart.",
+                        false});
+    return check;
+  }
+  if (paths * *generations > kMaxFStatPlotSegments) {
     failures.push_back({FStatInput::kPlotted,
                         "Too many paths to plot: populations to plot x loci x generations cannot "
-                        "be over 4194304. Please restart.",
+                        "be over 524288. Please restart.",
                         false});
     return check;
   }
