@@ -12,7 +12,6 @@
 #include <new>
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
 #endif
 
 #include "flow/fstat_report.h"
@@ -69,19 +68,6 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent,
   button->setGeometry(place);
   return button;
 }
-
-// Some library code (the painting of long paths among it) returns with the
-// upper halves of the AVX registers still in use. Until something clears them,
-// every plain SSE instruction that follows pays for it: a run made after a
-// large drawing took several times as long. Clearing them costs nothing.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx"))) void ZeroUpperHalves() { _mm256_zeroupper(); }
-void ClearUpperVectorHalves() {
-  if (__builtin_cpu_supports("avx")) ZeroUpperHalves();
-}
-#else
-void ClearUpperVectorHalves() {}
-#endif
 
 PlotWidget* MakePlot(const char* name, QWidget* parent, int left, const QColor& paper) {
   auto* plot = new PlotWidget(QString::fromLatin1(name), parent);
@@ -242,7 +228,6 @@ void FStatWindow::RunOk() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bool ran = true;
   try {
-    ClearUpperVectorHalves();
     RunFStat(next, random, check.parameters);
     m_state = std::move(next);
     m_has_run = true;
