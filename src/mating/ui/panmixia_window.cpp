@@ -63,8 +63,10 @@ PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
   connect(txt_h, &QLineEdit::returnPressed, this, [this] { Ok(); });
   connect(cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(cmd_clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
-  connect(cmd_save_picture, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_triangle); });
+  connect(cmd_save_picture, &QPushButton::clicked, this, [this] {
+    SavePictureCommand(m_context.interaction, *pct_triangle, kAppTitle,
+                       QStringLiteral("Save (Panmixia)"));
+  });
   connect(pct_triangle, &PlotWidget::MouseMove, this, [this](double x, double) {
     pct_triangle->SetToolTip(PanmixiaPointerText(x, LocaleDecimal()));
   });

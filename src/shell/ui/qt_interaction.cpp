@@ -39,7 +39,9 @@ void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QSt
 }
 
 QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(m_parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  QString title = request.title;
+  if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+  QFileDialog dialog(m_parent, title);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtNameFilters(request.filter));
