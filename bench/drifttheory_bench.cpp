@@ -9,45 +9,10 @@
 #include "common/random.h"
 #include "drifttheory/htime.h"
 #include "drifttheory/markov.h"
+#include "support/null_surface.h"
 
 namespace maravel {
 namespace {
-
-// Takes every drawing call and keeps nothing, so only the model is timed.
-class DiscardingSurface : public PlotSurface {
- public:
-  void SetUserScale(double, double, double, double) override {}
-  double ScaleLeft() const override { return 0; }
-  double ScaleTop() const override { return 0; }
-  double ScaleWidth() const override { return 1; }
-  double ScaleHeight() const override { return 1; }
-  void ClearSurface() override {}
-  void DrawLine(double, double, double, double, Color) override {}
-  void DrawLineTo(double, double, Color) override {}
-  void DrawPolyline(std::span<const PlotPoint> points, Color) override {
-    benchmark::DoNotOptimize(points.data());
-  }
-  void DrawBox(double, double, double, double, Color) override {}
-  void FillBox(double, double, double, double, Color) override {}
-  void DrawPoint(double x, double y, Color) override {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(y);
-  }
-  void DrawCircle(double, double, double, Color) override {}
-  void MoveTo(double, double) override {}
-  double CurrentX() const override { return 0; }
-  double CurrentY() const override { return 0; }
-  void PrintText(std::string_view) override {}
-  void SetDrawWidth(int) override {}
-  int DrawWidth() const override { return 1; }
-  void SetForeColor(Rgb) override {}
-  Rgb ForeColor() const override { return {}; }
-  void SetBackColor(Rgb) override {}
-  Rgb BackColor() const override { return {}; }
-  void SetToolTip(std::string_view) override {}
-  void SetSurfaceVisible(bool) override {}
-  bool IsSurfaceVisible() const override { return true; }
-};
 
 void BM_TransitionMatrix(benchmark::State& state) {
   const int states = static_cast<int>(state.range(0));
@@ -74,7 +39,7 @@ void BM_HTimeRun(benchmark::State& state) {
   const HTimePlan plan = PlanHTimeRun(inputs, 0);
   Random random;
   random.SetFixedSeed(1);
-  DiscardingSurface plot;
+  NullSurface plot;
   for (auto _ : state) benchmark::DoNotOptimize(RunHTime(plan, random, plot));
   state.SetItemsProcessed(state.iterations() * 16 * state.range(0));
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/vector_state.h"
+
 namespace maravel {
 namespace {
 
@@ -68,6 +70,8 @@ float Random::Uniform() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 double Random::UniformDouble() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
 
 void Random::ReseedFromClock() {
+  // Every Monte-Carlo run starts here, often right after a large drawing.
+  ClearUpperVectorState();
   const std::uint64_t count = m_reseed_count++;
   if (m_fixed_seed) {
     // Mixed twice, so that neighbouring counts give unrelated splitmix states.

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "drift/drift_plot.h"
+#include "drift/uniform_steps.h"
 
 namespace maravel {
 namespace {
@@ -12,32 +13,11 @@ constexpr int kMaxPopulations = 1000;
 constexpr int kMaxGenerations = 3000;
 constexpr double kMaxIndividuals = 10000;
 
-// The probability that Uniform() < q in single precision: 24-bit draws make
-// it q rounded up to a multiple of 2^-24 (exactly q from 0.5 up).
-double CopyProbability(double q) {
-  if (q >= 1) return 1;
-  if (!(q > 0)) return 0;
-  const double single = static_cast<float>(q);
-  if (single >= 1) return 1;
-  const double scaled = single * 0x1p24;
-  auto units = static_cast<std::int64_t>(scaled);
-  if (static_cast<double>(units) < scaled) ++units;
-  return static_cast<double>(units) * 0x1p-24;
-}
-
 // The probability that UniformDouble() < w.
 double AcceptProbability(double w) {
   if (w >= 1) return 1;
   if (!(w > 0)) return 0;
   return std::ceil(w * 0x1p53) * 0x1p-53;
-}
-
-double RoundHalfEven(double x) {
-  const double floor = std::floor(x);
-  const double rest = x - floor;
-  if (rest > 0.5) return floor + 1;
-  if (rest < 0.5) return floor;
-  return std::fmod(floor, 2) == 0 ? floor : floor + 1;
 }
 
 template <typename T>
@@ -56,7 +36,6 @@ struct Sizes {
   std::int64_t pairs;     // individuals they form
   bool unpaired;          // an odd copy left over
   std::int64_t accepted;  // individuals accepted under selection: ceil(2N / 2)
-  double rounded_n;       // N to nearest, ties to even
 };
 
 struct Generation {
@@ -77,7 +56,7 @@ struct Plan {
 
 Plan MakePlan(const Sizes& s, double q, bool selection, bool count_only, const double accept[3]) {
   Plan plan{};
-  const double pi = CopyProbability(q);
+  const double pi = ProbabilityDrawBelow(q);
   plan.pi = pi;
   if (count_only) {
     // The genotypes are replaced after mutation: only the count of A matters.
@@ -113,31 +92,37 @@ Generation FinishDrift(Random& random, const Sizes& s, double q, const Plan& pla
                        bool count_only) {
   if (q == 0) return {0, 0, 1};
   if (q == 1) return {1, 1, 0};
-  if (count_only) return {static_cast<double>(plan.first) / s.two_n, 0, 0};
+  // Frequencies are shares of the copies and individuals actually drawn, so
+  // that a fractional size still gives p = 1 when every copy is A.
+  if (count_only) return {static_cast<double>(plan.first) / static_cast<double>(s.copies), 0, 0};
   const std::int64_t dominant = plan.first;
   const std::int64_t hetero = random.Binomial(s.pairs - dominant, plan.second_p);
   const std::int64_t recessive = s.pairs - dominant - hetero;
   const std::int64_t lone = s.unpaired && random.UniformDouble() < plan.pi ? 1 : 0;
   const std::int64_t count = 2 * dominant + hetero + lone;
-  return {static_cast<double>(count) / s.two_n,
-          static_cast<float>(static_cast<double>(dominant) / s.n),
-          static_cast<float>(static_cast<double>(recessive) / s.n)};
+  const double pairs = static_cast<double>(s.pairs);
+  return {static_cast<double>(count) / static_cast<double>(s.copies),
+          static_cast<float>(static_cast<double>(dominant) / pairs),
+          static_cast<float>(static_cast<double>(recessive) / pairs)};
 }
 
 Generation FinishSelection(Random& random, const Sizes& s, double q, const Plan& plan) {
+  // Shares of the individuals accepted, ceil(N) of them: with a fractional N
+  // dividing by N itself would put p above 1, or a fixed population below it.
+  const double accepted = static_cast<double>(s.accepted);
   double dominant = 0, hetero = 0, recessive = 0;
   if (q == 1) {
-    dominant = s.rounded_n;
+    dominant = accepted;
   } else if (q == 0) {
-    recessive = s.rounded_n;
+    recessive = accepted;
   } else {
     const std::int64_t n_hetero = random.Binomial(s.accepted - plan.first, plan.second_p);
     dominant = static_cast<double>(plan.first);
     hetero = static_cast<double>(n_hetero);
     recessive = static_cast<double>(s.accepted - plan.first - n_hetero);
   }
-  return {(dominant + hetero / 2) / s.n, static_cast<float>(dominant / s.n),
-          static_cast<float>(recessive / s.n)};
+  return {(dominant + hetero / 2) / accepted, static_cast<float>(dominant / accepted),
+          static_cast<float>(recessive / accepted)};
 }
 
 bool Acceptable(const DriftRunParameters& parameters) {
@@ -172,8 +157,10 @@ std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> popu
         {DriftInput::kGenerations,
          "The number of generations cannot be over 3000 (or under 0). Please restart."});
   }
+  // A size below one individual forms no pair of gene copies at all: it is no
+  // population, so it is refused with the sizes out of range.
   const double individuals = gene_copies / 2;
-  if (!(individuals > 0 && individuals <= kMaxIndividuals)) {
+  if (!(individuals >= 1 && individuals <= kMaxIndividuals)) {
     failures.push_back(
         {DriftInput::kSize,
          "The number of individuals cannot be over 5000 (or under 0). Please restart."});
@@ -233,7 +220,6 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
   sizes.pairs = sizes.copies / 2;
   sizes.unpaired = sizes.copies % 2 != 0;
   sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
-  sizes.rounded_n = RoundHalfEven(sizes.n);
   const double accept[3] = {AcceptProbability(parameters.w1), AcceptProbability(parameters.w2),
                             AcceptProbability(parameters.w3)};
   const bool selection = parameters.with_selection;

@@ -18,6 +18,9 @@ std::int64_t UniformStepsAtMost(double x) {
 }
 
 double ProbabilityDrawBelow(double q) {
+  // Checked before narrowing: a double beyond the float range has no float.
+  if (!(q > 0)) return 0;
+  if (q >= 1) return 1;
   return static_cast<double>(UniformStepsBelow(static_cast<float>(q))) /
          static_cast<double>(kUniformSteps);
 }

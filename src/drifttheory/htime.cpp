@@ -13,12 +13,13 @@ namespace maravel {
 
 HTimePlan PlanHTimeRun(const HTimeInputs& inputs, int previous_generations) {
   HTimePlan plan;
+  // p is held in single precision before it is checked.
   plan.p = static_cast<float>(inputs.p);
-  if (inputs.p > 0.5) {
+  if (plan.p > 0.5f) {
     plan.messages.emplace_back(kHTimeAboveHalfMessage);
     return plan;
   }
-  if (inputs.p < 0) {
+  if (plan.p < 0) {
     plan.messages.emplace_back(kHTimeNegativeMessage);
     return plan;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/numeric_input.h"
+#include "drift/uniform_steps.h"
 
 namespace maravel {
 namespace {
@@ -15,16 +16,6 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
 constexpr int kMaxSize = 16383;  // 2N within 16 bits
-
-// The probability that Uniform() < p in single precision: 24-bit draws make
-// it p rounded up to a multiple of 2^-24 (exactly p from 0.5 up).
-double CopyProbability(double p) {
-  if (!(p > 0)) return 0;
-  if (p >= 1) return 1;
-  const double single = static_cast<float>(p);
-  if (single >= 1) return 1;
-  return std::ceil(single * 0x1p24) * 0x1p-24;
-}
 
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
 
@@ -97,11 +88,18 @@ FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
                         false});
     return check;
   }
-  const std::int64_t segments = std::int64_t{*plotted} * *loci * *generations;
-  if (segments > kMaxFStatPlotSegments) {
+  const std::int64_t paths = std::int64_t{*plotted} * *loci;
+  if (paths > kMaxFStatPlotPaths) {
+    failures.push_back({FStatInput::kPlotted,
+                        "Too many paths to plot: populations to plot x loci cannot be over 32768. "
+                        "Please restart.",
+                        false});
+    return check;
+  }
+  if (paths * *generations > kMaxFStatPlotSegments) {
     failures.push_back({FStatInput::kPlotted,
                         "Too many paths to plot: populations to plot x loci x generations cannot "
-                        "be over 4194304. Please restart.",
+                        "be over 524288. Please restart.",
                         false});
     return check;
   }
@@ -141,7 +139,7 @@ void driftF(FStatState& state, Random& random, int generation) {
   const std::size_t cells = state.DriftedFrequency.size();
   const double* previous = &state.Allele(generation - 1, 0, 0);
   for (std::size_t c = 0; c < cells; ++c) {
-    const double copy = CopyProbability(previous[c]);
+    const double copy = ProbabilityDrawBelow(previous[c]);
     // Fixed and lost populations draw nothing.
     if (copy <= 0) {
       state.DriftedFrequency[c] = 0;

@@ -62,10 +62,13 @@ struct FStatInputFailure {
   friend bool operator==(const FStatInputFailure&, const FStatInputFailure&) = default;
 };
 
-// The largest tables a run may fill: frequencies kept for every generation,
-// locus and population, and segments of the drift plot.
+// The largest tables a run may fill (frequencies kept for every generation,
+// locus and population) and the most the drift plot may draw: paths, each of
+// which costs a drawing call, and their segments. With these "Ok" stays
+// within about two seconds.
 inline constexpr std::int64_t kMaxFStatCells = std::int64_t{1} << 24;
-inline constexpr std::int64_t kMaxFStatPlotSegments = std::int64_t{1} << 22;
+inline constexpr std::int64_t kMaxFStatPlotPaths = std::int64_t{1} << 15;
+inline constexpr std::int64_t kMaxFStatPlotSegments = std::int64_t{1} << 19;
 
 struct FStatInputCheck {
   // Every failing test in box order; the two size limits are tested only

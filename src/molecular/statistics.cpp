@@ -106,12 +106,12 @@ Diversity PairwiseDiversity(const SequenceSet& set) {
       const std::size_t common = std::min(a.size(), b.size());
       int gaps = 0;
       int differences = 0;
+      // Without branches: the largest sets make hundreds of millions of these
+      // comparisons, on data no branch predictor guesses.
       for (std::size_t p = 0; p < common; ++p) {
-        if (a[p] == '-' || b[p] == '-') {
-          ++gaps;
-        } else if (a[p] != b[p]) {
-          ++differences;
-        }
+        const bool gap = (a[p] == '-') | (b[p] == '-');
+        gaps += gap;
+        differences += !gap & (a[p] != b[p]);
       }
       // Past the shorter sequence a gap of the longer is still a gap and any
       // other character differs from nothing; past both, nothing equals nothing.

@@ -50,7 +50,8 @@ TEST(DriftInputsTest, EachFailingTestIsReportedInOrder) {
   };
   const std::vector<Case> cases = {
       {10, 100, 200, 0.5, {}},
-      {1, 1, 1e-9, 0, {}},
+      {1, 1, 2, 0, {}},
+      {1, 1, 1.999, 0, {F{I::kSize, kSizeMessage}}},
       {1000, 3000, 20000, 1, {}},
       {1001, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
       {0, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
@@ -240,36 +241,41 @@ TEST(DriftEngineTest, ReportsEveryGenerationAndTheBusySpan) {
   EXPECT_EQ(events, (std::vector<std::string>{"busy", "1", "2", "3", "idle"}));
 }
 
-// Sizes with a fractional part: 2N = 1 is one unpaired copy, 2N = 0.6 no copy
-// at all, and selection accepts ceil(N) individuals.
-TEST(DriftEngineTest, FractionalSizesStayWithinTheirTables) {
+// Sizes with a fractional part: 2N = 3 is one individual and an unpaired copy;
+// frequencies are shares of the copies and individuals actually drawn, and
+// selection accepts ceil(N) individuals. Below one individual there is no
+// population to simulate.
+TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
   DriftState state;
   Random random;
   random.SetFixedSeed(8);
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(50, 10, 0.5, 0.5)));
-  for (int i = 0; i < 50; ++i) {
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(200, 10, 1.5, 0.5)));
+  for (int i = 0; i < 200; ++i) {
     for (int g = 1; g <= 10; ++g) {
-      EXPECT_TRUE(state.p(i, g) == 0 || state.p(i, g) == 1);
-      if (state.p(i, g - 1) != 1) {
-        EXPECT_EQ(state.d(i, g), 0.0f);
-      }
+      const double p = state.p(i, g);
+      EXPECT_GE(p, 0);
+      EXPECT_LE(p, 1);
+      EXPECT_NEAR(p * 3, std::round(p * 3), 1e-12);
+      EXPECT_LE(state.d(i, g) + state.r(i, g), 1.0f);
     }
   }
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)));
-  EXPECT_EQ(state.p(0, 1), 0.0);
+  EXPECT_FALSE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)));
+  EXPECT_EQ(CheckDriftInputs(5, 3, 0.6, 0.5).size(), 1u);
 
   DriftRunParameters selection = Parameters(200, 1, 10.5, 0.5);
   selection.with_selection = true;
   ASSERT_TRUE(SimulateDrift(state, random, selection));
   for (int i = 0; i < 200; ++i) {
-    const double dominant = state.d(i, 1) * 10.5, recessive = state.r(i, 1) * 10.5;
-    const double hetero = 2 * (state.p(i, 1) * 10.5 - dominant);
+    const double dominant = state.d(i, 1) * 11, recessive = state.r(i, 1) * 11;
+    const double hetero = 2 * (state.p(i, 1) * 11 - dominant);
     EXPECT_NEAR(dominant + hetero + recessive, 11, 1e-4);
+    EXPECT_LE(state.p(i, 1), 1);
   }
-  // A fixed population under selection keeps N rounded to even: 10 of 10.5.
+  // A fixed population stays fixed, with every accepted individual AA.
   selection.initial_frequency = 1;
   ASSERT_TRUE(SimulateDrift(state, random, selection));
-  EXPECT_EQ(state.p(0, 1), 10 / 10.5);
+  EXPECT_EQ(state.p(0, 1), 1);
+  EXPECT_EQ(state.d(0, 1), 1.0f);
 }
 
 // Fitness 0 for the only genotype that can be drawn would never accept
@@ -381,10 +387,11 @@ Tally EngineTally(const GenerationCase& c, std::int64_t draws, std::uint64_t see
   for (std::int64_t done = 0; done < draws; done += 1000) {
     EXPECT_TRUE(SimulateDrift(state, random, parameters));
     for (int i = 0; i < 1000; ++i) {
-      const auto a = std::llround(state.d(i, 1) * c.size);
-      const auto recessive = std::llround(state.r(i, 1) * c.size);
+      const auto a = std::llround(state.d(i, 1) * static_cast<double>(k));
+      const auto recessive = std::llround(state.r(i, 1) * static_cast<double>(k));
       const std::int64_t h = k - a - recessive;
-      const std::int64_t count = c.selection ? 2 * a + h : std::llround(state.p(i, 1) * 2 * c.size);
+      const std::int64_t count =
+          c.selection ? 2 * a + h : std::llround(state.p(i, 1) * static_cast<double>(CopiesOf(c)));
       ++tally[{a, h, count - 2 * a - h}];
     }
   }
@@ -507,7 +514,7 @@ TEST(DriftGenerationLawTest, CountUnderMutationIsBinomial) {
     std::map<std::int64_t, std::int64_t> seen;
     for (std::int64_t done = 0; done < draws; done += 1000) {
       ASSERT_TRUE(SimulateDrift(state, random, parameters));
-      for (double p : state.FrequenciesAt(1)) ++seen[std::llround(p * 2 * size)];
+      for (double p : state.FrequenciesAt(1)) ++seen[std::llround(p * std::floor(2 * size))];
     }
     const double copies = std::floor(2 * size), pi = static_cast<float>(q);
     std::vector<FitCell> cells;

@@ -83,6 +83,11 @@ TEST(DriftReportTest, SeededRunReport) {
                                              " 1             2            " + row + "\r\n" +
                                              " 2             1            " + row +
                                              " 2             2            " + row + "\r\n");
+  EXPECT_EQ(DriftFinalValuesReport(state), kHeader + " 1             2            " + row + "\r\n" +
+                                               " 2             2            " + row + "\r\n");
+  EXPECT_EQ(DriftSelectedGenerationReport(state, 1),
+            kHeader + " 1             1            " + row + "\r\n" +
+                " 2             1            " + row + "\r\n");
 }
 
 TEST(DriftReportTest, NothingBeforeARun) {

@@ -449,6 +449,131 @@ TEST(RatchetRunTest, SmallMutationChanceMutatesAboutOneGenerationInFive) {
   EXPECT_TRUE(ChiSquareFit({{0.01, ones}, {0.99, slices - ones}}, slices).Rejects());
 }
 
+// A whole run as the description reads, one uniform draw at a time: the
+// placements drawn until they hit a free locus, the loads, the candidate scan
+// from the parent of the last slot, the copies. Returns LoadHistogram.
+std::vector<std::int32_t> LiteralRatchet(const RatchetParameters& p, Random& random,
+                                         bool with_selection) {
+  const int n = p.haploids, loci = p.loci, generations = p.generations;
+  using Genome = std::vector<std::vector<int>>;
+  Genome genome(static_cast<std::size_t>(n) + 1, std::vector<int>(loci + 1, 0));
+  std::vector<std::int32_t> histogram(static_cast<std::size_t>(generations + 1) * kLoadClasses);
+  const std::vector<double> f = cumprobfamsize(1, 10);
+  const auto index = [&](int size) {
+    return static_cast<int>(std::nearbyint(random.Uniform() * static_cast<float>(size - 1) + 1.0f));
+  };
+  int family = 0, first = 1;
+  for (int t = 1; t <= generations + 1; ++t) {
+    int count = 0;
+    if (p.m * n >= 1) {
+      count = static_cast<int>(std::nearbyint(p.m * n));
+    } else {
+      count = random.Uniform() <= static_cast<float>(p.m * n) ? 1 : 0;
+    }
+    int mutated = 0;
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= loci; ++j) mutated += genome[i][j];
+    }
+    for (int placed = 0; placed < count && mutated < n * loci;) {
+      const int i = index(n);
+      const int j = index(loci);
+      if (genome[i][j] == 0) {
+        genome[i][j] = 1;
+        ++placed;
+        ++mutated;
+      }
+    }
+    std::vector<double> fitness(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+      int load = 0;
+      for (int j = 1; j <= loci; ++j) load += genome[i][j];
+      if (t >= 2 && load < kLoadClasses) {
+        ++histogram[static_cast<std::size_t>(t - 1) * kLoadClasses +
+                    static_cast<std::size_t>(load)];
+      }
+      fitness[i] = with_selection ? std::pow(1 - p.s, load) : 1;
+    }
+    if (t > generations) break;
+    std::vector<int> parent(static_cast<std::size_t>(n) + 1);
+    int filled = 0, c = first;
+    while (filled < n) {
+      if (static_cast<float>(fitness[c]) >= random.Uniform()) {
+        const float u = random.Uniform();
+        for (int k = 1; k <= 10; ++k) {
+          if (u <= f[static_cast<std::size_t>(k)]) {
+            family = k - 1;
+            break;
+          }
+        }
+        for (int k = 0; k < family && filled < n; ++k) parent[++filled] = c;
+      }
+      c = c == n ? 1 : c + 1;
+    }
+    first = parent[n];
+    Genome next = genome;
+    for (int i = 1; i <= n; ++i) next[i] = genome[parent[i]];
+    genome = std::move(next);
+  }
+  return histogram;
+}
+
+using HistogramTally = std::map<std::vector<std::int32_t>, std::int64_t>;
+
+// Pearson's test that two samples of equal size come from one law; outcomes
+// seen fewer than ten times in both together are pooled (0.1 % level).
+testing::ChiSquareResult SameLaw(const HistogramTally& a, const HistogramTally& b) {
+  std::map<std::vector<std::int32_t>, std::pair<std::int64_t, std::int64_t>> both;
+  for (const auto& [outcome, count] : a) both[outcome].first += count;
+  for (const auto& [outcome, count] : b) both[outcome].second += count;
+  std::vector<std::pair<std::int64_t, std::int64_t>> cells;
+  std::pair<std::int64_t, std::int64_t> rare{0, 0};
+  for (const auto& [outcome, counts] : both) {
+    if (counts.first + counts.second >= 10) {
+      cells.push_back(counts);
+    } else {
+      rare.first += counts.first;
+      rare.second += counts.second;
+    }
+  }
+  if (rare.first + rare.second > 0) cells.push_back(rare);
+  testing::ChiSquareResult result;
+  for (const auto& [x, y] : cells) {
+    const auto diff = static_cast<double>(x - y);
+    result.statistic += diff * diff / static_cast<double>(x + y);
+  }
+  result.degrees = static_cast<int>(cells.size()) - 1;
+  const double k = std::fmax(1, result.degrees);
+  const double h = 2.0 / (9.0 * k);
+  result.critical = k * std::pow(1 - h + 3.09 * std::sqrt(h), 3);
+  return result;
+}
+
+TEST(RatchetRunTest, WholeRunsFollowTheOneDrawAtATimeDescription) {
+  // A mutation every generation, and one generation in about 1.7.
+  const RatchetParameters cases[] = {{3, 3, 0.5, 0.4, 3}, {4, 2, 0.9, 0.15, 4}};
+  std::uint64_t seed = 60;
+  for (const RatchetParameters& c : cases) {
+    SCOPED_TRACE(c.haploids);
+    const int runs = 20000;
+    Random engine_random, literal_random, wrong_random;
+    engine_random.SetFixedSeed(++seed);
+    literal_random.SetFixedSeed(++seed);
+    wrong_random.SetFixedSeed(++seed);
+    HistogramTally engine, literal, wrong;
+    for (int r = 0; r < runs; ++r) {
+      ++engine[RunRatchet(c, engine_random).histogram];
+      ++literal[LiteralRatchet(c, literal_random, true)];
+      // A wrong law for power: every candidate reproduces whatever its load.
+      ++wrong[LiteralRatchet(c, wrong_random, false)];
+    }
+    const testing::ChiSquareResult same = SameLaw(engine, literal);
+    EXPECT_FALSE(same.Rejects()) << same.statistic << " on " << same.degrees << ", critical "
+                                 << same.critical;
+    EXPECT_GT(same.degrees, 20);
+    EXPECT_TRUE(SameLaw(engine, wrong).Rejects());
+  }
+}
+
 TEST(RatchetRunTest, EdgeSizesAndSaturation) {
   Random random;
   random.SetFixedSeed(10);

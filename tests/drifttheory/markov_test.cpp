@@ -74,11 +74,24 @@ long double ExactBinomial(int n, int k, long double x) {
   return std::exp(log_c + k * std::log(x) + (n - k) * std::log1p(-x));
 }
 
-TEST(TransitionMatrixTest, OneIndividual) {
-  const TransitionMatrix m(3);
-  const double expected[3][3] = {{1, 0, 0}, {0.25, 0.5, 0.25}, {0, 0, 1}};
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(m(r, c), expected[r][c]) << r << ", " << c;
+TEST(TransitionMatrixTest, OneAndTwoIndividualsWorkedByHand) {
+  // N = 1: three states; N = 2: five, the rows C(4, c) x^c (1 - x)^(4 - c)
+  // for x = 0, 1/4, 1/2, 3/4 and the absorbing last state.
+  const std::vector<std::vector<double>> one = {{1, 0, 0}, {0.25, 0.5, 0.25}, {0, 0, 1}};
+  const std::vector<std::vector<double>> two = {
+      {1, 0, 0, 0, 0},
+      {81 / 256.0, 108 / 256.0, 54 / 256.0, 12 / 256.0, 1 / 256.0},
+      {1 / 16.0, 4 / 16.0, 6 / 16.0, 4 / 16.0, 1 / 16.0},
+      {1 / 256.0, 12 / 256.0, 54 / 256.0, 108 / 256.0, 81 / 256.0},
+      {0, 0, 0, 0, 1}};
+  for (const auto& expected : {one, two}) {
+    const int s = static_cast<int>(expected.size());
+    SCOPED_TRACE(s);
+    const TransitionMatrix m(s);
+    ASSERT_EQ(m.size(), s);
+    for (int r = 0; r < s; ++r) {
+      for (int c = 0; c < s; ++c) EXPECT_DOUBLE_EQ(m(r, c), expected[r][c]) << r << ", " << c;
+    }
   }
 }
 
@@ -134,12 +147,22 @@ TEST(TransitionMatrixTest, BinomialRowsStayAccurateForLargeN) {
   }
 }
 
-TEST(MarkovGenerationTest, OneIndividualFromTheMiddleState) {
-  const TransitionMatrix m(3);
-  const std::vector<double> next = AdvanceGeneration(m, {0, 1, 0});
-  EXPECT_DOUBLE_EQ(next[0], 0.25);
-  EXPECT_DOUBLE_EQ(next[1], 0.5);
-  EXPECT_DOUBLE_EQ(next[2], 0.25);
+TEST(MarkovGenerationTest, OneAndTwoIndividualsFromTheMiddleState) {
+  const std::vector<double> one = AdvanceGeneration(TransitionMatrix(3), {0, 1, 0});
+  EXPECT_DOUBLE_EQ(one[0], 0.25);
+  EXPECT_DOUBLE_EQ(one[1], 0.5);
+  EXPECT_DOUBLE_EQ(one[2], 0.25);
+  // N = 2 from two copies: the middle row, then e.g. 85/512 = 1/16 + (1/4)(81/256)
+  // + (3/8)(1/16) + (1/4)(1/256) lost after two generations.
+  const TransitionMatrix m(5);
+  const std::vector<double> first = AdvanceGeneration(m, {0, 0, 1, 0, 0});
+  const std::vector<double> second = AdvanceGeneration(m, first);
+  const double after_one[] = {1 / 16.0, 4 / 16.0, 6 / 16.0, 4 / 16.0, 1 / 16.0};
+  const double after_two[] = {85 / 512.0, 27 / 128.0, 63 / 256.0, 27 / 128.0, 85 / 512.0};
+  for (std::size_t d = 0; d < 5; ++d) {
+    EXPECT_DOUBLE_EQ(first[d], after_one[d]) << d;
+    EXPECT_DOUBLE_EQ(second[d], after_two[d]) << d;
+  }
 }
 
 TEST(MarkovGenerationTest, FollowsDriftTheory) {

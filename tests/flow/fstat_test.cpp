@@ -36,7 +36,9 @@ const char kTooLargeMessage[] =
     "The run is too large: loci x populations x (generations + 1) cannot be over 16777216. "
     "Please restart.";
 const char kTooManyPathsMessage[] =
-    "Too many paths to plot: populations to plot x loci x generations cannot be over 4194304. "
+    "Too many paths to plot: populations to plot x loci cannot be over 32768. Please restart.";
+const char kTooManySegmentsMessage[] =
+    "Too many paths to plot: populations to plot x loci x generations cannot be over 524288. "
     "Please restart.";
 
 FStatParameters Parameters(int loci, int size, float m, double p0, double f, int generations,
@@ -129,9 +131,12 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
       {{256, 10, 0.1, 0.5, 0, 255, 256, 0}, {}},
       {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
       {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
-      // The drift plot: 4096 * 1024 segments fit.
-      {{1, 10, 0.1, 0.5, 0, 1024, 10, 4096}, {}},
-      {{1, 10, 0.1, 0.5, 0, 1024, 10, 4097}, {{I::kPlotted, kTooManyPathsMessage, false}}},
+      // The drift plot: 512 * 1024 segments fit, and 32768 paths.
+      {{1, 10, 0.1, 0.5, 0, 1024, 10, 512}, {}},
+      {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
+      {{1, 10, 0.1, 0.5, 0, 17, 10, 32767}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
+      {{2, 10, 0.1, 0.5, 0, 1, 10, 16384}, {}},
+      {{2, 10, 0.1, 0.5, 0, 1, 10, 16385}, {{I::kPlotted, kTooManyPathsMessage, false}}},
   };
   for (const Case& c : cases) {
     const FStatTypedInputs& t = c.typed;

@@ -31,31 +31,6 @@ constexpr int kFitnessFrameLeft = 7920;
 constexpr int kMutationFrameLeft = 10080;
 constexpr int kFrameTop = 120;
 
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeBox(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                   const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(tip);
-  box->setGeometry(place);
-  return box;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                        const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(place);
-  return button;
-}
-
 }  // namespace
 
 DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
@@ -71,24 +46,24 @@ void DriftWindow::BuildControls() {
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
   frame1->setGeometry(TwipsRect(240, 120, 7575, 1815));
-  MakeLabel("Label1", QStringLiteral("Number of populations"), frame1,
+  MakeLabel(frame1, "Label1", QStringLiteral("Number of populations"),
             TwipsRect(180, 270, 2040, 330));
-  MakeLabel("Label2", QStringLiteral("Population size"), frame1, TwipsRect(120, 750, 2100, 330));
-  MakeLabel("Label4", QStringLiteral("Initial frequency [P(A)]"), frame1,
+  MakeLabel(frame1, "Label2", QStringLiteral("Population size"), TwipsRect(120, 750, 2100, 330));
+  MakeLabel(frame1, "Label4", QStringLiteral("Initial frequency [P(A)]"),
             TwipsRect(120, 1230, 2100, 330));
-  MakeLabel("Label5", QStringLiteral("Number of generations"), frame1,
+  MakeLabel(frame1, "Label5", QStringLiteral("Number of generations"),
             TwipsRect(3720, 270, 2000, 330));
-  txt_population = MakeBox("txt_population", QStringLiteral("10"),
-                           QStringLiteral("Number of populations to be simulated"), frame1,
+  txt_population = MakeBox(frame1, "txt_population", QStringLiteral("10"),
+                           QStringLiteral("Number of populations to be simulated"),
                            TwipsRect(2280, 240, 1215, 330));
-  txt_size = MakeBox("txt_size", QStringLiteral("100"), QStringLiteral("Size of each population"),
-                     frame1, TwipsRect(2280, 720, 1215, 330));
-  txt_frequency = MakeBox("txt_frequency", QStringLiteral("0.5"),
-                          QStringLiteral("Initial frequency of the allele A"), frame1,
+  txt_size = MakeBox(frame1, "txt_size", QStringLiteral("100"),
+                     QStringLiteral("Size of each population"), TwipsRect(2280, 720, 1215, 330));
+  txt_frequency = MakeBox(frame1, "txt_frequency", QStringLiteral("0.5"),
+                          QStringLiteral("Initial frequency of the allele A"),
                           TwipsRect(2280, 1200, 1215, 330));
-  txt_generation = MakeBox("txt_generation", QStringLiteral("100"),
-                           QStringLiteral("Number of generations to run"), frame1,
-                           TwipsRect(5760, 240, 1215, 330));
+  txt_generation =
+      MakeBox(frame1, "txt_generation", QStringLiteral("100"),
+              QStringLiteral("Number of generations to run"), TwipsRect(5760, 240, 1215, 330));
 
   // UpDown1 stands at the right edge of the generations box.
   auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_generation, 10, 0, 550, frame1);
@@ -96,33 +71,33 @@ void DriftWindow::BuildControls() {
   updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
 
   auto* cmd_clear =
-      MakeButton("cmd_clear", QStringLiteral("Clear fields"), QStringLiteral("Clears the fileds"),
-                 frame1, TwipsRect(4440, 720, 1215, 855));
-  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"), frame1,
+      MakeButton(frame1, "cmd_clear", QStringLiteral("Clear fields"),
+                 QStringLiteral("Clears the fileds"), TwipsRect(4440, 720, 1215, 855));
+  cmd_ok = MakeButton(frame1, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
                       TwipsRect(6000, 720, 1215, 855));
 
   fra_sel = new QGroupBox(QStringLiteral("Fitness coefficients"), this);
   fra_sel->setObjectName(QStringLiteral("fra_sel"));
   fra_sel->setGeometry(TwipsRect(kFitnessFrameLeft, kFrameTop, 2055, 1815));
-  MakeLabel("Label8", QStringLiteral("w1"), fra_sel, TwipsRect(240, 390, 500, 330));
-  MakeLabel("Label9", QStringLiteral("w2"), fra_sel, TwipsRect(240, 870, 500, 330));
-  MakeLabel("Label10", QStringLiteral("w3"), fra_sel, TwipsRect(240, 1350, 500, 330));
-  txt_w1 = MakeBox("txt_w1", QStringLiteral("1"), QStringLiteral("Fitness coefficient of AA"),
-                   fra_sel, TwipsRect(840, 360, 975, 330));
-  txt_w2 = MakeBox("txt_w2", QStringLiteral("1"), QStringLiteral("Fitness coefficient of Aa"),
-                   fra_sel, TwipsRect(840, 840, 975, 330));
-  txt_w3 = MakeBox("txt_w3", QStringLiteral("1"), QStringLiteral("Fitness coefficient of aa"),
-                   fra_sel, TwipsRect(840, 1320, 975, 330));
+  MakeLabel(fra_sel, "Label8", QStringLiteral("w1"), TwipsRect(240, 390, 500, 330));
+  MakeLabel(fra_sel, "Label9", QStringLiteral("w2"), TwipsRect(240, 870, 500, 330));
+  MakeLabel(fra_sel, "Label10", QStringLiteral("w3"), TwipsRect(240, 1350, 500, 330));
+  txt_w1 = MakeBox(fra_sel, "txt_w1", QStringLiteral("1"),
+                   QStringLiteral("Fitness coefficient of AA"), TwipsRect(840, 360, 975, 330));
+  txt_w2 = MakeBox(fra_sel, "txt_w2", QStringLiteral("1"),
+                   QStringLiteral("Fitness coefficient of Aa"), TwipsRect(840, 840, 975, 330));
+  txt_w3 = MakeBox(fra_sel, "txt_w3", QStringLiteral("1"),
+                   QStringLiteral("Fitness coefficient of aa"), TwipsRect(840, 1320, 975, 330));
   fra_sel->hide();
 
   fra_mut = new QGroupBox(QStringLiteral("Mutation rates"), this);
   fra_mut->setObjectName(QStringLiteral("fra_mut"));
   fra_mut->setGeometry(TwipsRect(kMutationFrameLeft, kFrameTop, 1935, 1815));
-  MakeLabel("Label12", QStringLiteral("m"), fra_mut, TwipsRect(240, 510, 400, 330));
-  MakeLabel("Label11", QStringLiteral("v"), fra_mut, TwipsRect(240, 1110, 400, 330));
-  txt_m = MakeBox("txt_m", QStringLiteral("0"), QStringLiteral("Mutation rate of A -> a"), fra_mut,
+  MakeLabel(fra_mut, "Label12", QStringLiteral("m"), TwipsRect(240, 510, 400, 330));
+  MakeLabel(fra_mut, "Label11", QStringLiteral("v"), TwipsRect(240, 1110, 400, 330));
+  txt_m = MakeBox(fra_mut, "txt_m", QStringLiteral("0"), QStringLiteral("Mutation rate of A -> a"),
                   TwipsRect(720, 480, 975, 330));
-  txt_v = MakeBox("txt_v", QStringLiteral("0"), QStringLiteral("Mutation rate of a->A"), fra_mut,
+  txt_v = MakeBox(fra_mut, "txt_v", QStringLiteral("0"), QStringLiteral("Mutation rate of a->A"),
                   TwipsRect(720, 1080, 975, 330));
   fra_mut->hide();
 
@@ -130,7 +105,9 @@ void DriftWindow::BuildControls() {
   const Rgb background{paper.red(), paper.green(), paper.blue()};
   pct_drift = new PlotWidget(QStringLiteral("pct_drift"), this);
   pct_drift->setGeometry(TwipsRect(240, 2160, 6795, 5175));
-  pct_drift->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_drift->setFont(plot_font);
   pct_drift->SetCrossCursor(true);
   pct_drift->SetBackColor(background);
   pct_drift->ClearSurface();
@@ -142,11 +119,11 @@ void DriftWindow::BuildControls() {
   pct_aux2->ClearSurface();
   SetHistogramScale(*pct_aux2);
 
-  MakeLabel("Label3", QStringLiteral("Fixed"), this, TwipsRect(7200, 2160, 480, 255));
-  lbl_fixed = MakeLabel("lbl_fixed", QString(), this, TwipsRect(7680, 2160, 720, 255));
-  MakeLabel("Label6", QStringLiteral("Lost"), this, TwipsRect(7200, 7080, 480, 255));
-  lbl_lost = MakeLabel("lbl_lost", QString(), this, TwipsRect(7680, 7080, 720, 255));
-  auto* label7 = MakeLabel("Label7", QStringLiteral("Final frequencies of p"), this,
+  MakeLabel(this, "Label3", QStringLiteral("Fixed"), TwipsRect(7200, 2160, 480, 255));
+  lbl_fixed = MakeLabel(this, "lbl_fixed", QString(), TwipsRect(7680, 2160, 720, 255));
+  MakeLabel(this, "Label6", QStringLiteral("Lost"), TwipsRect(7200, 7080, 480, 255));
+  lbl_lost = MakeLabel(this, "lbl_lost", QString(), TwipsRect(7680, 7080, 720, 255));
+  auto* label7 = MakeLabel(this, "Label7", QStringLiteral("Final frequencies of p"),
                            TwipsRect(8520, 6000, 3285, 255));
   label7->setAlignment(Qt::AlignHCenter);
 
@@ -157,15 +134,15 @@ void DriftWindow::BuildControls() {
   pgb_drift->setRange(0, 100);
   pgb_drift->setValue(0);
 
-  auto* cmd_savefile = MakeButton("cmd_savefile", QStringLiteral("Save File"),
-                                  QStringLiteral("Save the simulated values in ASCII files"), this,
-                                  TwipsRect(8520, 6600, 1815, 495));
-  auto* cmd_savepic = MakeButton("cmd_savepic", QStringLiteral("Save picture"),
-                                 QStringLiteral("Saves the picture in BMP format"), this,
-                                 TwipsRect(10440, 6600, 1815, 495));
+  auto* cmd_savefile = MakeButton(this, "cmd_savefile", QStringLiteral("Save File"),
+                                  QStringLiteral("Save the simulated values in ASCII files"),
+                                  TwipsRect(8520, 6600, 1815, 435));
+  auto* cmd_savepic = MakeButton(this, "cmd_savepic", QStringLiteral("Save picture"),
+                                 QStringLiteral("Saves the picture in BMP format"),
+                                 TwipsRect(10440, 6600, 1815, 435));
   auto* cmd_clear_screen =
-      MakeButton("cmd_clear_screen", QStringLiteral("Clear Screen"),
-                 QStringLiteral("Clears the screen"), this, TwipsRect(8520, 7680, 1815, 495));
+      MakeButton(this, "cmd_clear_screen", QStringLiteral("Clear Screen"),
+                 QStringLiteral("Clears the screen"), TwipsRect(8520, 7680, 1815, 435));
 
   mnu_popup = new QMenu(this);
   mnu_popup->setObjectName(QStringLiteral("mnu_popup"));

@@ -16,33 +16,6 @@
 
 namespace maravel {
 
-namespace {
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeBox(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(place);
-  return box;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                        const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(place);
-  return button;
-}
-
-}  // namespace
-
 FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -56,14 +29,17 @@ void FreqMutWindow::BuildControls() {
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
   frame1->setGeometry(TwipsRect(120, 120, 3000, 3600));
-  MakeLabel("Label1", QStringLiteral("Ne"), frame1, TwipsRect(120, 180, 2760, 255));
-  txt_ne = MakeBox("txt_ne", QStringLiteral("10"), frame1, TwipsRect(120, 450, 1215, 330));
-  MakeLabel("Label2", QStringLiteral("Gen. Interval between mutations"), frame1,
+  MakeLabel(frame1, "Label1", QStringLiteral("Ne"), TwipsRect(120, 180, 2760, 255));
+  txt_ne =
+      MakeBox(frame1, "txt_ne", QStringLiteral("10"), QString(), TwipsRect(120, 450, 1215, 330));
+  MakeLabel(frame1, "Label2", QStringLiteral("Gen. Interval between mutations"),
             TwipsRect(120, 930, 2760, 255));
-  txt_int = MakeBox("txt_int", QStringLiteral("30"), frame1, TwipsRect(120, 1200, 1215, 330));
-  MakeLabel("Label6", QStringLiteral("Generations to run"), frame1,
+  txt_int =
+      MakeBox(frame1, "txt_int", QStringLiteral("30"), QString(), TwipsRect(120, 1200, 1215, 330));
+  MakeLabel(frame1, "Label6", QStringLiteral("Generations to run"),
             TwipsRect(120, 1680, 2760, 255));
-  txt_gen = MakeBox("txt_gen", QStringLiteral("200"), frame1, TwipsRect(120, 1950, 1215, 330));
+  txt_gen =
+      MakeBox(frame1, "txt_gen", QStringLiteral("200"), QString(), TwipsRect(120, 1950, 1215, 330));
 
   // UpDown1 stands beside the generations box but is bound to no box: its
   // arrows change nothing.
@@ -80,22 +56,24 @@ void FreqMutWindow::BuildControls() {
   down->setArrowType(Qt::DownArrow);
   down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
 
-  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"), frame1,
+  cmd_ok = MakeButton(frame1, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
                       TwipsRect(120, 2640, 1215, 735));
 
   auto* cmd_clear =
-      MakeButton("cmd_clear", QStringLiteral("Clear Screen"), QStringLiteral("Clears the screen"),
-                 this, TwipsRect(120, 3960, 1455, 495));
-  auto* cmd_savefile = MakeButton("cmd_savefile", QStringLiteral("Save File"), QString(), this,
+      MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"),
+                 QStringLiteral("Clears the screen"), TwipsRect(120, 3960, 1455, 495));
+  auto* cmd_savefile = MakeButton(this, "cmd_savefile", QStringLiteral("Save File"), QString(),
                                   TwipsRect(1665, 3960, 1455, 495));
   cmd_savefile->setEnabled(false);
-  auto* cmd_save_pic = MakeButton("cmd_save_pic", QStringLiteral("Save Picture"),
-                                  QStringLiteral("Saves the picture in a BMP file"), this,
+  auto* cmd_save_pic = MakeButton(this, "cmd_save_pic", QStringLiteral("Save Picture"),
+                                  QStringLiteral("Saves the picture in a BMP file"),
                                   TwipsRect(120, 4560, 1455, 495));
 
   pct_freqmut = new PlotWidget(QStringLiteral("pct_freqmut"), this);
   pct_freqmut->setGeometry(TwipsRect(3240, 240, 7275, 6195));
-  pct_freqmut->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_freqmut->setFont(plot_font);
   pct_freqmut->SetCrossCursor(true);
   pct_freqmut->SetBackColor({255, 255, 255});
   pct_freqmut->ClearSurface();

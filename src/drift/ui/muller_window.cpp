@@ -8,35 +8,15 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
-#include <algorithm>
-#include <cmath>
 
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
-
-namespace {
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeBox(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(place);
-  return box;
-}
-
-}  // namespace
 
 MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
@@ -51,37 +31,29 @@ void MullerWindow::BuildControls() {
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
   frame1->setGeometry(TwipsRect(120, 240, 4080, 4320));
-  MakeLabel("Label2", QStringLiteral("Population size of haploid chromosomes"), frame1,
+  MakeLabel(frame1, "Label2", QStringLiteral("Population size of haploid chromosomes"),
             TwipsRect(120, 180, 3840, 255));
-  txt_haploid =
-      MakeBox("txt_haploid", QStringLiteral("20"), frame1, TwipsRect(120, 450, 1215, 330));
-  MakeLabel("Label1", QStringLiteral("Number of loci per individual"), frame1,
+  txt_haploid = MakeBox(frame1, "txt_haploid", QStringLiteral("20"), QString(),
+                        TwipsRect(120, 450, 1215, 330));
+  MakeLabel(frame1, "Label1", QStringLiteral("Number of loci per individual"),
             TwipsRect(120, 900, 3840, 255));
-  txt_loci = MakeBox("txt_loci", QStringLiteral("10"), frame1, TwipsRect(120, 1170, 1215, 330));
-  MakeLabel("Label4", QStringLiteral("Selection coefficient "), frame1,
+  txt_loci =
+      MakeBox(frame1, "txt_loci", QStringLiteral("10"), QString(), TwipsRect(120, 1170, 1215, 330));
+  MakeLabel(frame1, "Label4", QStringLiteral("Selection coefficient "),
             TwipsRect(120, 1620, 3840, 255));
-  txt_s = MakeBox("txt_s", QStringLiteral("0.01"), frame1, TwipsRect(120, 1890, 1215, 330));
-  MakeLabel("Label3", QStringLiteral("Mutation chance"), frame1, TwipsRect(120, 2340, 3840, 255));
-  txt_m = MakeBox("txt_m", QStringLiteral("0.06"), frame1, TwipsRect(120, 2610, 1215, 330));
-  MakeLabel("Label5", QStringLiteral("Number of generations"), frame1,
+  txt_s =
+      MakeBox(frame1, "txt_s", QStringLiteral("0.01"), QString(), TwipsRect(120, 1890, 1215, 330));
+  MakeLabel(frame1, "Label3", QStringLiteral("Mutation chance"), TwipsRect(120, 2340, 3840, 255));
+  txt_m =
+      MakeBox(frame1, "txt_m", QStringLiteral("0.06"), QString(), TwipsRect(120, 2610, 1215, 330));
+  MakeLabel(frame1, "Label5", QStringLiteral("Number of generations"),
             TwipsRect(120, 3060, 3840, 255));
-  txt_generation =
-      MakeBox("txt_generation", QStringLiteral("200"), frame1, TwipsRect(120, 3330, 1215, 330));
+  txt_generation = MakeBox(frame1, "txt_generation", QStringLiteral("200"), QString(),
+                           TwipsRect(120, 3330, 1215, 330));
 
-  auto* updown = new QWidget(frame1);
-  updown->setObjectName(QStringLiteral("UpDown1"));
+  auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_generation, 10, 0, 550, frame1);
   const QRect box = txt_generation->geometry();
   updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
-  auto* up = new QToolButton(updown);
-  up->setObjectName(QStringLiteral("UpDown1_up"));
-  up->setArrowType(Qt::UpArrow);
-  up->setGeometry(0, 0, 16, box.height() / 2);
-  auto* down = new QToolButton(updown);
-  down->setObjectName(QStringLiteral("UpDown1_down"));
-  down->setArrowType(Qt::DownArrow);
-  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
-  connect(up, &QToolButton::clicked, this, [this] { StepGenerations(10); });
-  connect(down, &QToolButton::clicked, this, [this] { StepGenerations(-10); });
 
   cmd_ok = new QPushButton(QStringLiteral("Ok"), frame1);
   cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
@@ -99,7 +71,7 @@ void MullerWindow::BuildControls() {
   pgb_muller->setRange(0, 100);
   pgb_muller->setValue(0);
 
-  lbl_pick = MakeLabel("lbl_pick", QStringLiteral("Change plot to generation"), this,
+  lbl_pick = MakeLabel(this, "lbl_pick", QStringLiteral("Change plot to generation"),
                        TwipsRect(120, 5160, 4080, 255));
   cmb_pick = new QComboBox(this);
   cmb_pick->setObjectName(QStringLiteral("cmb_pick"));
@@ -113,7 +85,9 @@ void MullerWindow::BuildControls() {
   const QColor paper = palette().color(QPalette::HighlightedText);
   pct_muller = new PlotWidget(QStringLiteral("pct_muller"), this);
   pct_muller->setGeometry(TwipsRect(4320, 360, 6795, 5295));
-  pct_muller->setFont(QFont(QStringLiteral("Arial"), 8));
+  QFont plot_font(QStringLiteral("Arial"));
+  plot_font.setPointSizeF(8.25);
+  pct_muller->setFont(plot_font);
   pct_muller->SetCrossCursor(true);
   pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
   pct_muller->ClearSurface();
@@ -121,12 +95,6 @@ void MullerWindow::BuildControls() {
 
   connect(cmd_ok, &QPushButton::clicked, this, &MullerWindow::RunOk);
   connect(cmb_pick, &QComboBox::activated, this, &MullerWindow::PickGeneration);
-}
-
-void MullerWindow::StepGenerations(int delta) {
-  const double typed = ReadBox(txt_generation);
-  const double stepped = std::clamp(std::nearbyint(typed) + delta, 0.0, 550.0);
-  txt_generation->setText(QString::number(static_cast<int>(stepped)));
 }
 
 void MullerWindow::RunOk() {

@@ -32,7 +32,6 @@ class MullerWindow : public QWidget {
  private:
   void BuildControls();
   void RunOk();
-  void StepGenerations(int delta);
   // The bars of one generation of the last run, with its N.
   void plot(int generation);
   void fillpick(int generations);

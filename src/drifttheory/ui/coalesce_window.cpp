@@ -9,17 +9,6 @@
 
 namespace maravel {
 
-namespace {
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-}  // namespace
-
 CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -27,16 +16,16 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(460, 170);
 
-  MakeLabel("Label1", QStringLiteral("Number of lineages sampled from population"), this,
+  MakeLabel(this, "Label1", QStringLiteral("Number of lineages sampled from population"),
             QRect(12, 14, 290, 24));
   txt_lineages = new QLineEdit(this);
   txt_lineages->setObjectName(QStringLiteral("txt_lineages"));
   txt_lineages->setGeometry(310, 14, 80, 24);
-  MakeLabel("Label2", QStringLiteral("Time increments "), this, QRect(12, 48, 290, 24));
+  MakeLabel(this, "Label2", QStringLiteral("Time increments "), QRect(12, 48, 290, 24));
   txt_increments = new QLineEdit(this);
   txt_increments->setObjectName(QStringLiteral("txt_increments"));
   txt_increments->setGeometry(310, 48, 80, 24);
-  MakeLabel("Label3", QStringLiteral("Generations to run"), this, QRect(12, 82, 290, 24));
+  MakeLabel(this, "Label3", QStringLiteral("Generations to run"), QRect(12, 82, 290, 24));
   txt_gen = new QLineEdit(QStringLiteral("100"), this);
   txt_gen->setObjectName(QStringLiteral("txt_gen"));
   txt_gen->setToolTip(QStringLiteral("Number of generations to run"));

@@ -15,35 +15,6 @@
 
 namespace maravel {
 
-namespace {
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeBox(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                   const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(tip);
-  box->setGeometry(place);
-  return box;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                        const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(place);
-  return button;
-}
-
-}  // namespace
-
 HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -54,15 +25,15 @@ HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
 }
 
 void HTimeWindow::BuildControls() {
-  MakeLabel("Label1", QStringLiteral("Effective population size"), this, QRect(12, 12, 190, 24));
-  txt_size = MakeBox("txt_size", QStringLiteral("100"), QString(), this, QRect(206, 12, 80, 24));
-  MakeLabel("Label2", QStringLiteral("Initial allele frequency P(A)"), this,
+  MakeLabel(this, "Label1", QStringLiteral("Effective population size"), QRect(12, 12, 190, 24));
+  txt_size = MakeBox(this, "txt_size", QStringLiteral("100"), QString(), QRect(206, 12, 80, 24));
+  MakeLabel(this, "Label2", QStringLiteral("Initial allele frequency P(A)"),
             QRect(12, 44, 190, 24));
-  txt_p = MakeBox("txt_p", QStringLiteral("0.05"),
-                  QStringLiteral("Enter the frequency of allele A "), this, QRect(206, 44, 80, 24));
-  MakeLabel("Label3", QStringLiteral("Generations to run"), this, QRect(330, 12, 130, 24));
-  txt_gen = MakeBox("txt_gen", QStringLiteral("100"),
-                    QStringLiteral("Number of generations to run"), this, QRect(464, 12, 74, 24));
+  txt_p = MakeBox(this, "txt_p", QStringLiteral("0.05"),
+                  QStringLiteral("Enter the frequency of allele A "), QRect(206, 44, 80, 24));
+  MakeLabel(this, "Label3", QStringLiteral("Generations to run"), QRect(330, 12, 130, 24));
+  txt_gen = MakeBox(this, "txt_gen", QStringLiteral("100"),
+                    QStringLiteral("Number of generations to run"), QRect(464, 12, 74, 24));
   auto* updown = new UpDown(QStringLiteral("UpDown1"), txt_gen, 10, 0, 100000, this);
   const QRect box = txt_gen->geometry();
   updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
@@ -72,12 +43,12 @@ void HTimeWindow::BuildControls() {
   chk_drift->setObjectName(QStringLiteral("chk_drift"));
   chk_drift->setGeometry(12, 80, 600, 24);
   chk_drift->setChecked(true);
-  lbl_drift = MakeLabel("lbl_drift", QStringLiteral("Number of populations"), this,
+  lbl_drift = MakeLabel(this, "lbl_drift", QStringLiteral("Number of populations"),
                         QRect(32, 110, 170, 24));
   lbl_drift->setEnabled(false);
-  txt_drift = MakeBox("txt_drift", QStringLiteral("6"), QString(), this, QRect(206, 110, 80, 24));
+  txt_drift = MakeBox(this, "txt_drift", QStringLiteral("6"), QString(), QRect(206, 110, 80, 24));
 
-  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"), this,
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
                       QRect(640, 12, 148, 36));
 
   pct_h = new PlotWidget(QStringLiteral("pct_h"), this);
@@ -88,15 +59,15 @@ void HTimeWindow::BuildControls() {
   pct_h->ClearSurface();
   SetHTimeScale(*pct_h);
 
-  auto* cmd_savepic = MakeButton("cmd_savepic", QStringLiteral("Save picture"),
+  auto* cmd_savepic = MakeButton(this, "cmd_savepic", QStringLiteral("Save picture"),
                                  QStringLiteral("Save the current picture in bitmap format file"),
-                                 this, QRect(640, 468, 148, 36));
-  auto* cmd_clear = MakeButton("cmd_clear", QStringLiteral("Clear Screen"),
-                               QStringLiteral("Clears the screen"), this, QRect(640, 512, 148, 36));
+                                 QRect(640, 468, 148, 36));
+  auto* cmd_clear = MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"),
+                               QStringLiteral("Clears the screen"), QRect(640, 512, 148, 36));
   auto* cmd_savefile =
-      MakeButton("cmd_savefile", QStringLiteral("Save file"),
+      MakeButton(this, "cmd_savefile", QStringLiteral("Save file"),
                  QStringLiteral("Save a text file with the calculated values for all generations"),
-                 this, QRect(640, 556, 148, 36));
+                 QRect(640, 556, 148, 36));
 
   connect(chk_drift, &QCheckBox::toggled, this, [this](bool checked) {
     lbl_drift->setEnabled(checked);

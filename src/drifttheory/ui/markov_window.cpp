@@ -21,22 +21,6 @@ namespace maravel {
 
 namespace {
 
-QPushButton* MakeButton(const char* name, const QString& text, const QString& tip, QWidget* parent,
-                        const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(place);
-  return button;
-}
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
 // A data grid whose first row and column are fixed headers, addressed by row
 // and column like the cells under them.
 QTableWidget* MakeGrid(const char* name, QWidget* parent, const QRect& place) {
@@ -87,9 +71,9 @@ void MarkovWindow::BuildControls() {
   txt_n->setObjectName(QStringLiteral("txt_n"));
   txt_n->setToolTip(QStringLiteral("Enter the population size"));
   txt_n->setGeometry(12, 26, 90, 24);
-  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
-                      frm_size, QRect(112, 24, 80, 28));
-  lbl_size = MakeLabel("lbl_size", QString(), frm_size, QRect(12, 58, 278, 150));
+  cmd_ok = MakeButton(frm_size, "cmd_ok", QStringLiteral("Ok"),
+                      QStringLiteral("Click here to start"), QRect(112, 24, 80, 28));
+  lbl_size = MakeLabel(frm_size, "lbl_size", QString(), QRect(12, 58, 278, 150));
   lbl_size->setWordWrap(true);
   lbl_size->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmb_freq = new QComboBox(frm_size);
@@ -97,18 +81,18 @@ void MarkovWindow::BuildControls() {
   cmb_freq->setGeometry(12, 222, 100, 26);
   cmb_freq->hide();
   cmd_ok2 =
-      MakeButton("cmd_ok2", QStringLiteral("Ok"),
+      MakeButton(frm_size, "cmd_ok2", QStringLiteral("Ok"),
                  QStringLiteral("Click here after you select frequency state at generation 0"),
-                 frm_size, QRect(120, 221, 76, 28));
+                 QRect(120, 221, 76, 28));
   cmd_ok2->hide();
-  cmd_cancel = MakeButton("cmd_cancel", QStringLiteral("Cancel"), QStringLiteral("Cancel run"),
-                          frm_size, QRect(204, 221, 84, 28));
+  cmd_cancel = MakeButton(frm_size, "cmd_cancel", QStringLiteral("Cancel"),
+                          QStringLiteral("Cancel run"), QRect(204, 221, 84, 28));
   cmd_cancel->hide();
 
   fra_gen = new QGroupBox(this);
   fra_gen->setObjectName(QStringLiteral("fra_gen"));
   fra_gen->setGeometry(8, 274, 300, 128);
-  MakeLabel("Label3", QStringLiteral("Generations to run"), fra_gen, QRect(12, 16, 140, 24));
+  MakeLabel(fra_gen, "Label3", QStringLiteral("Generations to run"), QRect(12, 16, 140, 24));
   txt_gen = new QLineEdit(QStringLiteral("1"), fra_gen);
   txt_gen->setObjectName(QStringLiteral("txt_gen"));
   txt_gen->setToolTip(QStringLiteral("Enter the number of generations to run"));
@@ -116,27 +100,26 @@ void MarkovWindow::BuildControls() {
   txt_gen->setGeometry(160, 16, 80, 24);
   txt_gen->setEnabled(false);
   cmd_start =
-      MakeButton("cmd_start", QStringLiteral("Start"), QString(), fra_gen, QRect(12, 50, 100, 28));
+      MakeButton(fra_gen, "cmd_start", QStringLiteral("Start"), QString(), QRect(12, 50, 100, 28));
   cmd_start->setEnabled(false);
-  cmd_cancel2 =
-      MakeButton("cmd_cancel2", QStringLiteral("Cancel / Restart"),
-                 QStringLiteral("Cancel run and restarts"), fra_gen, QRect(122, 50, 166, 28));
+  cmd_cancel2 = MakeButton(fra_gen, "cmd_cancel2", QStringLiteral("Cancel / Restart"),
+                           QStringLiteral("Cancel run and restarts"), QRect(122, 50, 166, 28));
   cmd_cancel2->setEnabled(false);
-  MakeLabel("Label4", QStringLiteral("Total number of genererations run:"), fra_gen,
+  MakeLabel(fra_gen, "Label4", QStringLiteral("Total number of genererations run:"),
             QRect(12, 92, 210, 24));
-  lbl_rungen = MakeLabel("lbl_rungen", QStringLiteral("0"), fra_gen, QRect(224, 92, 64, 24));
+  lbl_rungen = MakeLabel(fra_gen, "lbl_rungen", QStringLiteral("0"), QRect(224, 92, 64, 24));
   lbl_rungen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   auto* cmd_save_picture =
-      MakeButton("cmd_save_picture", QStringLiteral("Save Picture"),
-                 QStringLiteral("Save picture in a BMP file"), this, QRect(8, 412, 146, 32));
-  auto* cmd_save_file = MakeButton("cmd_save_file", QStringLiteral("Save File"),
-                                   QStringLiteral("Save calculated value in a ASCII file"), this,
-                                   QRect(162, 412, 146, 32));
+      MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
+                 QStringLiteral("Save picture in a BMP file"), QRect(8, 412, 146, 32));
+  auto* cmd_save_file =
+      MakeButton(this, "cmd_save_file", QStringLiteral("Save File"),
+                 QStringLiteral("Save calculated value in a ASCII file"), QRect(162, 412, 146, 32));
 
-  MakeLabel("Label1", QStringLiteral("Probabilities vector"), this, QRect(318, 4, 150, 20));
+  MakeLabel(this, "Label1", QStringLiteral("Probabilities vector"), QRect(318, 4, 150, 20));
   grd_vector = MakeGrid("grd_vector", this, QRect(318, 26, 150, 566));
-  MakeLabel("Label2", QStringLiteral("Transition matrix"), this, QRect(478, 322, 200, 20));
+  MakeLabel(this, "Label2", QStringLiteral("Transition matrix"), QRect(478, 322, 200, 20));
   grd_matrix = MakeGrid("grd_matrix", this, QRect(478, 344, 494, 248));
 
   pct_markov = new PlotWidget(QStringLiteral("pct_markov"), this);
@@ -162,13 +145,6 @@ void MarkovWindow::BuildControls() {
   connect(cmd_save_picture, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *pct_markov); });
   connect(cmd_save_file, &QPushButton::clicked, this, &MarkovWindow::SaveFile);
-  // Enter in a box does what the button of its step does, while that step is on.
-  connect(txt_n, &QLineEdit::returnPressed, this, [this] {
-    if (cmd_ok->isEnabled()) BuildChain();
-  });
-  connect(txt_gen, &QLineEdit::returnPressed, this, [this] {
-    if (cmd_start->isEnabled()) Start();
-  });
 }
 
 void MarkovWindow::BuildChain() {

@@ -4,8 +4,9 @@
 // the transition matrix into the window (shown in grd_matrix) and offers the
 // starting states in cmb_freq; the second "Ok" puts all probability on the
 // chosen state (grd_vector, pct_markov); "Start" advances that vector through
-// the matrix, redrawing the bar chart after every generation. The two cancel
-// buttons lead back to the first step. All state is the window's own.
+// the matrix and shows where it ends in the grid and the bar chart (nothing
+// repaints while the run blocks, so the steps between are not drawn). The two
+// cancel buttons lead back to the first step. All state is the window's own.
 
 #include <QWidget>
 #include <cstdint>

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <new>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#endif
+
 #include "flow/fstat_report.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
@@ -43,28 +46,6 @@ constexpr int kGenerationStep = 10;
 constexpr int kMaxCount = 32767;
 
 const QString kMemoryMessage = QStringLiteral("Not enough memory for this run. Please restart.");
-
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  return label;
-}
-
-QLineEdit* MakeBox(const char* name, const QString& text, QWidget* parent, const QRect& place) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(place);
-  return box;
-}
-
-QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent,
-                        const QRect& place) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  return button;
-}
 
 PlotWidget* MakePlot(const char* name, QWidget* parent, int left, const QColor& paper) {
   auto* plot = new PlotWidget(QString::fromLatin1(name), parent);
@@ -100,38 +81,39 @@ void FStatWindow::BuildControls() {
   const int label1 = 12, box1 = 172;
   const int label2 = box1 + kBoxWidth + kUpDownWidth + 20, box2 = label2 + 222;
   auto row = [](int k) { return kRowTop + k * kRowStep; };
-  MakeLabel("Label1", QStringLiteral("Number of nuclear loci"), frame,
+  MakeLabel(frame, "Label1", QStringLiteral("Number of nuclear loci"),
             QRect(label1, row(0), box1 - label1 - 4, kRowHeight));
-  MakeLabel("Label2", QStringLiteral("Population size"), frame,
+  MakeLabel(frame, "Label2", QStringLiteral("Population size"),
             QRect(label1, row(1), box1 - label1 - 4, kRowHeight));
-  MakeLabel("Label3", QStringLiteral("Number of populations"), frame,
+  MakeLabel(frame, "Label3", QStringLiteral("Number of populations"),
             QRect(label1, row(2), box1 - label1 - 4, kRowHeight));
-  MakeLabel("Label4", QStringLiteral("Generations to run"), frame,
+  MakeLabel(frame, "Label4", QStringLiteral("Generations to run"),
             QRect(label1, row(3), box1 - label1 - 4, kRowHeight));
-  MakeLabel("Label5", QStringLiteral("m "), frame,
+  MakeLabel(frame, "Label5", QStringLiteral("m "),
             QRect(label2, row(0), box2 - label2 - 4, kRowHeight));
-  MakeLabel("Label6", QStringLiteral("f"), frame,
+  MakeLabel(frame, "Label6", QStringLiteral("f"),
             QRect(label2, row(1), box2 - label2 - 4, kRowHeight));
-  MakeLabel("Label7", QStringLiteral("Initial frequency"), frame,
+  MakeLabel(frame, "Label7", QStringLiteral("Initial frequency"),
             QRect(label2, row(2), box2 - label2 - 4, kRowHeight));
-  MakeLabel("Label8", QStringLiteral("Number of populations to plot (drift)"), frame,
+  MakeLabel(frame, "Label8", QStringLiteral("Number of populations to plot (drift)"),
             QRect(label2, row(3), box2 - label2 - 4, kRowHeight));
 
-  txt_nloci =
-      MakeBox("txt_nloci", QStringLiteral("1"), frame, QRect(box1, row(0), kBoxWidth, kRowHeight));
-  txt_n = MakeBox("txt_n", QStringLiteral("10"), frame, QRect(box1, row(1), kBoxWidth, kRowHeight));
-  txt_pops =
-      MakeBox("txt_pops", QStringLiteral("200"), frame, QRect(box1, row(2), kBoxWidth, kRowHeight));
-  txt_gen =
-      MakeBox("txt_gen", QStringLiteral("50"), frame, QRect(box1, row(3), kBoxWidth, kRowHeight));
-  txt_m =
-      MakeBox("txt_m", QStringLiteral("0.1"), frame, QRect(box2, row(0), kBoxWidth, kRowHeight));
-  txt_f =
-      MakeBox("txt_f", QStringLiteral("-0.1"), frame, QRect(box2, row(1), kBoxWidth, kRowHeight));
-  txt_freq =
-      MakeBox("txt_freq", QStringLiteral("0.5"), frame, QRect(box2, row(2), kBoxWidth, kRowHeight));
-  txt_nplot =
-      MakeBox("txt_nplot", QStringLiteral("20"), frame, QRect(box2, row(3), kBoxWidth, kRowHeight));
+  txt_nloci = MakeBox(frame, "txt_nloci", QStringLiteral("1"), QString(),
+                      QRect(box1, row(0), kBoxWidth, kRowHeight));
+  txt_n = MakeBox(frame, "txt_n", QStringLiteral("10"), QString(),
+                  QRect(box1, row(1), kBoxWidth, kRowHeight));
+  txt_pops = MakeBox(frame, "txt_pops", QStringLiteral("200"), QString(),
+                     QRect(box1, row(2), kBoxWidth, kRowHeight));
+  txt_gen = MakeBox(frame, "txt_gen", QStringLiteral("50"), QString(),
+                    QRect(box1, row(3), kBoxWidth, kRowHeight));
+  txt_m = MakeBox(frame, "txt_m", QStringLiteral("0.1"), QString(),
+                  QRect(box2, row(0), kBoxWidth, kRowHeight));
+  txt_f = MakeBox(frame, "txt_f", QStringLiteral("-0.1"), QString(),
+                  QRect(box2, row(1), kBoxWidth, kRowHeight));
+  txt_freq = MakeBox(frame, "txt_freq", QStringLiteral("0.5"), QString(),
+                     QRect(box2, row(2), kBoxWidth, kRowHeight));
+  txt_nplot = MakeBox(frame, "txt_nplot", QStringLiteral("20"), QString(),
+                      QRect(box2, row(3), kBoxWidth, kRowHeight));
 
   // UpDown1 stands at the right edge of the generations box.
   auto* updown =
@@ -140,10 +122,10 @@ void FStatWindow::BuildControls() {
 
   const int buttons = box2 + kBoxWidth + 24;
   const int button_width = frame->width() - buttons - 12;
-  cmd_ok = MakeButton("cmd_ok", QStringLiteral("Ok"), frame,
+  cmd_ok = MakeButton(frame, "cmd_ok", QStringLiteral("Ok"), QString(),
                       QRect(buttons, row(0), button_width, kRowStep + kRowHeight));
   cmd_ok->setToolTip(QStringLiteral("Click here to start"));
-  auto* cmd_clear = MakeButton("cmd_clear", QStringLiteral("Clear fields"), frame,
+  auto* cmd_clear = MakeButton(frame, "cmd_clear", QStringLiteral("Clear fields"), QString(),
                                QRect(buttons, row(2), button_width, kRowStep + kRowHeight));
 
   const QColor paper = palette().color(QPalette::HighlightedText);
@@ -151,13 +133,13 @@ void FStatWindow::BuildControls() {
   pct_f = MakePlot("pct_f", this, kMargin + kPlotWidth + 8, paper);
 
   const int button = 110;
-  auto* cmd_clear_screen = MakeButton("cmd_clear_screen", QStringLiteral("Clear Screen"), this,
-                                      QRect(kMargin, kButtonTop, button, kButtonHeight));
+  auto* cmd_clear_screen = MakeButton(this, "cmd_clear_screen", QStringLiteral("Clear Screen"),
+                                      QString(), QRect(kMargin, kButtonTop, button, kButtonHeight));
   auto* cmd_savepic =
-      MakeButton("cmd_savepic", QStringLiteral("Save picture"), this,
+      MakeButton(this, "cmd_savepic", QStringLiteral("Save picture"), QString(),
                  QRect(kWindowWidth - kMargin - 2 * button - 8, kButtonTop, button, kButtonHeight));
   auto* cmd_savefile =
-      MakeButton("cmd_savefile", QStringLiteral("Save File"), this,
+      MakeButton(this, "cmd_savefile", QStringLiteral("Save File"), QString(),
                  QRect(kWindowWidth - kMargin - button, kButtonTop, button, kButtonHeight));
 
   SetHelpTopic(cmd_ok, 5);

@@ -31,14 +31,6 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const QRect& where
   return box;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const QRect& where) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(where);
-  return button;
-}
-
 }  // namespace
 
 ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent)
@@ -59,9 +51,10 @@ ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent)
     m_counts[i]->setGeometry(left + 46, 38, 64, 22);
     SetHelpTopic(m_counts[i], 2 + i);
   }
-  cmd_ok = AddButton(this, "cmd_ok", QStringLiteral("Ok"), QRect(380, 34, 76, 30));
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QString(), QRect(380, 34, 76, 30));
   cmd_ok->setToolTip(QStringLiteral("Click here to start"));
-  cmd_clear = AddButton(this, "cmd_clear", QStringLiteral("Clear"), QRect(466, 34, 76, 30));
+  cmd_clear =
+      MakeButton(this, "cmd_clear", QStringLiteral("Clear"), QString(), QRect(466, 34, 76, 30));
 
   auto* fra_results = new QGroupBox(QStringLiteral("Results"), this);
   fra_results->setObjectName(QStringLiteral("fra_results"));
@@ -100,8 +93,8 @@ ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent)
 
   AddLabel(this, QStringLiteral("d.f. = 1, Critical value 3.84"), QRect(300, 284, 240, 22),
            Qt::AlignRight | Qt::AlignVCenter);
-  cmd_saveValue =
-      AddButton(this, "cmd_saveValue", QStringLiteral("Save Values"), QRect(16, 284, 110, 30));
+  cmd_saveValue = MakeButton(this, "cmd_saveValue", QStringLiteral("Save Values"), QString(),
+                             QRect(16, 284, 110, 30));
   cmd_saveValue->setToolTip(QStringLiteral("Save calculated values"));
 
   SetHelpTopic(cmd_ok, 5);

@@ -16,15 +16,9 @@ constexpr int kChartSize = 380;
 constexpr int kChartLeft = 230;
 constexpr int kChartTop = 34;
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& where) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(where);
-  return label;
-}
-
 QLineEdit* AddBox(QWidget* parent, const char* name, const QString& caption, const char* tooltip,
                   int top, bool read_only) {
-  AddLabel(parent, caption, QRect(16, top, 60, 22));
+  MakeLabel(parent, QString(), caption, QRect(16, top, 60, 22));
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(80, top, 120, 22);
@@ -53,8 +47,8 @@ Quanti2Window::Quanti2Window(const ToolContext& context, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(kChartLeft + kChartSize + 14, kChartTop + kChartSize + 14);
 
-  auto* intro = AddLabel(
-      this,
+  auto* intro = MakeLabel(
+      this, QString(),
       QStringLiteral("Enter values for P(AA) and P(Aa) and click OK to plot population point"),
       QRect(16, 12, 190, 60));
   intro->setWordWrap(true);
@@ -71,8 +65,8 @@ Quanti2Window::Quanti2Window(const ToolContext& context, QWidget* parent)
   cmd_ok->setToolTip(QStringLiteral("Click here to plot the point"));
   cmd_ok->setGeometry(80, 290, 120, 30);
 
-  AddLabel(this, QStringLiteral("Curves represent frequencies at HWE"),
-           QRect(kChartLeft, 10, kChartSize, 20))
+  MakeLabel(this, QString(), QStringLiteral("Curves represent frequencies at HWE"),
+            QRect(kChartLeft, 10, kChartSize, 20))
       ->setAlignment(Qt::AlignCenter);
 
   pct_freqs = new PlotWidget(QStringLiteral("pct_freqs"), this);

@@ -7,6 +7,7 @@
 
 #include "mating/inbreeding.h"
 #include "mating/panmixia.h"
+#include "mating/ui/labelled_box.h"
 #include "mating/ui/result_labels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
@@ -15,30 +16,6 @@
 
 namespace maravel {
 
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const char* tooltip, const QRect& where) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (tooltip != nullptr) button->setToolTip(QString::fromLatin1(tooltip));
-  button->setGeometry(where);
-  return button;
-}
-
-QLineEdit* AddBox(QWidget* parent, const char* name, const QString& caption, const char* tooltip,
-                  int top) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(16, top, 50, 22);
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(QString::fromLatin1(tooltip));
-  box->setGeometry(70, top, 100, 22);
-  return box;
-}
-
-}  // namespace
-
 InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -46,9 +23,11 @@ InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(632, 482);
 
-  txt_p = AddBox(this, "txt_p", QStringLiteral("p"), "Enter the frequency of allele A", 14);
-  txt_f = AddBox(this, "txt_f", QStringLiteral("F"), "Enter the inbreeding coefficient", 44);
-  cmd_ok = AddButton(this, "cmd_ok", QStringLiteral("Ok"), nullptr, QRect(70, 76, 100, 28));
+  txt_p = AddLabelledBox(this, "txt_p", QStringLiteral("p"), 14, QString(),
+                         QStringLiteral("Enter the frequency of allele A"));
+  txt_f = AddLabelledBox(this, "txt_f", QStringLiteral("F"), 44, QString(),
+                         QStringLiteral("Enter the inbreeding coefficient"));
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QString(), QRect(70, 76, 100, 28));
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -70,12 +49,12 @@ InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
   SetPanmixiaScale(*pct_triangle);
   DrawPanmixiaTriangle(*pct_triangle);
 
-  cmd_save = AddButton(this, "cmd_save", QStringLiteral("Save File"),
-                       "Saves the calculated values in an ASCII file", QRect(196, 442, 130, 30));
-  cmd_clear = AddButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears the screen",
-                        QRect(341, 442, 130, 30));
-  cmd_save_picture = AddButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
-                               "Saves the picture in a BMP file", QRect(486, 442, 130, 30));
+  cmd_save = MakeButton(this, "cmd_save", QStringLiteral("Save File"),
+                        "Saves the calculated values in an ASCII file", QRect(196, 442, 130, 30));
+  cmd_clear = MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears the screen",
+                         QRect(341, 442, 130, 30));
+  cmd_save_picture = MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
+                                "Saves the picture in a BMP file", QRect(486, 442, 130, 30));
 
   SetHelpTopic(cmd_ok, 5);
   SetHelpTopic(cmd_save_picture, 6);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "mating/panmixia.h"
+#include "mating/ui/labelled_box.h"
 #include "mating/ui/result_labels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
@@ -16,30 +17,6 @@
 
 namespace maravel {
 
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const char* tooltip, const QRect& where) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (tooltip != nullptr) button->setToolTip(QString::fromLatin1(tooltip));
-  button->setGeometry(where);
-  return button;
-}
-
-QLineEdit* AddBox(QWidget* parent, const char* name, const QString& caption, const char* tooltip,
-                  int top) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(16, top, 50, 22);
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(QString::fromLatin1(tooltip));
-  box->setGeometry(70, top, 100, 22);
-  return box;
-}
-
-}  // namespace
-
 PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -47,11 +24,11 @@ PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(632, 482);
 
-  txt_d =
-      AddBox(this, "txt_d", QStringLiteral("P(AA)"), "Enter the frequency of AA individuals", 14);
-  txt_h =
-      AddBox(this, "txt_h", QStringLiteral("P(Aa)"), "Enter the frequency of Aa individuals", 44);
-  cmd_ok = AddButton(this, "cmd_ok", QStringLiteral("Ok"), nullptr, QRect(70, 76, 100, 28));
+  txt_d = AddLabelledBox(this, "txt_d", QStringLiteral("P(AA)"), 14, QString(),
+                         QStringLiteral("Enter the frequency of AA individuals"));
+  txt_h = AddLabelledBox(this, "txt_h", QStringLiteral("P(Aa)"), 44, QString(),
+                         QStringLiteral("Enter the frequency of Aa individuals"));
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QString(), QRect(70, 76, 100, 28));
 
   fra_values = new QGroupBox(this);
   fra_values->setObjectName(QStringLiteral("fra_values"));
@@ -73,21 +50,23 @@ PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
   pct_triangle->SetCrossCursor(true);
   SetPanmixiaScale(*pct_triangle);
 
-  cmd_save = AddButton(this, "cmd_save", QStringLiteral("Save File"),
-                       "Saves the calculated values in an ASCII file", QRect(196, 442, 130, 30));
+  cmd_save = MakeButton(this, "cmd_save", QStringLiteral("Save File"),
+                        "Saves the calculated values in an ASCII file", QRect(196, 442, 130, 30));
   // The window writes no report.
   cmd_save->setEnabled(false);
-  cmd_clear = AddButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears the screen",
-                        QRect(341, 442, 130, 30));
-  cmd_save_picture = AddButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
-                               "Saves the picture in a BMP file", QRect(486, 442, 130, 30));
+  cmd_clear = MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears the screen",
+                         QRect(341, 442, 130, 30));
+  cmd_save_picture = MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
+                                "Saves the picture in a BMP file", QRect(486, 442, 130, 30));
 
   connect(txt_d, &QLineEdit::returnPressed, this, [this] { txt_h->setFocus(); });
   connect(txt_h, &QLineEdit::returnPressed, this, [this] { Ok(); });
   connect(cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(cmd_clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
-  connect(cmd_save_picture, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_triangle); });
+  connect(cmd_save_picture, &QPushButton::clicked, this, [this] {
+    SavePictureCommand(m_context.interaction, *pct_triangle, kAppTitle,
+                       QStringLiteral("Save (Panmixia)"));
+  });
   connect(pct_triangle, &PlotWidget::MouseMove, this, [this](double x, double) {
     pct_triangle->SetToolTip(PanmixiaPointerText(x, LocaleDecimal()));
   });

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "mating/ui/labelled_box.h"
 #include "mating/ui/result_labels.h"
 #include "mating/xlinked.h"
 #include "plot/ui/plot_widget.h"
@@ -15,29 +16,6 @@
 
 namespace maravel {
 
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const char* tooltip, const QRect& where) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (tooltip != nullptr) button->setToolTip(QString::fromLatin1(tooltip));
-  button->setGeometry(where);
-  return button;
-}
-
-QLineEdit* AddBox(QWidget* parent, const char* name, const QString& caption, const QString& text,
-                  int top) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(16, top, 50, 22);
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(70, top, 100, 22);
-  return box;
-}
-
-}  // namespace
-
 XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_state(context.state.xlinked()) {
   setObjectName(QString::fromLatin1(kFormName));
@@ -45,10 +23,10 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 9));
   setFixedSize(752, 474);
 
-  txt_pf = AddBox(this, "txt_pf", QStringLiteral("pf(A)"), QStringLiteral("1"), 14);
+  txt_pf = AddLabelledBox(this, "txt_pf", QStringLiteral("pf(A)"), 14, QStringLiteral("1"));
   txt_pf->setToolTip(QStringLiteral("Enter the allele A frequency among females"));
-  txt_pm = AddBox(this, "txt_pm", QStringLiteral("pm(A)"), QStringLiteral("0"), 44);
-  cmd_ok = AddButton(this, "cmd_ok", QStringLiteral("Ok"), nullptr, QRect(70, 76, 100, 28));
+  txt_pm = AddLabelledBox(this, "txt_pm", QStringLiteral("pm(A)"), 44, QStringLiteral("0"));
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QString(), QRect(70, 76, 100, 28));
 
   fra_values = new QGroupBox(this);
   fra_values->setObjectName(QStringLiteral("fra_values"));
@@ -77,12 +55,12 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
   delta_caption->setAlignment(Qt::AlignCenter);
   SetXLinkedScales(*pct_xlinked, *pct_xdelta);
 
-  cmd_save = AddButton(this, "cmd_save", QStringLiteral("Save File"),
-                       "Saves calculated values in an ASCII file", QRect(460, 356, 130, 30));
-  cmd_save_picture = AddButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
-                               "Saves the graph in a BMP file", QRect(606, 356, 130, 30));
-  cmd_clear = AddButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears screen",
-                        QRect(460, 396, 130, 30));
+  cmd_save = MakeButton(this, "cmd_save", QStringLiteral("Save File"),
+                        "Saves calculated values in an ASCII file", QRect(460, 356, 130, 30));
+  cmd_save_picture = MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
+                                "Saves the graph in a BMP file", QRect(606, 356, 130, 30));
+  cmd_clear = MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears screen",
+                         QRect(460, 396, 130, 30));
 
   SetHelpTopic(cmd_ok, 5);
   SetHelpTopic(cmd_save_picture, 6);

@@ -21,9 +21,9 @@ QString SaveTextDialog(Interaction& interaction) {
       FileDialogRequest{QStringLiteral("Text Files(*.txt)|*.txt"), QStringLiteral("txt")});
 }
 
-QString SavePictureDialog(Interaction& interaction) {
+QString SavePictureDialog(Interaction& interaction, const QString& title) {
   return interaction.SaveFileName(
-      FileDialogRequest{QStringLiteral("Pictures(*.bmp)|*.bmp"), QStringLiteral("bmp")});
+      FileDialogRequest{QStringLiteral("Pictures(*.bmp)|*.bmp"), QStringLiteral("bmp"), title});
 }
 
 QString OpenFileDialog(Interaction& interaction, const QString& filter,
@@ -59,8 +59,9 @@ bool SaveReportCommand(Interaction& interaction, bool has_run,
   return WriteReportFile(interaction, path, make_report(), title);
 }
 
-bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title) {
-  const QString path = SavePictureDialog(interaction);
+bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title,
+                        const QString& dialog_title) {
+  const QString path = SavePictureDialog(interaction, dialog_title);
   if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
   QString reason;
   if (!surface.SaveAsBitmap(path, &reason)) {

@@ -12,7 +12,7 @@ class PlotWidget;
 
 // The file dialogs every tool uses.
 QString SaveTextDialog(Interaction& interaction);
-QString SavePictureDialog(Interaction& interaction);
+QString SavePictureDialog(Interaction& interaction, const QString& title = QString());
 QString OpenFileDialog(Interaction& interaction, const QString& filter,
                        const QString& default_extension);
 
@@ -31,6 +31,6 @@ bool SaveReportCommand(Interaction& interaction, bool has_run,
 // The common "Save picture": the picture dialog, then the surface as a BMP
 // when it is visible. True when a picture was written.
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
-                        const QString& title = kAppTitle);
+                        const QString& title = kAppTitle, const QString& dialog_title = QString());
 
 }  // namespace maravel

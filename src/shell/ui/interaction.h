@@ -9,6 +9,7 @@ enum class MessageKind { Warning, Information, Plain };
 struct FileDialogRequest {
   QString filter;            // as "Text Files(*.txt)|*.txt"
   QString defaultExtension;  // as "txt"
+  QString title = {};        // the dialog's own title; empty: "Save As" or "Open"
 };
 
 // Every modal exchange with the user. The program uses QtInteraction; tests

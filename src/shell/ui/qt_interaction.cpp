@@ -14,10 +14,17 @@ QString QtNameFilters(const QString& filter) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts[i].trimmed();
-    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    QStringList patterns;
+    for (const QString& pattern : QString(parts[i + 1])
+                                      .replace(QLatin1Char(';'), QLatin1Char(' '))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      // "*.*" means every file; here it would hide the many files without a dot.
+      patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+    }
+    if (patterns.isEmpty()) continue;
     const qsizetype paren = description.indexOf(QLatin1Char('('));
     if (paren >= 0) description = description.left(paren).trimmed();
-    filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    filters << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
   }
   if (filters.isEmpty()) filters << QStringLiteral("All Files (*)");
   return filters.join(QStringLiteral(";;"));
@@ -32,7 +39,9 @@ void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QSt
 }
 
 QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(m_parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  QString title = request.title;
+  if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
+  QFileDialog dialog(m_parent, title);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtNameFilters(request.filter));

@@ -1,7 +1,9 @@
 #include "shell/ui/window_helpers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,6 +21,32 @@ constexpr int kCaptionPixels = 26;
 QSize FormClientSize(int width_twips, int height_twips) {
   return QSize(Twips(width_twips) - 2 * kBorderPixels,
                Twips(height_twips) - 2 * kBorderPixels - kCaptionPixels);
+}
+
+namespace {
+
+template <class W>
+W* Place(W* control, const QString& name, const QString& tip, const QRect& place) {
+  if (!name.isEmpty()) control->setObjectName(name);
+  if (!tip.isEmpty()) control->setToolTip(tip);
+  if (place.isValid()) control->setGeometry(place);
+  return control;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+  return Place(new QLabel(text, parent), name, QString(), place);
+}
+
+QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text, const QString& tip,
+                   const QRect& place) {
+  return Place(new QLineEdit(text, parent), name, tip, place);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tip, const QRect& place) {
+  return Place(new QPushButton(caption, parent), name, tip, place);
 }
 
 void SetHelpTopic(QWidget* control, int topic_id) { control->setProperty(kHelpProperty, topic_id); }

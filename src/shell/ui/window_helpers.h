@@ -8,7 +8,9 @@
 
 #include "shell/ui/interaction.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace maravel {
@@ -21,6 +23,15 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 // The client area of a fixed-border window whose outer size is given in twips
 // (the outer size counts the title bar and the borders).
 QSize FormClientSize(int width_twips, int height_twips);
+
+// Controls carry the names the system gives them, their tooltip where they
+// have one, and their place in the parent.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
+                  const QRect& place = QRect());
+QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text,
+                   const QString& tip = QString(), const QRect& place = QRect());
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tip = QString(), const QRect& place = QRect());
 
 // Context help: F1 on a control shows the help page of its topic id.
 void SetHelpTopic(QWidget* control, int topic_id);

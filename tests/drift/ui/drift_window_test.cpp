@@ -52,6 +52,7 @@ TEST_F(DriftWindowTest, OpensWithTheDefaultsAndHiddenFrames) {
   EXPECT_EQ(HelpTopic(Box("txt_population")), 25);
   EXPECT_EQ(HelpTopic(Box("txt_v")), 32);
   EXPECT_EQ(HelpTopic(Button("cmd_clear_screen")), 8);
+  EXPECT_DOUBLE_EQ(app.Find<PlotWidget>("pct_drift")->font().pointSizeF(), 8.25);
 }
 
 TEST_F(DriftWindowTest, MenuItemsSetTheFlagsAndShowTheFrames) {

@@ -52,6 +52,8 @@ TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
   EXPECT_EQ(Button("cmd_save_pic")->toolTip(), "Saves the picture in a BMP file");
   EXPECT_FALSE(Button("cmd_savefile")->isEnabled());
   EXPECT_EQ(window->effectiveSize(), 0);
+  EXPECT_EQ(Plot()->font().family(), "Arial");
+  EXPECT_EQ(Plot()->font().pointSizeF(), 8.25);
   // The spinner is bound to no box.
   app.Find<QToolButton>("UpDown1_up")->click();
   app.Find<QToolButton>("UpDown1_down")->click();

@@ -62,6 +62,7 @@ TEST_F(MullerWindowTest, OpensWithTheDefaultsAndNoPickList) {
   EXPECT_TRUE(app.Find<QLabel>("lbl_pick")->isHidden());
   EXPECT_TRUE(Pick()->isHidden());
   EXPECT_EQ(Pick()->placeholderText(), "Pick a generation");
+  EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->font().pointSizeF(), 8.25);
   // "Clear fields" does nothing.
   Button("cmd_clear")->click();
   EXPECT_EQ(Box("txt_haploid")->text(), "20");

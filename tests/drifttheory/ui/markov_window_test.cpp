@@ -81,6 +81,11 @@ TEST_F(MarkovWindowTest, OpensAtTheFirstStep) {
   for (const auto& [name, id] : topics) {
     EXPECT_EQ(HelpTopic(app.Find<QWidget>(name)), id) << name;
   }
+  // Only the buttons move the steps on; Enter in the box does not.
+  Box("txt_n")->setText("2");
+  QTest::keyClick(Box("txt_n"), Qt::Key_Return);
+  EXPECT_EQ(List()->count(), 0);
+  EXPECT_TRUE(Button("cmd_ok")->isEnabled());
 }
 
 TEST_F(MarkovWindowTest, OneIndividualThroughAllThreeSteps) {

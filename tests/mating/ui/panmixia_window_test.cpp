@@ -181,6 +181,7 @@ TEST(PanmixiaWindowTest, PointerReadOutAndPicture) {
   QTest::mouseClick(w.app.Find<QPushButton>("cmd_save_picture"), Qt::LeftButton);
   ASSERT_EQ(w.app.io.save_requests.size(), 1u);
   EXPECT_EQ(w.app.io.save_requests[0].filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(w.app.io.save_requests[0].title, "Save (Panmixia)");
   EXPECT_TRUE(AppHarness::ReadFile(path).startsWith("BM"));
 }
 

@@ -430,6 +430,7 @@ TEST(MolWindowTest, ClustalWAlignsFilesWithAwkwardNames) {
       {"-x; touch pwned; `touch pwned` $(touch pwned).fa",
        "-x; touch pwned; `touch pwned` $(touch pwned).gde"},
       {"ab", "ab.gde"},
+      {"-outfile=x -infile=y.fas", "-outfile=x -infile=y.gde"},
   };
   for (const auto& [name, aligned_name] : names) {
     SCOPED_TRACE(name);
