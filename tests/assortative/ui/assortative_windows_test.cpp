@@ -262,6 +262,20 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   EXPECT_NEAR(app.state.assortative().AssortHistoryAA[1], 0.181818, 1e-6);
   EXPECT_EQ(app.state.assortative().AssortGroupLabel, "sterile AA.AA Aa.Aa aa.aa");
   EXPECT_EQ(app.state.assortative().AssortRunCounter, 2);
+
+  // Closing the window resets the marks and the companion buttons; the shared
+  // history and the run count stay.
+  qobject_cast<QMdiSubWindow*>(w.form->parentWidget())->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Assort again(app, "mnu_assortative_forbidden", "frm_assort");
+  ASSERT_NE(again.form, nullptr);
+  for (int k = 1; k <= 9; ++k) EXPECT_TRUE(again.CircleFilled(k)) << k;
+  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(again.form)->RestrictedModelType(), 0);
+  EXPECT_FALSE(again.Find<QPushButton>("cmd_cartesian")->isEnabled());
+  EXPECT_FALSE(again.Find<QPushButton>("cmd_equilibrium")->isEnabled());
+  EXPECT_TRUE(again.Find<QLineEdit>("txt_d")->text().isEmpty());
+  EXPECT_EQ(app.state.assortative().AssortRunCounter, 2);
+  EXPECT_TRUE(app.state.assortative().HasHistory());
 }
 
 TEST(RestrictedMatingWindowTest, RefusedInputsEmptyTheirBoxes) {
