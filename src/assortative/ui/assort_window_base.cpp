@@ -178,25 +178,7 @@ void AssortWindowBase::Ok() {
 
   const double d = ReadBox(txt_d);
   const double h = ReadBox(txt_h);
-  if (txt_d->text().isEmpty()) txt_d->setText(QStringLiteral("0"));
-  if (txt_h->text().isEmpty()) txt_h->setText(QStringLiteral("0"));
-  switch (ShowGenotypeCheck(m_context.interaction, d, h)) {
-    case 0:
-      break;
-    case 1:
-      txt_d->clear();
-      txt_d->setFocus();
-      return;
-    case 2:
-      txt_h->clear();
-      txt_h->setFocus();
-      return;
-    default:
-      txt_d->clear();
-      txt_h->clear();
-      txt_d->setFocus();
-      return;
-  }
+  if (!CheckGenotypeBoxes(m_context.interaction, txt_d, txt_h)) return;
   // The box is read-only and follows the spinner, so it always holds 0..10000.
   const int generations = RoundToInt32(ReadBox(txt_gentorun)).value_or(0);
 

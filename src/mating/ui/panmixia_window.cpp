@@ -105,26 +105,7 @@ void PanmixiaWindow::Ok() {
   const double d = ReadBox(txt_d);
   const double h = ReadBox(txt_h);
   const double p = h / 2 + d;
-  if (txt_d->text().isEmpty()) txt_d->setText(QStringLiteral("0"));
-  if (txt_h->text().isEmpty()) txt_h->setText(QStringLiteral("0"));
-
-  switch (ShowGenotypeCheck(m_context.interaction, d, h)) {
-    case 0:
-      break;
-    case 1:
-      txt_d->clear();
-      txt_d->setFocus();
-      return;
-    case 2:
-      txt_h->clear();
-      txt_h->setFocus();
-      return;
-    default:
-      txt_d->clear();
-      txt_h->clear();
-      txt_d->setFocus();
-      return;
-  }
+  if (!CheckGenotypeBoxes(m_context.interaction, txt_d, txt_h)) return;
 
   PlotInitialGenotypes(*pct_triangle, p, h);
   PlotPanmicticGenotypes(*pct_triangle, p, h);

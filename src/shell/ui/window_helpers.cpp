@@ -82,4 +82,28 @@ int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozy
   return result.code;
 }
 
+bool CheckGenotypeBoxes(Interaction& interaction, QLineEdit* txt_d, QLineEdit* txt_h) {
+  const double d = ReadBox(txt_d);
+  const double h = ReadBox(txt_h);
+  if (txt_d->text().isEmpty()) txt_d->setText(QStringLiteral("0"));
+  if (txt_h->text().isEmpty()) txt_h->setText(QStringLiteral("0"));
+  switch (ShowGenotypeCheck(interaction, d, h)) {
+    case 0:
+      return true;
+    case 1:
+      txt_d->clear();
+      txt_d->setFocus();
+      return false;
+    case 2:
+      txt_h->clear();
+      txt_h->setFocus();
+      return false;
+    default:
+      txt_d->clear();
+      txt_h->clear();
+      txt_d->setFocus();
+      return false;
+  }
+}
+
 }  // namespace maravel

@@ -52,4 +52,9 @@ char LocaleDecimal();
 int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,
                       const QString& title = kAppTitle);
 
+// The mating windows' check of their P(AA) and P(Aa) boxes: an empty box
+// shows the 0 it reads as; a refused value is told, its box emptied (both for
+// a sum over 1) and the focus put there. True when the pair is valid.
+bool CheckGenotypeBoxes(Interaction& interaction, QLineEdit* txt_d, QLineEdit* txt_h);
+
 }  // namespace maravel
