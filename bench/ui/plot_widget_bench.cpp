@@ -59,7 +59,8 @@ void BM_DriftPolylines(benchmark::State& state) {
   state.counters["device_pixel_ratio"] = surface.devicePixelRatioF();
 }
 // 3,000,000 segments in 1000 polylines; then wider lines: up to 4 device pixels
-// they are drawn in one-pixel passes, beyond that by Qt's stroker.
+// they are written into the image in one-pixel passes, beyond that drawn by
+// Qt's stroker. QT_SCALE_FACTOR=2 shows the cost on a scaled screen.
 BENCHMARK(BM_DriftPolylines)
     ->Args({1000, 3000, 1})
     ->Args({100, 3000, 2})

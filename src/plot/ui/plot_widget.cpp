@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "plot/ui/thin_lines.h"
+
 namespace maravel {
 namespace {
 
@@ -59,68 +61,6 @@ bool ClipSegment(const QRectF& r, PlotPoint& a, PlotPoint& b) {
   if (t1 < 1) b = PlotPoint{start.x + t1 * dx, start.y + t1 * dy};
   if (t0 > 0) a = PlotPoint{start.x + t0 * dx, start.y + t0 * dy};
   return true;
-}
-
-// QPainter counts points in an int.
-void DrawPolylinePoints(QPainter& painter, const QPointF* points, std::size_t count) {
-  constexpr std::size_t kChunk = std::size_t{1} << 24;
-  while (count > kChunk) {
-    painter.drawPolyline(points, static_cast<int>(kChunk));
-    points += kChunk - 1;
-    count -= kChunk - 1;
-  }
-  if (count >= 2) painter.drawPolyline(points, static_cast<int>(count));
-}
-
-// `end` moved on along the main axis, away from `inner`, by `below` pixels
-// when that leads towards lower coordinates and by `above` otherwise; an end
-// with no direction goes towards `sign`.
-QPointF Stretched(QPointF end, QPointF inner, int below, int above, bool horizontal, int sign) {
-  const QPointF out = end - inner;
-  const double along = horizontal ? out.x() : out.y();
-  const int direction = along < 0 ? -1 : along > 0 ? 1 : sign;
-  const int amount = direction < 0 ? below : above;
-  if (amount == 0) return end;
-  if (along == 0) {
-    return end + (horizontal ? QPointF(direction * amount, 0) : QPointF(0, direction * amount));
-  }
-  return end + out * (amount / std::abs(along));
-}
-
-// A line `passes` pixels wide as as many one-pixel lines side by side, shifted
-// across the main direction of each stretch, whose ends are lengthened to
-// cover the square the width spans: Qt's one-pixel lines are several times
-// faster than its wide strokes. `points` is scratch and comes back unchanged.
-void DrawThick(QPainter& painter, QPointF* points, std::size_t count, int passes) {
-  if (passes <= 1) {
-    DrawPolylinePoints(painter, points, count);
-    return;
-  }
-  auto flat = [&](std::size_t i) {
-    return std::abs(points[i + 1].x() - points[i].x()) >=
-           std::abs(points[i + 1].y() - points[i].y());
-  };
-  // The pixels a pen of this width covers around its line, as QPen does.
-  const int before = passes / 2;
-  const int after = passes - before - 1;
-  std::size_t start = 0;
-  while (start + 1 < count) {
-    const bool horizontal = flat(start);
-    std::size_t end = start + 1;
-    while (end + 1 < count && flat(end) == horizontal) ++end;
-    const QPointF first_point = points[start];
-    const QPointF last_point = points[end];
-    points[start] = Stretched(first_point, points[start + 1], before, after, horizontal, -1);
-    points[end] = Stretched(last_point, points[end - 1], before, after, horizontal, 1);
-    for (int k = -before; k <= after; ++k) {
-      painter.setTransform(QTransform::fromTranslate(horizontal ? 0 : k, horizontal ? k : 0));
-      DrawPolylinePoints(painter, points + start, end - start + 1);
-    }
-    points[start] = first_point;
-    points[end] = last_point;
-    start = end;
-  }
-  painter.resetTransform();
 }
 
 }  // namespace
@@ -211,7 +151,7 @@ PlotWidget::Mapping PlotWidget::UserMapping() const {
   return Mapping{m_left, m_top, m_image.width() / m_width, m_image.height() / m_height, shift};
 }
 
-void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>& points,
+void PlotWidget::StrokePolyline(thin_lines::LineSink& sink, const std::vector<PlotPoint>& points,
                                 const Mapping& mapping, int passes) {
   if (points.size() < 2) return;
   // A scale of zero width or height shows nothing.
@@ -228,7 +168,7 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
     near = near && bounds.contains(m_points.back());
   }
   if (near) {
-    DrawThick(painter, m_points.data(), m_points.size(), passes);
+    thin_lines::DrawThick(sink, m_points.data(), m_points.size(), passes);
     return;
   }
   // Some point lies far off: cut the path where it leaves the bounds, before
@@ -239,7 +179,7 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
           .normalized();
   std::vector<QPointF> run;
   auto flush = [&] {
-    DrawThick(painter, run.data(), run.size(), passes);
+    thin_lines::DrawThick(sink, run.data(), run.size(), passes);
     run.clear();
   };
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -259,17 +199,28 @@ void PlotWidget::StrokePolyline(QPainter& painter, const std::vector<PlotPoint>&
   flush();
 }
 
-int PlotWidget::SetLinePen(QPainter& painter, const QColor& color) const {
+void PlotWidget::StrokeLines(const std::vector<PlotPoint>& points, const QColor& color) {
   const int width = static_cast<int>(PenWidth());
+  if (width <= kMaxLinePasses && !m_painter_thin_lines &&
+      thin_lines::ImageLines::Supports(m_image)) {
+    thin_lines::ImageLines lines(m_image, color.rgb());
+    StrokePolyline(lines, points, UserMapping(), width);
+    return;
+  }
+  QPainter painter;
+  BeginDrawing(painter, false);
+  int passes = 1;
   if (width <= kMaxLinePasses) {
     // Qt's fast path for thin aliased lines; square caps keep both end pixels.
     painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    return width;
+    passes = width;
+  } else {
+    // Curves are thousands of tiny segments: round joins would cost three
+    // times as much as bevelled ones and look the same.
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
   }
-  // Curves are thousands of tiny segments: round joins would cost three
-  // times as much as bevelled ones and look the same.
-  painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-  return 1;
+  thin_lines::PainterLines lines(painter);
+  StrokePolyline(lines, points, UserMapping(), passes);
 }
 
 void PlotWidget::SetUserScale(double left, double top, double width, double height) {
@@ -291,10 +242,7 @@ void PlotWidget::ClearSurface() {
 void PlotWidget::DrawLine(double x1, double y1, double x2, double y2, Color color) {
   if (PrepareImage()) {
     m_path.assign({PlotPoint{x1, y1}, PlotPoint{x2, y2}});
-    QPainter painter;
-    BeginDrawing(painter, false);
-    const int passes = SetLinePen(painter, ToQColor(color.value_or(m_fore)));
-    StrokePolyline(painter, m_path, UserMapping(), passes);
+    StrokeLines(m_path, ToQColor(color.value_or(m_fore)));
     Drawn();
   }
   m_x = x2;
@@ -310,10 +258,7 @@ void PlotWidget::DrawPolyline(std::span<const PlotPoint> points, Color color) {
     m_path.reserve(points.size() + 1);
     m_path.push_back(PlotPoint{m_x, m_y});
     m_path.insert(m_path.end(), points.begin(), points.end());
-    QPainter painter;
-    BeginDrawing(painter, false);
-    const int passes = SetLinePen(painter, ToQColor(color.value_or(m_fore)));
-    StrokePolyline(painter, m_path, UserMapping(), passes);
+    StrokeLines(m_path, ToQColor(color.value_or(m_fore)));
     Drawn();
   }
   m_x = points.back().x;
@@ -425,7 +370,8 @@ void PlotWidget::DrawCircle(double cx, double cy, double radius, Color color) {
       const double angle = middle - half_span + 2 * half_span * i / kArcSegments;
       m_path.push_back(PlotPoint{c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)});
     }
-    StrokePolyline(painter, m_path, Mapping{}, 1);
+    thin_lines::PainterLines lines(painter);
+    StrokePolyline(lines, m_path, Mapping{}, 1);
   }
   Drawn();
 }

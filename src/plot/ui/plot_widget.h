@@ -19,6 +19,10 @@ class QPainter;
 class QRectF;
 
 namespace maravel {
+namespace thin_lines {
+class LineSink;
+}
+struct PlotWidgetInternals;
 
 class PlotWidget : public QWidget, public PlotSurface {
   Q_OBJECT
@@ -113,10 +117,10 @@ class PlotWidget : public QWidget, public PlotSurface {
   QRectF DrawingBounds() const;
   // The draw width in whole device pixels.
   double PenWidth() const;
-  // How many side-by-side one-pixel passes a line takes; 1 also when the pen
-  // is wide enough to draw it whole.
-  int SetLinePen(QPainter& painter, const QColor& color) const;
-  void StrokePolyline(QPainter& painter, const std::vector<PlotPoint>& points,
+  // Lines up to a few device pixels wide are written straight into the image
+  // in one-pixel passes, wider ones go to Qt's stroker.
+  void StrokeLines(const std::vector<PlotPoint>& points, const QColor& color);
+  void StrokePolyline(thin_lines::LineSink& sink, const std::vector<PlotPoint>& points,
                       const Mapping& mapping, int passes);
 
   // Device pixels; its own pixel ratio stays 1 so that painters on it work in
@@ -130,6 +134,9 @@ class PlotWidget : public QWidget, public PlotSurface {
   Rgb m_back{255, 255, 255};
   bool m_blank = true;
   bool m_left_pressed = false;
+  // Thin lines through QPainter as well, to check the image writer against it.
+  bool m_painter_thin_lines = false;
+  friend struct PlotWidgetInternals;
   // Reused so that polylines do not allocate.
   std::vector<PlotPoint> m_path;
   std::vector<QPointF> m_points;

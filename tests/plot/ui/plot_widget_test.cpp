@@ -10,10 +10,19 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "plot/ui/thin_lines.h"
+
 namespace maravel {
+
+struct PlotWidgetInternals {
+  static void UsePainterForThinLines(PlotWidget& w, bool on) { w.m_painter_thin_lines = on; }
+};
+
 namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
@@ -334,6 +343,145 @@ TEST_F(PlotWidgetTest, DrawingSurvivesHidingShowingAndResizing) {
   EXPECT_EQ(At(150, 50), kBlack);
   EXPECT_EQ(At(450, 50), qRgb(255, 255, 0));
   EXPECT_EQ(w.LogicalImage().size(), QSize(500, 200));
+}
+
+// The image writer must put thin lines exactly where QPainter does.
+
+// Where the first two images differ, for the failure message.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): painter " +
+               std::to_string(a.pixel(x, y) & 0xffffff) + ", writer " +
+               std::to_string(b.pixel(x, y) & 0xffffff);
+      }
+    }
+  }
+  return "none";
+}
+
+struct ThinPath {
+  std::string name;
+  std::vector<QPointF> points;
+};
+
+// Polylines in device pixels on a 61 × 47 image, of every kind the widget
+// hands on: each direction and slope, steps shorter than a pixel, ends on
+// pixel edges and centres, turns, and runs that leave and re-enter the image.
+std::vector<ThinPath> ThinPaths() {
+  std::vector<ThinPath> paths = {
+      {"horizontal", {{3, 5}, {40, 5}}},
+      {"horizontal backwards", {{40.5, 9.5}, {3.5, 9.5}}},
+      {"vertical", {{7, 2}, {7, 40}}},
+      {"vertical upwards", {{7.25, 40.75}, {7.25, 2.25}}},
+      {"diagonal", {{2, 2}, {30, 30}}},
+      {"antidiagonal", {{30, 2}, {2, 30}}},
+      {"steep", {{10.3, 1.2}, {14.8, 44.6}}},
+      {"shallow", {{1.1, 20.7}, {58.4, 24.1}}},
+      {"zero length", {{12, 12}, {12, 12}}},
+      {"zero length off centre", {{12.6, 12.3}, {12.6, 12.3}}},
+      {"repeated points", {{5, 5}, {5, 5}, {20, 5}, {20, 5}, {20, 30}}},
+      {"tiny steps", {{5, 5}, {5.01, 5.2}, {5.02, 5.4}, {5.2, 5.9}, {5.9, 6.1}, {6.3, 7.7}}},
+      {"back and forth", {{5, 20}, {30, 20}, {10, 20}, {10, 40}, {10, 25}}},
+      {"zigzag", {{1, 1}, {3, 2}, {5, 1}, {7, 3}, {9, 1}, {9, 4}, {6, 6}, {6, 3}}},
+      {"crossing the left edge", {{-3.5, 10}, {20, 14.2}}},
+      {"crossing every edge", {{-5, -5}, {66, 10}, {30, 52}, {-4, 30}, {30, -3}}},
+      {"along the edges", {{0, 0}, {60, 0}, {60, 46}, {0, 46}, {0, 0}}},
+      {"just outside", {{-1, -1}, {61, -1}, {61.9, 47.9}, {-0.9, 47}}},
+      {"outside, crossing a corner", {{-6, 3}, {3, -6}}},
+      {"entirely outside", {{-6, -6}, {70, -4}}},
+      {"half pixels", {{0.5, 0.5}, {10.5, 3.5}, {11.5, 20.5}, {1.5, 21.5}}},
+      {"ends just short of pixel edges",
+       {{3.999, 4.001}, {20.001, 7.999}, {20.0005, 30.4999}, {19.5, 30.5}}},
+  };
+  std::uint64_t state = 2024;
+  auto next = [&] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 11) / 9007199254740992.0;
+  };
+  for (int i = 0; i < 250; ++i) {
+    ThinPath path{"random " + std::to_string(i), {}};
+    const int kind = i % 5;
+    QPointF p(next() * 61, next() * 47);
+    for (int j = 0; j < 40; ++j) {
+      path.points.push_back(p);
+      if (kind == 0) {  // a drifting frequency: whole steps of a pixel or less
+        p += QPointF(next() < 0.8 ? 1 : 0.25, next() < 0.5 ? -1 : 1);
+      } else if (kind == 1) {  // many generations to a pixel, on a scaled screen too
+        const double scale = i % 2 == 0 ? 1 : 2;
+        p += QPointF(0.151 * scale, (next() < 0.5 ? -1 : 1) * scale);
+      } else if (kind == 2) {  // fractional steps of any direction
+        p += QPointF(next() * 6 - 3, next() * 6 - 3);
+      } else if (kind == 3) {  // steps shorter than a pixel
+        p += QPointF(next() * 1.4 - 0.7, next() * 1.4 - 0.7);
+      } else {  // far jumps across and out of the image
+        p = QPointF(next() * 90 - 15, next() * 70 - 12);
+      }
+    }
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+TEST(ThinLinesTest, ImageWriterCoversExactlyThePixelsOfQPainter) {
+  const QRgb colour = qRgb(20, 90, 200);
+  for (const ThinPath& path : ThinPaths()) {
+    for (int passes = 1; passes <= 4; ++passes) {
+      // Ratio 2 moves the mapped points by whole and half pixels.
+      for (double shift : {0.0, 0.5, -1.0}) {
+        SCOPED_TRACE(path.name + ", " + std::to_string(passes) + " passes, shift " +
+                     std::to_string(shift));
+        std::vector<QPointF> points = path.points;
+        for (QPointF& p : points) p += QPointF(shift, shift);
+        const std::vector<QPointF> given = points;
+        QImage painted(61, 47, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QImage written = painted;
+        {
+          QPainter painter(&painted);
+          painter.setPen(QPen(QColor(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+          thin_lines::PainterLines sink(painter);
+          thin_lines::DrawThick(sink, points.data(), points.size(), passes);
+        }
+        thin_lines::ImageLines sink(written, colour);
+        thin_lines::DrawThick(sink, points.data(), points.size(), passes);
+        ASSERT_EQ(points, given);
+        ASSERT_TRUE(painted == written) << FirstDifference(painted, written);
+      }
+    }
+  }
+}
+
+TEST_F(PlotWidgetTest, ThinLinesMatchQPainterWhateverTheirWidthAndReach) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<PlotPoint> polylines[] = {
+      {{60, 125}, {110, 125}, {110, 200}, {20, 110}, {21, 180}, {200, 181}},
+      {{-1e9, -1e9}, {60, 200}, {1e9, 1e15}, {1e308, 125}, {60, 125}},
+      {{60, 125}, {inf, 125}, {70, 130}, {nan, nan}, {80, 140}, {80.2, 140.1}},
+      {{9.9, 99.9}, {210.1, 250.1}, {210.1, 99.9}, {9.9, 250.1}},
+      {{30, 130}, {30, 130}, {30.1, 130.05}, {31, 129}},
+  };
+  // 1, 2 and 3 pixels go to one-pixel passes, 5 to Qt's stroker on both sides.
+  // Run with QT_SCALE_FACTOR=2 this compares the passes of a scaled screen.
+  for (int width : {1, 2, 3, 5}) {
+    SCOPED_TRACE(width);
+    QImage images[2];
+    for (bool painter : {true, false}) {
+      PlotWidgetInternals::UsePainterForThinLines(w, painter);
+      w.ClearSurface();
+      w.SetDrawWidth(width);
+      for (const auto& line : polylines) {
+        w.MoveTo(line.front().x, line.front().y);
+        w.DrawPolyline(std::span(line).subspan(1));
+        w.DrawLine(line.front().x, line.front().y, line.back().x, line.back().y, Rgb{255, 0, 0});
+      }
+      images[painter ? 0 : 1] = w.LogicalImage();
+    }
+    EXPECT_NE(images[0].pixel(100, 50), kWhite);
+    ASSERT_TRUE(images[0] == images[1]) << FirstDifference(images[0], images[1]);
+  }
 }
 
 TEST(PlotWidgetLocaleTest, DecimalSeparatorFollowsTheLocale) {
