@@ -1,7 +1,6 @@
 #include "assortative/ui/assort_cartesian_window.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "assortative/assort_cartesian.h"
@@ -52,13 +51,7 @@ AssortCartesianWindow::AssortCartesianWindow(const ToolContext& context, QWidget
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(450, 460, 100, 30);
 
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-      sub->close();
-    } else {
-      close();
-    }
-  });
+  connect(Command1, &QPushButton::clicked, this, [this] { CloseToolWindow(this); });
   connect(pct_cartesian, &PlotWidget::MouseMove, this, [this](double x, double y) {
     pct_cartesian->SetToolTip(AssortCartesianPointerText(x, y, LocaleDecimal()));
   });

@@ -1,7 +1,6 @@
 #include "selection/ui/cart_selection_window.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "plot/ui/plot_widget.h"
@@ -47,13 +46,7 @@ CartesianSelectionWindow::CartesianSelectionWindow(const ToolContext& context, Q
   Command1 = new QPushButton(QStringLiteral("Close"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(400, 414, 88, 28);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-      sub->close();
-    } else {
-      close();
-    }
-  });
+  connect(Command1, &QPushButton::clicked, this, [this] { CloseToolWindow(this); });
 
   connect(pct_cartesian, &PlotWidget::MouseMove, this, [this](double x, double y) {
     pct_cartesian->SetToolTip(CartesianToolTip(x, y, LocaleDecimal()));

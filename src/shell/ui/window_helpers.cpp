@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -47,6 +48,14 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text, co
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& tip, const QRect& place) {
   return Place(new QPushButton(caption, parent), name, tip, place);
+}
+
+void CloseToolWindow(QWidget* window) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    frame->close();
+  } else {
+    window->close();
+  }
 }
 
 void SetHelpTopic(QWidget* control, int topic_id) { control->setProperty(kHelpProperty, topic_id); }

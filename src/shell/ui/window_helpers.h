@@ -33,6 +33,9 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text,
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& tip = QString(), const QRect& place = QRect());
 
+// Closes a tool window together with the frame the launcher gave it.
+void CloseToolWindow(QWidget* window);
+
 // Context help: F1 on a control shows the help page of its topic id.
 void SetHelpTopic(QWidget* control, int topic_id);
 int HelpTopic(const QWidget* control);
