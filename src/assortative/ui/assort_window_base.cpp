@@ -27,15 +27,6 @@ namespace maravel {
 
 namespace {
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const char* tooltip,
-                       const QRect& where) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (tooltip != nullptr) button->setToolTip(QString::fromLatin1(tooltip));
-  button->setGeometry(where);
-  return button;
-}
-
 QLineEdit* AddBox(QWidget* parent, const char* name, const char* caption, const char* tooltip,
                   int top, int width = 110) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -91,7 +82,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   chk_points = new QCheckBox(QStringLiteral("Link points"), fra_main);
   chk_points->setObjectName(QStringLiteral("chk_points"));
   chk_points->setGeometry(10, 106, 120, 24);
-  cmd_ok = AddButton(fra_main, "cmd_ok", "Ok", "Click here to run", QRect(150, 104, 100, 28));
+  cmd_ok = MakeButton(fra_main, "cmd_ok", "Ok", "Click here to run", QRect(150, 104, 100, 28));
 
   pct_triangle = new PlotWidget(QStringLiteral("pct_triangle"), this);
   pct_triangle->setGeometry(300, 10, 420, 420);
@@ -108,13 +99,13 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   pgb_status->setValue(0);
 
   cmd_savepic =
-      AddButton(this, "cmd_savepic", "Save picture",
-                "Save the current picture in bitmap format file", QRect(300, 460, 130, 30));
-  cmd_savefile = AddButton(this, "cmd_savefile", "Save file",
-                           "Save a text file with the calculated values for all generations",
-                           QRect(445, 460, 130, 30));
+      MakeButton(this, "cmd_savepic", "Save picture",
+                 "Save the current picture in bitmap format file", QRect(300, 460, 130, 30));
+  cmd_savefile = MakeButton(this, "cmd_savefile", "Save file",
+                            "Save a text file with the calculated values for all generations",
+                            QRect(445, 460, 130, 30));
   cmd_clear =
-      AddButton(this, "cmd_clear", "Clear Screen", "Clears the screen", QRect(590, 460, 130, 30));
+      MakeButton(this, "cmd_clear", "Clear Screen", "Clears the screen", QRect(590, 460, 130, 30));
 
   sst_assortative = new QTabWidget(this);
   sst_assortative->setObjectName(QStringLiteral("sst_assortative"));
@@ -138,12 +129,12 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   sst_assortative->setToolTip(QStringLiteral("Allele and genotype frequencies"));
   sst_assortative->hide();
 
-  cmd_cartesian = AddButton(this, "cmd_cartesian", "Generate Cart. Graph",
-                            "Generates a Cartesian graph with the allele and genotype frequencies",
-                            QRect(730, 196, 160, 30));
+  cmd_cartesian = MakeButton(this, "cmd_cartesian", "Generate Cart. Graph",
+                             "Generates a Cartesian graph with the allele and genotype frequencies",
+                             QRect(730, 196, 160, 30));
   cmd_cartesian->setEnabled(false);
-  cmd_equilibrium =
-      AddButton(this, "cmd_equilibrium", "Equilibrium points", nullptr, QRect(730, 232, 160, 30));
+  cmd_equilibrium = MakeButton(this, "cmd_equilibrium", "Equilibrium points", QString(),
+                               QRect(730, 232, 160, 30));
 
   SetHelpTopic(txt_d, 1);
   SetHelpTopic(txt_h, 10);

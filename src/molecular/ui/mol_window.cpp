@@ -33,14 +33,6 @@ const QString kOpenFilter = QStringLiteral(
     "Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | *.*");
 const QString kAlignedFilter = QStringLiteral("Fasta Files(*.fas)|*.fas");
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const QRect& where) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(where);
-  return button;
-}
-
 // The busy pointer for a block that may take a while.
 struct BusyPointer {
   BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -89,12 +81,13 @@ MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
   txt_extra->hide();
 
   const int half = (kSidebarWidth - kMargin) / 2;
-  cmd_ok_open_file = AddButton(this, "cmd_ok_open_file", QStringLiteral("Open File"),
-                               QRect(kSidebarLeft, kMargin, half, kButtonHeight));
-  cmd_align = AddButton(this, "cmd_align", QStringLiteral("Align Sequences"),
-                        QRect(kSidebarLeft + half + kMargin, kMargin, half, kButtonHeight));
+  cmd_ok_open_file = MakeButton(this, "cmd_ok_open_file", QStringLiteral("Open File"), QString(),
+                                QRect(kSidebarLeft, kMargin, half, kButtonHeight));
+  cmd_align = MakeButton(this, "cmd_align", QStringLiteral("Align Sequences"), QString(),
+                         QRect(kSidebarLeft + half + kMargin, kMargin, half, kButtonHeight));
   cmd_align->setEnabled(false);
-  Command1 = AddButton(this, "Command1", QStringLiteral("Command1"), QRect(0, 0, 10, 10));
+  Command1 =
+      MakeButton(this, "Command1", QStringLiteral("Command1"), QString(), QRect(0, 0, 10, 10));
   Command1->hide();
 
   const int frame_top = kMargin + kButtonHeight + kMargin;
@@ -139,13 +132,17 @@ MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
     top += kButtonHeight + 6;
     return where;
   };
-  cmdFreqs = AddButton(this, "cmdFreqs", QStringLiteral("Display nucleotide ploymorphism"), next());
+  cmdFreqs = MakeButton(this, "cmdFreqs", QStringLiteral("Display nucleotide ploymorphism"),
+                        QString(), next());
   cmdFreqs->setEnabled(false);
-  cmdDist = AddButton(this, "cmdDist", QStringLiteral("Site nucleotide distribution"), next());
+  cmdDist = MakeButton(this, "cmdDist", QStringLiteral("Site nucleotide distribution"), QString(),
+                       next());
   cmdDist->setEnabled(false);
-  cmd_save_file = AddButton(this, "cmd_save_file", QStringLiteral("Save Aligned File"), next());
+  cmd_save_file =
+      MakeButton(this, "cmd_save_file", QStringLiteral("Save Aligned File"), QString(), next());
   cmd_save_file->setEnabled(false);
-  Command2 = AddButton(this, "Command2", QStringLiteral("Save Extra information"), next());
+  Command2 =
+      MakeButton(this, "Command2", QStringLiteral("Save Extra information"), QString(), next());
   Command2->setToolTip(QStringLiteral("Save calculated value in a ASCII file"));
 
   setFixedSize(kSidebarLeft + kSidebarWidth + kMargin, kMargin + 300 + kMargin + 236 + kMargin);

@@ -13,32 +13,7 @@
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
-namespace {
-
-QLabel* Caption(const QString& text, const QRect& where, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(where);
-  return label;
-}
-
-QLineEdit* Box(const char* name, const QString& tip, const QRect& where, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(tip);
-  box->setGeometry(where);
-  return box;
-}
-
-QPushButton* Button(const char* name, const QString& caption, const QString& tip,
-                    const QRect& where, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(where);
-  return button;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MutationControls BuildMutationControls(QWidget* window, const QString& p_caption,
                                        const QString& plot_name) {
@@ -48,40 +23,40 @@ MutationControls BuildMutationControls(QWidget* window, const QString& p_caption
   c.Frame1->setGeometry(8, 8, 230, 268);
   QWidget* f = c.Frame1;
 
-  Caption(p_caption, QRect(12, 16, 206, 18), f);
-  c.txt_p =
-      Box("txt_p", QStringLiteral("Enter the frequency of allele A "), QRect(12, 36, 100, 22), f);
+  MakeLabel(f, QString(), p_caption, QRect(12, 16, 206, 18));
+  c.txt_p = MakeBox(f, "txt_p", QString(), QStringLiteral("Enter the frequency of allele A "),
+                    QRect(12, 36, 100, 22));
 
-  Caption(QStringLiteral("Mutation rates"), QRect(12, 68, 206, 18), f);
+  MakeLabel(f, QString(), QStringLiteral("Mutation rates"), QRect(12, 68, 206, 18));
   QFont big(QStringLiteral("Arial"), 20, QFont::Bold);
-  QLabel* a_upper = Caption(QStringLiteral("A"), QRect(12, 104, 30, 40), f);
+  QLabel* a_upper = MakeLabel(f, QString(), QStringLiteral("A"), QRect(12, 104, 30, 40));
   a_upper->setFont(big);
-  QLabel* a_lower = Caption(QStringLiteral("a"), QRect(196, 104, 26, 40), f);
+  QLabel* a_lower = MakeLabel(f, QString(), QStringLiteral("a"), QRect(196, 104, 26, 40));
   a_lower->setFont(big);
-  Caption(QStringLiteral(">"), QRect(48, 94, 14, 22), f);
-  c.txt_rate_m =
-      Box("txt_rate_m", QStringLiteral("Mutation rate of A->a"), QRect(64, 94, 120, 22), f);
-  Caption(QStringLiteral("<"), QRect(48, 134, 14, 22), f);
-  c.txt_rate_v =
-      Box("txt_rate_v", QStringLiteral("Mutation rate of a->A"), QRect(64, 134, 120, 22), f);
+  MakeLabel(f, QString(), QStringLiteral(">"), QRect(48, 94, 14, 22));
+  c.txt_rate_m = MakeBox(f, "txt_rate_m", QString(), QStringLiteral("Mutation rate of A->a"),
+                         QRect(64, 94, 120, 22));
+  MakeLabel(f, QString(), QStringLiteral("<"), QRect(48, 134, 14, 22));
+  c.txt_rate_v = MakeBox(f, "txt_rate_v", QString(), QStringLiteral("Mutation rate of a->A"),
+                         QRect(64, 134, 120, 22));
 
-  Caption(QStringLiteral("Generations to run"), QRect(12, 176, 206, 18), f);
-  c.txt_gen =
-      Box("txt_gen", QStringLiteral("Number of generations to run"), QRect(12, 196, 100, 22), f);
+  MakeLabel(f, QString(), QStringLiteral("Generations to run"), QRect(12, 176, 206, 18));
+  c.txt_gen = MakeBox(f, "txt_gen", QString(), QStringLiteral("Number of generations to run"),
+                      QRect(12, 196, 100, 22));
   c.txt_gen->setText(QStringLiteral("100"));
   c.UpDown1 = new UpDown(QStringLiteral("UpDown1"), c.txt_gen, 100, 0, 100000, f);
   c.UpDown1->setGeometry(112, 196, 18, 22);
-  c.cmd_ok = Button("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
-                    QRect(12, 230, 206, 28), f);
+  c.cmd_ok = MakeButton(f, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
+                        QRect(12, 230, 206, 28));
 
   c.frm_mut_freqs = new QGroupBox(window);
   c.frm_mut_freqs->setObjectName(QStringLiteral("frm_mut_freqs"));
   c.frm_mut_freqs->setGeometry(8, 284, 230, 76);
-  Caption(QStringLiteral("p = "), QRect(12, 16, 36, 20), c.frm_mut_freqs);
-  Caption(QStringLiteral("q = "), QRect(12, 44, 36, 20), c.frm_mut_freqs);
-  c.lbl_p = Caption(QString(), QRect(52, 16, 166, 20), c.frm_mut_freqs);
+  MakeLabel(c.frm_mut_freqs, QString(), QStringLiteral("p = "), QRect(12, 16, 36, 20));
+  MakeLabel(c.frm_mut_freqs, QString(), QStringLiteral("q = "), QRect(12, 44, 36, 20));
+  c.lbl_p = MakeLabel(c.frm_mut_freqs, QString(), QString(), QRect(52, 16, 166, 20));
   c.lbl_p->setObjectName(QStringLiteral("lbl_p"));
-  c.lbl_q = Caption(QString(), QRect(52, 44, 166, 20), c.frm_mut_freqs);
+  c.lbl_q = MakeLabel(c.frm_mut_freqs, QString(), QString(), QRect(52, 44, 166, 20));
   c.lbl_q->setObjectName(QStringLiteral("lbl_q"));
   c.frm_mut_freqs->hide();
 
@@ -93,11 +68,11 @@ MutationControls BuildMutationControls(QWidget* window, const QString& p_caption
   SetMutationScale(*c.plot);
 
   c.cmd_save_pic =
-      Button("cmd_save_pic", QStringLiteral("Save Picture"),
-             QStringLiteral("Saves the picture in a BMP file"), QRect(246, 404, 160, 28), window);
-  c.cmd_savefile = Button("cmd_savefile", QStringLiteral("Save File"),
-                          QStringLiteral("Save calculated values in an ASCII file"),
-                          QRect(414, 404, 160, 28), window);
+      MakeButton(window, "cmd_save_pic", QStringLiteral("Save Picture"),
+                 QStringLiteral("Saves the picture in a BMP file"), QRect(246, 404, 160, 28));
+  c.cmd_savefile = MakeButton(window, "cmd_savefile", QStringLiteral("Save File"),
+                              QStringLiteral("Save calculated values in an ASCII file"),
+                              QRect(414, 404, 160, 28));
   return c;
 }
 

@@ -13,37 +13,13 @@
 #include "selection/selection.h"
 #include "selection/ui/cart_selection_window.h"
 #include "selection/ui/deltaq_window.h"
-#include "shell/ui/up_down.h"
 #include "shell/program_state.h"
 #include "shell/ui/launcher.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
-namespace {
-
-QLabel* Caption(const QString& text, const QRect& where, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(where);
-  return label;
-}
-
-QLineEdit* Box(const char* name, const QRect& where, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(where);
-  return box;
-}
-
-QPushButton* Button(const char* name, const QString& caption, const QString& tip,
-                    const QRect& where, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(tip);
-  button->setGeometry(where);
-  return button;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
     : QWidget(parent), m_context(context) {
@@ -59,8 +35,10 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   const char* fitness_captions[] = {"W1", "W2", "W3"};
   QLineEdit* fitness[3];
   for (int i = 0; i < 3; ++i) {
-    Caption(QString::fromLatin1(fitness_captions[i]), QRect(12, 26 + 28 * i, 30, 20), Frame1);
-    fitness[i] = Box(fitness_names[i], QRect(50, 24 + 28 * i, 138, 22), Frame1);
+    MakeLabel(Frame1, QString(), QString::fromLatin1(fitness_captions[i]),
+              QRect(12, 26 + 28 * i, 30, 20));
+    fitness[i] =
+        MakeBox(Frame1, fitness_names[i], QString(), QString(), QRect(50, 24 + 28 * i, 138, 22));
     SetHelpTopic(fitness[i], 28 + i);
   }
   txt_w1 = fitness[0];
@@ -70,30 +48,30 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   fra_t = new QGroupBox(this);
   fra_t->setObjectName(QStringLiteral("fra_t"));
   fra_t->setGeometry(8, 124, 200, 44);
-  Caption(QStringLiteral("t"), QRect(12, 14, 30, 20), fra_t);
-  txt_t = Box("txt_t", QRect(50, 12, 138, 22), fra_t);
+  MakeLabel(fra_t, QString(), QStringLiteral("t"), QRect(12, 14, 30, 20));
+  txt_t = MakeBox(fra_t, "txt_t", QString(), QString(), QRect(50, 12, 138, 22));
   SetHelpTopic(txt_t, 34);
   fra_t->hide();
 
-  Caption(QStringLiteral("P(AA)"), QRect(8, 182, 60, 20), this);
-  txt_d = Box("txt_d", QRect(70, 180, 138, 22), this);
+  MakeLabel(this, QString(), QStringLiteral("P(AA)"), QRect(8, 182, 60, 20));
+  txt_d = MakeBox(this, "txt_d", QString(), QString(), QRect(70, 180, 138, 22));
   txt_d->setToolTip(QStringLiteral("Enter the frequency of AA individuals"));
   SetHelpTopic(txt_d, 1);
-  Caption(QStringLiteral("P(Aa)"), QRect(8, 212, 60, 20), this);
-  txt_h = Box("txt_h", QRect(70, 210, 138, 22), this);
+  MakeLabel(this, QString(), QStringLiteral("P(Aa)"), QRect(8, 212, 60, 20));
+  txt_h = MakeBox(this, "txt_h", QString(), QString(), QRect(70, 210, 138, 22));
   txt_h->setToolTip(QStringLiteral("Enter the frequency of Aa individuals"));
   SetHelpTopic(txt_h, 10);
 
-  Caption(QStringLiteral("Generations to run"), QRect(8, 246, 200, 20), this);
-  txt_gentorun = Box("txt_gentorun", QRect(8, 268, 110, 22), this);
+  MakeLabel(this, QString(), QStringLiteral("Generations to run"), QRect(8, 246, 200, 20));
+  txt_gentorun = MakeBox(this, "txt_gentorun", QString(), QString(), QRect(8, 268, 110, 22));
   txt_gentorun->setText(QStringLiteral("100"));
   txt_gentorun->setToolTip(QStringLiteral("Number of generations to run"));
   SetHelpTopic(txt_gentorun, 17);
   UpDown1 = new UpDown(QStringLiteral("UpDown1"), txt_gentorun, 10, 0, 10000, this);
   UpDown1->setGeometry(118, 268, 18, 22);
 
-  cmd_ok = Button("cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
-                  QRect(8, 304, 200, 30), this);
+  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
+                      QRect(8, 304, 200, 30));
   SetHelpTopic(cmd_ok, 5);
 
   pct_triangle = new PlotWidget(QStringLiteral("pct_triangle"), this);
@@ -113,9 +91,10 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   for (int page = 0; page < 2; ++page) {
     auto* tab = new QWidget;
     for (int row = 0; row < 5; ++row) {
-      Caption(QString::fromLatin1(row_captions[row]), QRect(12, 12 + 28 * row, 70, 20), tab);
+      MakeLabel(tab, QString(), QString::fromLatin1(row_captions[row]),
+                QRect(12, 12 + 28 * row, 70, 20));
       QLabel*& label = m_labels[page * 5 + row];
-      label = Caption(QString(), QRect(90, 12 + 28 * row, 120, 20), tab);
+      label = MakeLabel(tab, QString(), QString(), QRect(90, 12 + 28 * row, 120, 20));
       label->setObjectName(QString::fromLatin1(label_names[page * 5 + row]));
     }
     sst_selection->addTab(tab, QString::fromLatin1(page_titles[page]));
@@ -123,18 +102,17 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   sst_selection->hide();
 
   cmd_save_picture =
-      Button("cmd_save_picture", QStringLiteral("Save Picture"),
-             QStringLiteral("Saves the picture in a BMP file"), QRect(644, 262, 300, 30), this);
+      MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
+                 QStringLiteral("Saves the picture in a BMP file"), QRect(644, 262, 300, 30));
   SetHelpTopic(cmd_save_picture, 6);
-  cmd_save_file = Button("cmd_save_file", QStringLiteral("Save File"),
-                         QStringLiteral("Saves the calculated values in an ASCII file"),
-                         QRect(644, 298, 300, 30), this);
+  cmd_save_file = MakeButton(this, "cmd_save_file", QStringLiteral("Save File"),
+                             QStringLiteral("Saves the calculated values in an ASCII file"),
+                             QRect(644, 298, 300, 30));
   SetHelpTopic(cmd_save_file, 7);
-  cmd_cartesian =
-      Button("cmd_cartesian", QStringLiteral("Cartesian Graph"),
-             QStringLiteral("Plots the Cartesian graph"), QRect(644, 334, 300, 30), this);
-  cmd_delta = Button("cmd_delta", QStringLiteral("Delta q"), QStringLiteral("Shows Delta q graph"),
-                     QRect(644, 370, 300, 30), this);
+  cmd_cartesian = MakeButton(this, "cmd_cartesian", QStringLiteral("Cartesian Graph"),
+                             QStringLiteral("Plots the Cartesian graph"), QRect(644, 334, 300, 30));
+  cmd_delta = MakeButton(this, "cmd_delta", QStringLiteral("Delta q"),
+                         QStringLiteral("Shows Delta q graph"), QRect(644, 370, 300, 30));
   cmd_cartesian->setEnabled(false);
   cmd_delta->setEnabled(false);
 
