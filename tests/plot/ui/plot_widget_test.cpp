@@ -246,7 +246,7 @@ TEST_F(PlotWidgetTest, ClearedSurfaceSavesAsABitmapOfTheBackgroundOnly) {
   QTemporaryDir dir;
   const QString path = dir.filePath("plot.bmp");
   QString error;
-  ASSERT_TRUE(w.SaveAsBitmap(path, &error)) << error.toStdString();
+  ASSERT_TRUE(w.SavePicture(path, &error)) << error.toStdString();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.read(2), QByteArray("BM"));
@@ -266,7 +266,7 @@ TEST_F(PlotWidgetTest, SavingWhereNoFileCanBeWrittenFailsAndLeavesNothing) {
   for (const QString& path : paths) {
     SCOPED_TRACE(path.toStdString());
     QString error;
-    EXPECT_FALSE(w.SaveAsBitmap(path, &error));
+    EXPECT_FALSE(w.SavePicture(path, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"taken.bmp"});
