@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <algorithm>
 #include <new>
 
@@ -258,23 +256,7 @@ void FStatWindow::SavePicture() {
     painter.drawImage(0, 0, left);
     painter.drawImage(left.width(), 0, right);
   }
-  QSaveFile file(path);
-  QString reason;
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else {
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(picture)) {
-      reason = writer.errorString();
-      file.cancelWriting();
-    } else if (!file.commit()) {
-      reason = file.errorString();
-    }
-  }
-  if (!reason.isEmpty()) {
-    io.ShowMessage(QStringLiteral("The file %1 could not be saved: %2").arg(path, reason),
-                   MessageKind::Warning, kAppTitle);
-  }
+  WritePictureFile(io, picture, path);
 }
 
 }  // namespace maravel

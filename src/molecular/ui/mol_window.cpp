@@ -163,7 +163,8 @@ void MolWindow::Warn(const QString& text) {
 
 std::optional<SequenceSet> MolWindow::readSeqs(const QString& path, SequenceFormat format) {
   std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-  if (!in) {
+  // A folder opens as a stream here and reads as an empty file.
+  if (!in || QFileInfo(path).isDir()) {
     Warn(QStringLiteral("The file %1 could not be read.").arg(path));
     return std::nullopt;
   }

@@ -27,5 +27,8 @@ class QtInteraction : public Interaction {
 
 // "Text Files(*.txt)|*.txt" as a Qt name filter list: "Text Files (*.txt)".
 QString QtNameFilters(const QString& filter);
+// The extension of a Qt filter's first pattern ("Pictures (*.png)" gives
+// "png"); empty when that pattern names no single extension.
+QString FilterSuffix(const QString& qt_filter);
 
 }  // namespace maravel
