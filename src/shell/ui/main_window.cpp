@@ -193,8 +193,11 @@ void MainWindow::ShowSeedInCaption() {
 }
 
 void MainWindow::AskSeed() {
-  const SeedReading reading =
-      ReadSeed(ToStd(m_interaction.AskInput(ToQString(kSeedPrompt), kAppTitle)));
+  const std::optional<std::uint64_t> current = m_state.random().FixedSeed();
+  const std::optional<QString> answer = m_interaction.AskInputOrCancel(
+      ToQString(kSeedPrompt), kAppTitle, current ? QString::number(*current) : QString());
+  if (!answer) return;
+  const SeedReading reading = ReadSeed(ToStd(*answer));
   switch (reading.answer) {
     case SeedAnswer::kClock:
       SetSeed(std::nullopt);

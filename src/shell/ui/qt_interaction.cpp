@@ -80,10 +80,16 @@ QString QtInteraction::OpenFileName(const FileDialogRequest& request) {
 }
 
 QString QtInteraction::AskInput(const QString& prompt, const QString& title) {
+  return AskInputOrCancel(prompt, title, QString()).value_or(QString());
+}
+
+std::optional<QString> QtInteraction::AskInputOrCancel(const QString& prompt, const QString& title,
+                                                       const QString& text) {
   bool ok = false;
-  const QString text = QInputDialog::getText(m_parent, title.isEmpty() ? kAppTitle : title, prompt,
-                                             QLineEdit::Normal, QString(), &ok);
-  return ok ? text : QString();
+  const QString answer = QInputDialog::getText(m_parent, title.isEmpty() ? kAppTitle : title,
+                                               prompt, QLineEdit::Normal, text, &ok);
+  if (!ok) return std::nullopt;
+  return answer;
 }
 
 }  // namespace maravel

@@ -17,6 +17,8 @@ class QtInteraction : public Interaction {
   QString SaveFileName(const FileDialogRequest& request) override;
   QString OpenFileName(const FileDialogRequest& request) override;
   QString AskInput(const QString& prompt, const QString& title) override;
+  std::optional<QString> AskInputOrCancel(const QString& prompt, const QString& title,
+                                          const QString& text) override;
 
  private:
   QString RunFileDialog(const FileDialogRequest& request, bool save);

@@ -27,19 +27,24 @@ TEST(ReproducibleRunsTest, TheSeedIsAskedForAndShownInTheCaption) {
       {"9223372036854775808", 42, true},
       {" 9223372036854775807 ", 9223372036854775807ULL, false},
       {"0", 0, false},
+      {nullptr, 0, false},  // Cancel
       {"", std::nullopt, false},
       {"2.5", std::nullopt, true},
   };
   for (const auto& step : steps) {
-    SCOPED_TRACE(step.answer);
+    SCOPED_TRACE(step.answer != nullptr ? step.answer : "Cancel");
+    const std::optional<std::uint64_t> before = app.state.random().FixedSeed();
     app.io.prompts.clear();
+    app.io.prompt_texts.clear();
     app.io.messages.clear();
-    app.io.input_answers = {QString::fromLatin1(step.answer)};
+    app.io.input_answers = {step.answer != nullptr ? QString::fromLatin1(step.answer) : QString()};
     app.Trigger("mnu_seed");
     ASSERT_EQ(app.io.prompts.size(), 1);
     EXPECT_EQ(app.io.prompts[0],
               "Seed for the random numbers (empty: a new seed from the clock every run):");
     EXPECT_EQ(app.io.prompt_titles.back(), "Ostrel");
+    // The prompt starts from the seed in force.
+    EXPECT_EQ(app.io.prompt_texts.back(), before ? QString::number(*before) : QString());
     EXPECT_EQ(app.state.random().FixedSeed(), step.seed);
     EXPECT_EQ(app.window.windowTitle(), step.seed ? Caption(*step.seed) : QString("Maravel"));
     if (step.refused) {
