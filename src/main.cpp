@@ -4,6 +4,7 @@
 #include "shell/program_state.h"
 #include "shell/ui/command_line.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/program_icon.h"
 #include "shell/ui/qt_interaction.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
                command_line.help ? stdout : stderr);
     return command_line.help ? 0 : 2;
   }
+  maravel::InstallProgramIcon();
   maravel::ProgramState state;
   maravel::QtInteraction interaction;
   maravel::MainWindow window(state, interaction);
