@@ -594,35 +594,6 @@ std::vector<std::int32_t> LiteralRatchet(const RatchetParameters& p, Random& ran
 
 using HistogramTally = std::map<std::vector<std::int32_t>, std::int64_t>;
 
-// Pearson's test that two samples of equal size come from one law; outcomes
-// seen fewer than ten times in both together are pooled (0.1 % level).
-testing::ChiSquareResult SameLaw(const HistogramTally& a, const HistogramTally& b) {
-  std::map<std::vector<std::int32_t>, std::pair<std::int64_t, std::int64_t>> both;
-  for (const auto& [outcome, count] : a) both[outcome].first += count;
-  for (const auto& [outcome, count] : b) both[outcome].second += count;
-  std::vector<std::pair<std::int64_t, std::int64_t>> cells;
-  std::pair<std::int64_t, std::int64_t> rare{0, 0};
-  for (const auto& [outcome, counts] : both) {
-    if (counts.first + counts.second >= 10) {
-      cells.push_back(counts);
-    } else {
-      rare.first += counts.first;
-      rare.second += counts.second;
-    }
-  }
-  if (rare.first + rare.second > 0) cells.push_back(rare);
-  testing::ChiSquareResult result;
-  for (const auto& [x, y] : cells) {
-    const auto diff = static_cast<double>(x - y);
-    result.statistic += diff * diff / static_cast<double>(x + y);
-  }
-  result.degrees = static_cast<int>(cells.size()) - 1;
-  const double k = std::fmax(1, result.degrees);
-  const double h = 2.0 / (9.0 * k);
-  result.critical = k * std::pow(1 - h + 3.09 * std::sqrt(h), 3);
-  return result;
-}
-
 TEST(RatchetRunTest, WholeRunsFollowTheOneDrawAtATimeDescription) {
   // A mutation every generation, and one generation in about 1.7.
   const RatchetParameters cases[] = {{3, 3, 0.5, 0.4, 3}, {4, 2, 0.9, 0.15, 4}};
@@ -641,11 +612,11 @@ TEST(RatchetRunTest, WholeRunsFollowTheOneDrawAtATimeDescription) {
       // A wrong law for power: every candidate reproduces whatever its load.
       ++wrong[LiteralRatchet(c, wrong_random, false)];
     }
-    const testing::ChiSquareResult same = SameLaw(engine, literal);
+    const testing::ChiSquareResult same = testing::SameLaw(engine, literal);
     EXPECT_FALSE(same.Rejects()) << same.statistic << " on " << same.degrees << ", critical "
                                  << same.critical;
     EXPECT_GT(same.degrees, 20);
-    EXPECT_TRUE(SameLaw(engine, wrong).Rejects());
+    EXPECT_TRUE(testing::SameLaw(engine, wrong).Rejects());
   }
 }
 

@@ -452,11 +452,14 @@ QImage PlotWidget::LogicalImage() const {
 }
 
 bool PlotWidget::SaveAsBitmap(const QString& path, QString* error) const {
+  return SaveImageAsBitmap(LogicalImage(), path, error);
+}
+
+bool SaveImageAsBitmap(const QImage& image, const QString& path, QString* error) {
   auto fail = [&](const QString& reason) {
     if (error) *error = reason;
     return false;
   };
-  const QImage image = LogicalImage();
   if (image.isNull()) return fail(QStringLiteral("The picture has no area."));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());

@@ -142,4 +142,8 @@ class PlotWidget : public QWidget, public PlotSurface {
   std::vector<QPointF> m_points;
 };
 
+// Writes an image as a Windows BMP that appears complete or not at all; on
+// failure `error` gets the reason.
+bool SaveImageAsBitmap(const QImage& image, const QString& path, QString* error = nullptr);
+
 }  // namespace maravel

@@ -1,6 +1,8 @@
 #include "report/ui/save_commands.h"
 
+#include <QPainter>
 #include <QSaveFile>
+#include <QWidget>
 
 #include "plot/ui/plot_widget.h"
 
@@ -65,6 +67,32 @@ bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QSt
   if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
   QString reason;
   if (!surface.SaveAsBitmap(path, &reason)) {
+    TellNotSaved(interaction, path, reason, title);
+    return false;
+  }
+  return true;
+}
+
+bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
+                         const std::vector<const PlotWidget*>& surfaces, const QString& title) {
+  const QString path = SavePictureDialog(interaction);
+  if (path.isEmpty()) return false;
+  QRect bounds;
+  for (const PlotWidget* surface : surfaces) {
+    if (!surface->IsSurfaceVisible()) return false;
+    bounds |= QRect(surface->mapTo(&window, QPoint(0, 0)), surface->size());
+  }
+  QImage picture(bounds.size(), QImage::Format_RGB32);
+  picture.fill(window.palette().color(QPalette::Window));
+  {
+    QPainter painter(&picture);
+    for (const PlotWidget* surface : surfaces) {
+      painter.drawImage(surface->mapTo(&window, QPoint(0, 0)) - bounds.topLeft(),
+                        surface->LogicalImage());
+    }
+  }
+  QString reason;
+  if (!SaveImageAsBitmap(picture, path, &reason)) {
     TellNotSaved(interaction, path, reason, title);
     return false;
   }
