@@ -59,6 +59,16 @@ double NiceCeiling(double v) {
   return 10 * power;
 }
 
+// The smallest of 1, 2, 5 times a power of ten (a whole number) that is at
+// least v >= 1.
+double WholeStepCeiling(double v) {
+  const double power = std::pow(10.0, std::floor(std::log10(v)));
+  for (const double step : {1.0, 2.0, 5.0}) {
+    if (step * power >= v) return step * power;
+  }
+  return 10 * power;
+}
+
 // Where each node of a genealogy is drawn: tips spread evenly along the
 // bottom in the order that keeps branches from crossing, each merger midway
 // over the children it joins.
@@ -98,11 +108,15 @@ void DrawTimeAxis(PlotSurface& plot, double top, double increments) {
   label(0);
   label(top);
   if (!(increments > 0)) return;
-  const auto ticks = static_cast<std::int64_t>(std::floor(top / increments * (1 + 1e-12)));
+  const double ticks = std::floor(top / increments * (1 + 1e-12));
+  // Crowded ticks are thinned to every second, fifth, tenth ... of them.
+  const double thin =
+      ticks > kCoalescenceMaxTicks ? WholeStepCeiling(ticks / kCoalescenceMaxTicks) : 1;
+  const auto drawn = static_cast<std::int64_t>(std::floor(ticks / thin));
   // At most ten numbered ticks, none crowding the numbers at the ends.
-  const std::int64_t every = std::max<std::int64_t>(1, (ticks + 9) / 10);
-  for (std::int64_t i = 0; i <= ticks; ++i) {
-    const double t = static_cast<double>(i) * increments;
+  const std::int64_t every = std::max<std::int64_t>(1, (drawn + 9) / 10);
+  for (std::int64_t i = 0; i <= drawn; ++i) {
+    const double t = static_cast<double>(i) * thin * increments;
     plot.DrawLine(-0.04, -t, -0.02, -t, kBlack);
     if (i % every == 0 && t > 1.5 * line && t < top - 1.5 * line) label(t);
   }
@@ -133,9 +147,6 @@ std::vector<CoalescenceRefusal> CheckCoalescenceParameters(const CoalescencePara
   }
   const int generations = std::max<int>(parameters.generations, 0);
   const double increments = parameters.time_increment > 0 ? parameters.time_increment : 0;
-  if (increments > 0 && increments * kCoalescenceMaxTicks < generations) {
-    refusals.push_back({CoalescenceInput::kIncrements, kCoalescenceIncrementsMessage});
-  }
   if (refusals.empty() && settings != nullptr) {
     *settings = {static_cast<int>(parameters.lineages), static_cast<int>(parameters.effective_size),
                  generations, increments};

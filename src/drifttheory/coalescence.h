@@ -20,16 +20,14 @@ namespace maravel {
 inline constexpr int kCoalescenceMinLineages = 2;
 inline constexpr int kCoalescenceMaxLineages = 50;
 inline constexpr int kCoalescenceMaxNe = 10000;
-// Ticks closer than 1/kCoalescenceMaxTicks of the time axis would run together.
+// Ticks closer than 1/kCoalescenceMaxTicks of the time axis would run
+// together: only every so many of them is drawn then.
 inline constexpr int kCoalescenceMaxTicks = 100;
 
 inline constexpr char kCoalescenceLineagesMessage[] =
     "The number of lineages must be a whole number from 2 to 50. Please restart.";
 inline constexpr char kCoalescenceNeMessage[] =
     "The effective population size must be a whole number from 1 to 10000. Please restart.";
-inline constexpr char kCoalescenceIncrementsMessage[] =
-    "The time increments must be 0 (no ticks) or at least a hundredth of the generations to "
-    "run. Please restart.";
 inline constexpr char kCoalescenceNotReached[] = "not reached";
 
 // The four boxes as typed. The generations box only ever holds what its
@@ -46,7 +44,7 @@ CoalescenceParameters ReadCoalescenceParameters(std::string_view generations,
                                                 std::string_view increments,
                                                 std::string_view effective_size);
 
-enum class CoalescenceInput { kLineages, kEffectiveSize, kIncrements };
+enum class CoalescenceInput { kLineages, kEffectiveSize };
 struct CoalescenceRefusal {
   CoalescenceInput input;
   std::string message;
@@ -123,7 +121,8 @@ std::string ExpectedTmrcaText(int lineages, int effective_size, char decimal = '
 
 // pct_tree: the tips along the bottom, time going up to the MRCA (or to G),
 // each merger a node at its generation, branches as lines, and a tick on the
-// time axis every `increments` generations (none for 0).
+// time axis every `increments` generations (none for 0; every second, fifth
+// ... when more than kCoalescenceMaxTicks would crowd the axis).
 void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& pct_tree);
 
 // pct_hist: the times of the runs that reached the MRCA in twenty bins, the

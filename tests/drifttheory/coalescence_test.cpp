@@ -46,7 +46,6 @@ TEST(CoalescenceParametersTest, RefusesWhatIsOutOfRange) {
   using I = CoalescenceInput;
   const R lineages{I::kLineages, kCoalescenceLineagesMessage};
   const R ne{I::kEffectiveSize, kCoalescenceNeMessage};
-  const R increments{I::kIncrements, kCoalescenceIncrementsMessage};
   struct Case {
     CoalescenceParameters typed;  // G, n, increments, Ne
     std::vector<R> refusals;
@@ -59,9 +58,7 @@ TEST(CoalescenceParametersTest, RefusesWhatIsOutOfRange) {
       // A negative increment draws no ticks, as 0 does; G of 0 takes any.
       {{100, 10, -5, 100}, {}, {10, 100, 100, 0}},
       {{0, 10, 0.001, 100}, {}, {10, 100, 0, 0.001}},
-      // A hundred ticks at most over the generations.
-      {{100, 10, 1, 100}, {}, {10, 100, 100, 1}},
-      {{100, 10, 0.99, 100}, {increments}, {}},
+      {{100, 10, 0.001, 100}, {}, {10, 100, 100, 0.001}},
       {{100, 1, 0, 100}, {lineages}, {}},
       {{100, 51, 0, 100}, {lineages}, {}},
       {{100, 2.5, 0, 100}, {lineages}, {}},
@@ -69,7 +66,7 @@ TEST(CoalescenceParametersTest, RefusesWhatIsOutOfRange) {
       {{100, 10, 0, 0}, {ne}, {}},
       {{100, 10, 0, 10001}, {ne}, {}},
       {{100, 10, 0, 99.5}, {ne}, {}},
-      {{100, 0, 0.5, 0}, {lineages, ne, increments}, {}},
+      {{100, 0, 0.5, 0}, {lineages, ne}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.typed.generations << " " << c.typed.lineages << " "
@@ -360,6 +357,19 @@ TEST(GenealogyPlotTest, TipsAlongTheBottomMergersAsNodesTimeGoingUp) {
     EXPECT_GE(at.args[1], scale.args[1]);
     EXPECT_LT(at.args[1], scale.args[1] + scale.args[3]);
   }
+}
+
+TEST(GenealogyPlotTest, CrowdedTicksAreThinnedToWholeMultiples) {
+  // A tick every 0.01 generation up to 30 would be 3001 ticks: every 50th is
+  // drawn, one each half generation.
+  RecordingSurface plot(492, 560, 13);
+  DrawGenealogy(FourTips(), 0.01, plot);
+  std::vector<double> ticks;
+  for (const PlotSegment& s : plot.Segments()) {
+    if (s.x1 == -0.04 && s.x2 == -0.02) ticks.push_back(-s.y1);
+  }
+  ASSERT_EQ(ticks.size(), 61u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 0.5 * i, 1e-9);
 }
 
 TEST(GenealogyPlotTest, UnfinishedLineagesRunToTheLimitAndMultipleMergersJoinAll) {

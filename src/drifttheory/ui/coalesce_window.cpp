@@ -148,9 +148,8 @@ void CoalesceWindow::RunOk() {
     for (const CoalescenceRefusal& refusal : refusals) {
       m_context.interaction.ShowMessage(ToQString(refusal.message), MessageKind::Warning,
                                         kAppTitle);
-      QLineEdit* refused = txt_lineages;
-      if (refusal.input == CoalescenceInput::kEffectiveSize) refused = txt_ne;
-      if (refusal.input == CoalescenceInput::kIncrements) refused = txt_increments;
+      QLineEdit* refused =
+          refusal.input == CoalescenceInput::kEffectiveSize ? txt_ne : txt_lineages;
       refused->clear();
       refused->setFocus();
     }

@@ -132,7 +132,6 @@ TEST_F(CoalesceWindowTest, OutOfRangeInputsAreRefusedAndChangeNothing) {
       {"txt_ne", "0", kCoalescenceNeMessage},
       {"txt_ne", "10001", kCoalescenceNeMessage},
       {"txt_ne", "abc", kCoalescenceNeMessage},
-      {"txt_increments", "0.5", kCoalescenceIncrementsMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.box << " " << c.text);
