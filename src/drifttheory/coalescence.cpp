@@ -173,9 +173,11 @@ Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, st
     // taken by lineages 0 .. j - 1: those all apart, then j on one of theirs.
     first_shared.assign(static_cast<std::size_t>(k), 0);
     double apart = 1, log_apart = 0, merger_chance = 0;
+    int last_possible = 1;
     for (int j = 1; j < k; ++j) {
       first_shared[static_cast<std::size_t>(j)] = apart * j / m;
       merger_chance += first_shared[static_cast<std::size_t>(j)];
+      if (first_shared[static_cast<std::size_t>(j)] > 0) last_possible = j;
       apart *= 1 - j / m;
       log_apart += std::log1p(-j / m);
     }
@@ -195,7 +197,7 @@ Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, st
     // The merging generation's parents, given that two lineages share one.
     double target = random.UniformDouble() * merger_chance;
     int j = 1;
-    while (j < k - 1 && target >= first_shared[static_cast<std::size_t>(j)]) {
+    while (j < last_possible && target >= first_shared[static_cast<std::size_t>(j)]) {
       target -= first_shared[static_cast<std::size_t>(j)];
       ++j;
     }
