@@ -1,6 +1,8 @@
 #include "report/ui/save_commands.h"
 
+#include <QPainter>
 #include <QSaveFile>
+#include <QWidget>
 
 #include "plot/ui/plot_widget.h"
 
@@ -73,6 +75,27 @@ bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QSt
   const QString path = SavePictureDialog(interaction, dialog_title);
   if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
   return WritePictureFile(interaction, surface.LogicalImage(), path, title);
+}
+
+bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
+                         const std::vector<const PlotWidget*>& surfaces, const QString& title) {
+  const QString path = SavePictureDialog(interaction);
+  if (path.isEmpty()) return false;
+  QRect bounds;
+  for (const PlotWidget* surface : surfaces) {
+    if (!surface->IsSurfaceVisible()) return false;
+    bounds |= QRect(surface->mapTo(&window, QPoint(0, 0)), surface->size());
+  }
+  QImage picture(bounds.size(), QImage::Format_RGB32);
+  picture.fill(window.palette().color(QPalette::Window));
+  {
+    QPainter painter(&picture);
+    for (const PlotWidget* surface : surfaces) {
+      painter.drawImage(surface->mapTo(&window, QPoint(0, 0)) - bounds.topLeft(),
+                        surface->LogicalImage());
+    }
+  }
+  return WritePictureFile(interaction, picture, path, title);
 }
 
 }  // namespace maravel

@@ -4,8 +4,11 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/ui/interaction.h"
+
+class QWidget;
 
 namespace maravel {
 
@@ -41,5 +44,11 @@ bool WritePictureFile(Interaction& interaction, const QImage& picture, const QSt
 // PNG file when it is visible. True when a picture was written.
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
                         const QString& title = kAppTitle, const QString& dialog_title = QString());
+
+// "Save picture" for a window with several surfaces: one bitmap holding them
+// as they stand in `window`, the space between them in the window's colour.
+bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
+                         const std::vector<const PlotWidget*>& surfaces,
+                         const QString& title = kAppTitle);
 
 }  // namespace maravel
