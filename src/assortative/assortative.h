@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "assortative/assortative_state.h"
-#include "shell/program_state.h"
+#include "common/restriction_kind.h"
 
 namespace maravel {
 

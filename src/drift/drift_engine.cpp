@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "drift/drift_plot.h"
-#include "drift/uniform_steps.h"
+#include "common/uniform_steps.h"
 
 namespace maravel {
 namespace {

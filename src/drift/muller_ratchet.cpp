@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "drift/uniform_steps.h"
+#include "common/uniform_steps.h"
 #include "report/number_format.h"
 
 namespace maravel {

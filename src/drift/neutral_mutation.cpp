@@ -5,7 +5,7 @@
 
 #include "common/colors.h"
 #include "common/numeric_input.h"
-#include "drift/uniform_steps.h"
+#include "common/uniform_steps.h"
 
 namespace maravel {
 namespace {

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "assortative/assortative_state.h"
+#include <memory>
+
 #include "common/random.h"
-#include "drift/drift_state.h"
-#include "flow/flow_state.h"
-#include "linkage/linkage_state.h"
-#include "mating/xlinked.h"
-#include "selection/selection_state.h"
+#include "common/restriction_kind.h"
 
 namespace maravel {
 
-enum class RestrictionKind { kForbidden, kSterile };
+// Each subsystem's module state is its own: a window sees the state of its
+// subsystem by including that subsystem's header, never the others'.
+struct AssortativeState;
+struct DriftState;
+struct FlowState;
+struct LinkageState;
+struct SelectionModuleState;
+struct XLinkedState;
 
 // The flags the menu commands set for the windows they open. They start
 // false and keep their values until the program ends.
@@ -27,30 +31,31 @@ struct ModeFlags {
 // their own); windows get it from the launcher.
 class ProgramState {
  public:
-  ProgramState() = default;
+  ProgramState();
+  ~ProgramState();
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
 
   Random& random() { return m_random; }
   ModeFlags& flags() { return m_flags; }
   const ModeFlags& flags() const { return m_flags; }
-  DriftState& drift() { return m_drift; }
-  const DriftState& drift() const { return m_drift; }
-  FlowState& flow() { return m_flow; }
-  LinkageState& linkage() { return m_linkage; }
-  XLinkedState& xlinked() { return m_xlinked; }
-  SelectionModuleState& selection() { return m_selection; }
-  AssortativeState& assortative() { return m_assortative; }
+  DriftState& drift() { return *m_drift; }
+  const DriftState& drift() const { return *m_drift; }
+  FlowState& flow() { return *m_flow; }
+  LinkageState& linkage() { return *m_linkage; }
+  XLinkedState& xlinked() { return *m_xlinked; }
+  SelectionModuleState& selection() { return *m_selection; }
+  AssortativeState& assortative() { return *m_assortative; }
 
  private:
   Random m_random;
   ModeFlags m_flags;
-  DriftState m_drift;
-  FlowState m_flow;
-  LinkageState m_linkage;
-  XLinkedState m_xlinked;
-  SelectionModuleState m_selection;
-  AssortativeState m_assortative;
+  std::unique_ptr<DriftState> m_drift;
+  std::unique_ptr<FlowState> m_flow;
+  std::unique_ptr<LinkageState> m_linkage;
+  std::unique_ptr<XLinkedState> m_xlinked;
+  std::unique_ptr<SelectionModuleState> m_selection;
+  std::unique_ptr<AssortativeState> m_assortative;
 };
 
 }  // namespace maravel

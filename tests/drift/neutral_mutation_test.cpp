@@ -9,7 +9,7 @@
 #include "common/chi_square.h"
 #include "common/colors.h"
 #include "common/recording_surface.h"
-#include "drift/uniform_steps.h"
+#include "common/uniform_steps.h"
 
 namespace maravel {
 namespace {

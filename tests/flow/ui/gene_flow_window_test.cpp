@@ -1,5 +1,6 @@
 #include <QToolButton>
 
+#include "flow/flow_state.h"
 #include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"

@@ -1,3 +1,4 @@
+#include "flow/flow_state.h"
 #include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
 

@@ -1,4 +1,4 @@
-#include "drift/uniform_steps.h"
+#include "common/uniform_steps.h"
 
 #include <gtest/gtest.h>
 

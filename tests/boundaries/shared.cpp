@@ -1,0 +1,2 @@
+// Model code may use what every model shares.
+#include "common/random.h"
