@@ -97,7 +97,9 @@ std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementW
 // the candidate's own, so at least half of the proposals are kept.
 constexpr int kBands = 25;  // acceptances 1 .. 2^24
 
-int BandOf(std::int64_t accept) { return std::bit_width(static_cast<std::uint64_t>(accept)) - 1; }
+int BandOf(std::int64_t accept) {
+  return static_cast<int>(std::bit_width(static_cast<std::uint64_t>(accept))) - 1;
+}
 
 // What one reproduction scan keeps between generations, so that a run does
 // not allocate every generation.

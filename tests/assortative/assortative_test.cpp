@@ -207,8 +207,8 @@ TEST(RunRestrictedMatingTest, FillsTheSharedHistory) {
     EXPECT_DOUBLE_EQ(state.AssortHistoryAA[i] + state.AssortHistoryAa[i] / 2, 0.5);
   }
   ASSERT_EQ(progress.size(), 102u);
-  EXPECT_FLOAT_EQ(progress.front().first, 0.1f);
-  EXPECT_FLOAT_EQ(progress.front().second, 101.1f);
+  EXPECT_FLOAT_EQ(static_cast<float>(progress.front().first), 0.1f);
+  EXPECT_FLOAT_EQ(static_cast<float>(progress.front().second), 101.1f);
   EXPECT_NEAR(progress.back().first, 101.1, 1e-5);
 }
 

@@ -35,7 +35,7 @@ TEST(RandomTest, UniformHasTwentyFourBitsInTheUnitInterval) {
     ASSERT_LT(u, 1.0f);
     const double scaled = static_cast<double>(u) * 0x1p24;
     ASSERT_EQ(scaled, std::floor(scaled)) << u;
-    odd += static_cast<std::int64_t>(scaled) % 2;
+    odd += static_cast<int>(static_cast<std::int64_t>(scaled) % 2);
     low = std::fmin(low, u);
     high = std::fmax(high, u);
     sum += u;
@@ -58,7 +58,7 @@ TEST(RandomTest, UniformDoubleHasFiftyThreeBits) {
     ASSERT_LT(u, 1.0);
     const double scaled = u * 0x1p53;
     ASSERT_EQ(scaled, std::floor(scaled)) << u;
-    odd += static_cast<std::int64_t>(scaled) % 2;
+    odd += static_cast<int>(static_cast<std::int64_t>(scaled) % 2);
     if (u * 0x1p24 != std::floor(u * 0x1p24)) ++finer_than_single;
   }
   EXPECT_NEAR(odd, n / 2, 5 * std::sqrt(n / 4.0));

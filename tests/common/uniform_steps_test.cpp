@@ -43,7 +43,8 @@ TEST(UniformStepsTest, WholeNumbersBelowNAreUniform) {
   random.SetFixedSeed(11);
   for (std::int64_t n : {std::int64_t{1}, std::int64_t{7}, std::int64_t{100}}) {
     SCOPED_TRACE(n);
-    std::vector<FitCell> cells(static_cast<std::size_t>(n), FitCell{1.0 / n, 0});
+    std::vector<FitCell> cells(static_cast<std::size_t>(n),
+                               FitCell{1.0 / static_cast<double>(n), 0});
     const int draws = 70000;
     for (int d = 0; d < draws; ++d) {
       const std::int64_t k = UniformStepBelow(random, n);

@@ -353,11 +353,11 @@ ChiSquareResult FitExact(const GenerationCase& c, const Tally& seen, std::int64_
   for (std::int64_t a = 0; a <= k; ++a) {
     for (std::int64_t h = 0; a + h <= k; ++h) {
       const std::int64_t rest = k - a - h;
-      double log_p = std::lgamma(k + 1.0) - std::lgamma(a + 1.0) - std::lgamma(h + 1.0) -
-                     std::lgamma(rest + 1.0);
+      auto lf = [](std::int64_t n) { return std::lgamma(static_cast<double>(n) + 1.0); };
+      double log_p = lf(k) - lf(a) - lf(h) - lf(rest);
       const std::int64_t counts[3] = {a, h, rest};
       for (int j = 0; j < 3; ++j) {
-        if (counts[j] > 0) log_p += counts[j] * std::log(weights[j] / total);
+        if (counts[j] > 0) log_p += static_cast<double>(counts[j]) * std::log(weights[j] / total);
       }
       const double p = std::exp(log_p);
       for (std::int64_t lone = 0; lone <= (unpaired ? 1 : 0); ++lone) {

@@ -111,12 +111,13 @@ TEST(DriftPlotTest, GridFollowsThePlotWidth) {
     SetDriftPlotScale(pct_drift, generations);
     pct_drift.ForgetOps();
     DrawDriftAxes(pct_drift, pct_aux2);
-    const double right = generations > 99 ? generations : 100;
+    const int right = generations > 99 ? generations : 100;
+    const auto tick = static_cast<std::size_t>(right / 10);
     const auto lines = pct_drift.OpsOf(PlotOpKind::kLine);
-    ASSERT_EQ(lines.size(), 1 + right / 10 + 9 + 10);
-    EXPECT_EQ(pct_drift.ops()[2].args, (std::vector<double>{0, 1, right, 1}));
-    EXPECT_EQ(lines[right / 10].args, (std::vector<double>{right, 0, right, 1}));
-    EXPECT_EQ(lines[right / 10 + 1].args[2], right);
+    ASSERT_EQ(lines.size(), 1 + tick + 9 + 10);
+    EXPECT_EQ(pct_drift.ops()[2].args, (std::vector<double>{0, 1, double(right), 1}));
+    EXPECT_EQ(lines[tick].args, (std::vector<double>{double(right), 0, double(right), 1}));
+    EXPECT_EQ(lines[tick + 1].args[2], right);
   }
 }
 

@@ -328,9 +328,9 @@ TEST(RatchetReproductionTest, SkippingVisitsKeepsTheScanLaw) {
     const auto fit = [&](std::map<std::vector<int>, std::int64_t>& seen) {
       std::vector<FitCell> cells;
       std::int64_t listed = 0;
-      for (const auto& [parents, chance] : exact) {
-        cells.push_back({chance, seen[parents]});
-        listed += seen[parents];
+      for (const auto& [chosen, chance] : exact) {
+        cells.push_back({chance, seen[chosen]});
+        listed += seen[chosen];
       }
       return ChiSquareFit(cells, runs, runs - listed);
     };

@@ -369,7 +369,8 @@ TEST(GenealogyPlotTest, CrowdedTicksAreThinnedToWholeMultiples) {
     if (s.x1 == -0.04 && s.x2 == -0.02) ticks.push_back(-s.y1);
   }
   ASSERT_EQ(ticks.size(), 61u);
-  for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 0.5 * i, 1e-9);
+  for (std::size_t i = 0; i < ticks.size(); ++i)
+    EXPECT_NEAR(ticks[i], 0.5 * static_cast<double>(i), 1e-9);
 }
 
 TEST(GenealogyPlotTest, UnfinishedLineagesRunToTheLimitAndMultipleMergersJoinAll) {

@@ -193,7 +193,8 @@ TEST(HTimeRunTest, DrawsAxesCurveCaptionsTicksAndColouredReplicates) {
   const auto points = plot.OpsOf(PlotOpKind::kPoint);
   ASSERT_EQ(points.size(), 4u + 6u + 16u * 4u);
   for (std::size_t g = 1; g <= 4; ++g) {
-    EXPECT_EQ(points[g - 1].args, (std::vector<double>{g / 4.0, 0.5 - run.expected[g]}));
+    EXPECT_EQ(points[g - 1].args,
+              (std::vector<double>{static_cast<double>(g) / 4.0, 0.5 - run.expected[g]}));
     EXPECT_EQ(points[g - 1].width, 2);
     EXPECT_EQ(points[g - 1].color, (Rgb{0, 0, 0}));
   }

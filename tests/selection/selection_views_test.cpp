@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Directional: a falls throughout, no mark.
         DeltaQCase{"Directional", {1, 0.9f, 0.8f}, {}, 0, -1},
         DeltaQCase{"EqualFitnesses", {0.7f, 0.7f, 0.7f}, {}, 0, 0}),
-    [](const ::testing::TestParamInfo<DeltaQCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DeltaQCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(DeltaQTest, SignChangesAtTheStableEquilibrium) {
   const std::array<float, 3> w{0.8f, 1, 0.6f};
