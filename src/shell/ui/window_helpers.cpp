@@ -72,11 +72,11 @@ int HelpTopic(const QWidget* control) {
 double ReadBox(const QLineEdit* box) { return ReadNumber(ToStd(box->text())); }
 
 QString ToQString(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string ToStd(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
+  const QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -84,6 +84,33 @@ char LocaleDecimal() {
   const QString point = QLocale().decimalPoint();
   if (point.size() == 1 && point.at(0).unicode() < 128) return point.at(0).toLatin1();
   return '.';
+}
+
+MessageKind KindOf(Tone tone) {
+  switch (tone) {
+    case Tone::kWarning:
+      return MessageKind::Warning;
+    case Tone::kInformation:
+      return MessageKind::Information;
+    case Tone::kPlain:
+      break;
+  }
+  return MessageKind::Plain;
+}
+
+bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& refusals,
+                  const QString& title) {
+  for (const Refusal& refusal : refusals) {
+    interaction.ShowMessage(ToQString(refusal.message), KindOf(refusal.tone), title);
+    if (refusal.box.empty()) continue;
+    auto* box = window.findChild<QWidget*>(ToQString(refusal.box));
+    if (box == nullptr) continue;
+    if (auto* line = qobject_cast<QLineEdit*>(box); line != nullptr && refusal.empty_box) {
+      line->clear();
+    }
+    box->setFocus();
+  }
+  return !refusals.empty();
 }
 
 int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/refusal.h"
 #include "shell/ui/interaction.h"
 
 class QLabel;
@@ -43,12 +44,19 @@ int HelpTopic(const QWidget* control);
 // A parameter box read as a number (longest numeric prefix, point decimal).
 double ReadBox(const QLineEdit* box);
 
-// Texts pass between the model library (8-bit strings) and Qt.
+// Texts pass between the models (UTF-8 in std::string) and Qt this way only.
 QString ToQString(std::string_view text);
 std::string ToStd(const QString& text);
 
 // The locale's decimal separator, used for every number the program prints.
 char LocaleDecimal();
+
+// Tells each refusal in turn with `title`, in the order given: its message,
+// then its box (a child of `window` named as the refusal says) emptied where
+// it asks for that, and the focus put on that box. True when there was any.
+bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& refusals,
+                  const QString& title = kAppTitle);
+MessageKind KindOf(Tone tone);
 
 // Runs the genotype frequency check, shows each failing test's message as a
 // warning and returns the code of the last one (0 when the pair is valid).
