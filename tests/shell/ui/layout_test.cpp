@@ -53,19 +53,6 @@ QStringList Outside(QWidget* form) {
   return out;
 }
 
-// Inputs that let a tool whose boxes start empty make a run.
-const std::map<QString, std::vector<std::pair<const char*, const char*>>> kRunnable = {
-    {"mnu_general_sel",
-     {{"txt_w1", "1"},
-      {"txt_w2", "0.9"},
-      {"txt_w3", "0.8"},
-      {"txt_d", "0.25"},
-      {"txt_h", "0.5"},
-      {"txt_gentorun", "10"}}},
-    {"twoloci_mnu",
-     {{"txt_link1", "30"}, {"txt_link2", "20"}, {"txt_link3", "20"}, {"txt_link4", "30"}}},
-};
-
 TEST(LayoutTest, EveryVisibleControlLiesInsideItsWindow) {
   AppHarness app;
   std::set<QString> checked;
@@ -80,13 +67,7 @@ TEST(LayoutTest, EveryVisibleControlLiesInsideItsWindow) {
     // As opened, and with whatever its buttons show or open.
     EXPECT_EQ(Outside(tool).join("; ").toStdString(), "")
         << tool->objectName().toStdString() << " as opened";
-    if (const auto inputs = kRunnable.find(name); inputs != kRunnable.end()) {
-      for (const auto& [box, text] : inputs->second) {
-        auto* edit = tool->findChild<QLineEdit*>(QString::fromLatin1(box));
-        ASSERT_NE(edit, nullptr) << box;
-        edit->setText(QString::fromLatin1(text));
-      }
-    }
+    FillRunnableInputs(name, tool);
     // Twice: some views open only once a run has been made.
     PressEverything(tool);
     PressEverything(tool);
