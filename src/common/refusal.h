@@ -10,15 +10,16 @@ enum class Tone { kWarning, kInformation, kPlain };
 
 // Why a command will not run as typed. Every input check and every engine
 // that can turn its inputs down says so with refusals, in the order the user
-// is to see them. `box` is the object name of the box at fault ("txt_ne"),
-// empty when no single box is (a limit that several boxes share, or a
-// file); the window empties it when `empty_box` says so and puts the focus
-// on the last box named.
+// is to see them. `boxes` are the object names of the boxes at fault
+// ("txt_ne"), none for a limit no box can be blamed for (a file, a run too
+// large); the window empties them when `empty_boxes` says so and, when
+// `focus` does, puts the focus on the first of them.
 struct Refusal {
-  std::string box;
+  std::vector<std::string> boxes;
   std::string message;
   Tone tone = Tone::kWarning;
-  bool empty_box = true;
+  bool empty_boxes = true;
+  bool focus = true;
   friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 

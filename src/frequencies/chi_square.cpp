@@ -18,6 +18,10 @@ constexpr const char* kZeroExpectedMessage =
     "An expected number of individuals is 0 (the sample holds one allele only): chi-square "
     "cannot be calculated. Please restart.";
 
+Refusals CountsRefused(const char* message) {
+  return {{.boxes = {"txt_1"}, .message = message, .tone = Tone::kPlain, .empty_boxes = false}};
+}
+
 }  // namespace
 
 ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts) {
@@ -27,18 +31,18 @@ ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts) {
   for (int i = 0; i < 3; ++i) {
     const std::optional<std::int16_t> rounded = RoundToInt16(ReadNumber(counts[i]));
     if (!rounded) {
-      out.refusal = kCountRangeMessage;
+      out.refusals = CountsRefused(kCountRangeMessage);
       return out;
     }
     c[i] = *rounded;
     total += *rounded;
   }
   if (total > 32767 || total < -32768) {
-    out.refusal = kCountRangeMessage;
+    out.refusals = CountsRefused(kCountRangeMessage);
     return out;
   }
   if (total == 0) {
-    out.refusal = kZeroTotalMessage;
+    out.refusals = CountsRefused(kZeroTotalMessage);
     return out;
   }
 
@@ -60,7 +64,7 @@ ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts) {
     const double observed = ReadNumber(counts[i]);
     const double expected = ReadNumber(b.expN[i]);
     if (expected == 0) {
-      out.refusal = kZeroExpectedMessage;
+      out.refusals = CountsRefused(kZeroExpectedMessage);
       out.boxes = {};
       return out;
     }

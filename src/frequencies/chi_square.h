@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/refusal.h"
 
 namespace maravel {
 
@@ -21,14 +22,15 @@ struct ChiSquareBoxes {
   std::string totalChi;             // txt_totalchi
 };
 
-// The result boxes for the typed counts of AA, Aa and aa, or the message that
-// refuses them: counts or a total beyond the 16-bit range, a total of 0, or
-// an expected count of 0 (a sample with one allele only).
+// The result boxes for the typed counts of AA, Aa and aa, or the refusal of
+// counts or a total beyond the 16-bit range, a total of 0, or an expected
+// count of 0 (a sample with one allele only): told plainly, the boxes kept,
+// the focus on the first count.
 struct ChiSquareOutcome {
-  std::optional<std::string> refusal;
+  Refusals refusals;
   ChiSquareBoxes boxes;
 };
-ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts);
+[[nodiscard]] ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts);
 
 // The report, every value read back from its box.
 std::string ChiSquareReport(const std::array<std::string, 3>& counts, const ChiSquareBoxes& boxes,

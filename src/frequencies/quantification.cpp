@@ -14,16 +14,24 @@ Quanti2Typed Quanti2FromGenotypes(std::string_view dominant_text,
 
 std::string Quanti2Complement(std::string_view text) { return NumberText(1 - ReadNumber(text)); }
 
-std::optional<std::string> Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes) {
+Refusals Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes) {
   if (!boxes.d.empty()) state.d = ReadNumber(boxes.d);
   if (!boxes.h.empty()) state.h = ReadNumber(boxes.h);
-  if (state.d > 1) return "P(AA) cannot be greater than 1. Please restart";
-  if (state.h > 1) return "P(Aa) cannot be greater than 1. Please restart";
-  if (state.d + state.h > 1) return "P(AA) + P(Aa) cannot be greater than 1. Please restart";
+  const char* message = nullptr;
+  if (state.d > 1) {
+    message = "P(AA) cannot be greater than 1. Please restart";
+  } else if (state.h > 1) {
+    message = "P(Aa) cannot be greater than 1. Please restart";
+  } else if (state.d + state.h > 1) {
+    message = "P(AA) + P(Aa) cannot be greater than 1. Please restart";
+  }
+  if (message != nullptr) {
+    return {{.boxes = {"txt_d", "txt_h"}, .message = message, .tone = Tone::kPlain, .focus = false}};
+  }
   if (!boxes.r.empty()) state.r = ReadNumber(boxes.r);
   if (!boxes.p.empty()) state.p = ReadNumber(boxes.p);
   if (!boxes.q.empty()) state.q = ReadNumber(boxes.q);
-  return std::nullopt;
+  return {};
 }
 
 void SetQuanti2Scale(PlotSurface& chart) { chart.SetUserScale(-0.1, -0.1, 1.147, 1.235); }

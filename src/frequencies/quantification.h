@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 
 namespace maravel {
 
@@ -38,10 +38,10 @@ struct Quanti2Boxes {
   std::string d, h, r, p, q;
 };
 
-// "Ok": takes the boxes into the state and returns the message a refused
-// input earns (then both input boxes are emptied), or nullopt when the point
-// can be marked at (p, 1 - h).
-std::optional<std::string> Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes);
+// "Ok": takes the boxes into the state; a frequency over 1 is refused plainly
+// and empties both input boxes, otherwise the point can be marked at
+// (p, 1 - h).
+[[nodiscard]] Refusals Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes);
 
 void SetQuanti2Scale(PlotSurface& chart);
 

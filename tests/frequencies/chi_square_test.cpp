@@ -53,7 +53,7 @@ TEST(ChiSquareTest, ResultBoxesOfTypicalSamples) {
   for (const ChiCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.counts[0] << ", " << c.counts[1] << ", " << c.counts[2]);
     const ChiSquareOutcome out = ChiSquareCompute(c.counts);
-    ASSERT_FALSE(out.refusal.has_value()) << *out.refusal;
+    ASSERT_TRUE(out.refusals.empty()) << out.refusals.front().message;
     EXPECT_EQ(out.boxes.totalExp, c.boxes.totalExp);
     EXPECT_EQ(out.boxes.obs, c.boxes.obs);
     EXPECT_EQ(out.boxes.exp, c.boxes.exp);
@@ -86,19 +86,19 @@ TEST(ChiSquareTest, RefusesWhatWouldDivideByZeroOrOverflow) {
   for (const auto& [counts, message] : cases) {
     SCOPED_TRACE(testing::Message() << counts[0] << ", " << counts[1] << ", " << counts[2]);
     const ChiSquareOutcome out = ChiSquareCompute(counts);
-    ASSERT_TRUE(out.refusal.has_value());
-    EXPECT_EQ(*out.refusal, message);
+    ASSERT_EQ(out.refusals.size(), 1u);
+    EXPECT_EQ(out.refusals[0].message, message);
     EXPECT_TRUE(out.boxes.totalExp.empty());
     EXPECT_TRUE(out.boxes.chi[0].empty());
   }
   // The largest total that fits is accepted.
-  EXPECT_FALSE(ChiSquareCompute({"10000", "12767", "10000"}).refusal.has_value());
+  EXPECT_TRUE(ChiSquareCompute({"10000", "12767", "10000"}).refusals.empty());
 }
 
 TEST(ChiSquareTest, ReportByteForByte) {
   const std::array<std::string, 3> counts{"10", "20", "70"};
   const ChiSquareOutcome out = ChiSquareCompute(counts);
-  ASSERT_FALSE(out.refusal.has_value());
+  ASSERT_TRUE(out.refusals.empty());
   EXPECT_EQ(ChiSquareReport(counts, out.boxes),
             "Chi-square test - 2 alleles\r\n"
             "Observed values (absolute frequencies): \r\n"

@@ -48,23 +48,23 @@ TEST(QuantificationTest, OkRefusesFrequenciesAboveOneInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     Quanti2State state;
-    const auto message = Quanti2Ok(state, {c.d, c.h, "", "", ""});
-    ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, c.message);
+    const Refusals refusals = Quanti2Ok(state, {c.d, c.h, "", "", ""});
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].message, c.message);
   }
   // Negative values are not refused.
   Quanti2State state;
-  EXPECT_FALSE(Quanti2Ok(state, {"-0.2", "0.5", "0.7", "0.05", "0.95"}).has_value());
+  EXPECT_TRUE(Quanti2Ok(state, {"-0.2", "0.5", "0.7", "0.05", "0.95"}).empty());
 }
 
 TEST(QuantificationTest, EmptyBoxesKeepTheStoredValues) {
   Quanti2State state;
   RecordingSurface chart;
-  ASSERT_FALSE(Quanti2Ok(state, {"", "", "", "", ""}));
+  ASSERT_TRUE(Quanti2Ok(state, {"", "", "", "", ""}).empty());
   PlotQuanti2Point(chart, state);
-  ASSERT_FALSE(Quanti2Ok(state, {"0.49", "0.42", "0.09", "0.7", "0.3"}));
+  ASSERT_TRUE(Quanti2Ok(state, {"0.49", "0.42", "0.09", "0.7", "0.3"}).empty());
   PlotQuanti2Point(chart, state);
-  ASSERT_FALSE(Quanti2Ok(state, {"", "", "", "", ""}));
+  ASSERT_TRUE(Quanti2Ok(state, {"", "", "", "", ""}).empty());
   PlotQuanti2Point(chart, state);
 
   const auto points = chart.OpsOf(PlotOpKind::kPoint);

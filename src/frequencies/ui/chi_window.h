@@ -8,13 +8,17 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace maravel {
+
+namespace Ui {
+class ChiWindow;
+}
 
 class ChiWindow : public QWidget {
   Q_OBJECT
@@ -22,6 +26,7 @@ class ChiWindow : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_chi";
   explicit ChiWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~ChiWindow() override;
 
  private:
   void Ok();
@@ -29,18 +34,15 @@ class ChiWindow : public QWidget {
   void SaveValues();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::ChiWindow> m_ui;
   bool m_has_run = false;
 
+  // The rows of the form's boxes: AA, Aa, aa.
   std::array<QLineEdit*, 3> m_counts{};  // txt_1 .. txt_3
-  std::array<QLineEdit*, 3> txt_obs{};
-  std::array<QLineEdit*, 3> txt_Exp{};
-  std::array<QLineEdit*, 3> txt_ExpN{};
-  std::array<QLineEdit*, 3> txt_chi{};
-  QLineEdit* txt_totalExp;
-  QLineEdit* txt_totalchi;
-  QPushButton* cmd_ok;
-  QPushButton* cmd_clear;
-  QPushButton* cmd_saveValue;
+  std::array<QLineEdit*, 3> m_observed{};
+  std::array<QLineEdit*, 3> m_expected{};
+  std::array<QLineEdit*, 3> m_expected_counts{};
+  std::array<QLineEdit*, 3> m_chi{};
 };
 
 }  // namespace maravel

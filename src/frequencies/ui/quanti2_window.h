@@ -8,16 +8,18 @@
 // where the points accumulate.
 
 #include <QWidget>
+#include <memory>
 
 #include "frequencies/quantification.h"
 #include "shell/ui/tool_context.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class Quanti2Window;
+}
 
 class Quanti2Window : public QWidget {
   Q_OBJECT
@@ -25,6 +27,7 @@ class Quanti2Window : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_quanti2";
   explicit Quanti2Window(const ToolContext& context, QWidget* parent = nullptr);
+  ~Quanti2Window() override;
 
  private:
   void GenotypesTyped();
@@ -33,17 +36,10 @@ class Quanti2Window : public QWidget {
   void Ok();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::Quanti2Window> m_ui;
   Quanti2State m_state;
   // Guards the p/q exchange against texts that never settle.
   int m_exchange_depth = 0;
-
-  QLineEdit* txt_d;
-  QLineEdit* txt_h;
-  QLineEdit* txt_r;
-  QLineEdit* txt_p;
-  QLineEdit* txt_q;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_freqs;
 };
 
 }  // namespace maravel

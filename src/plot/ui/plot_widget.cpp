@@ -65,8 +65,11 @@ bool ClipSegment(const QRectF& r, PlotPoint& a, PlotPoint& b) {
 
 }  // namespace
 
-PlotWidget::PlotWidget(const QString& object_name, QWidget* parent) : QWidget(parent) {
+PlotWidget::PlotWidget(const QString& object_name, QWidget* parent) : PlotWidget(parent) {
   setObjectName(object_name);
+}
+
+PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   // Every pixel comes from the retained image, so Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);

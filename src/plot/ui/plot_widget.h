@@ -33,6 +33,7 @@ class PlotWidget : public QWidget, public PlotSurface {
   Q_OBJECT
 
  public:
+  explicit PlotWidget(QWidget* parent = nullptr);
   explicit PlotWidget(const QString& object_name, QWidget* parent = nullptr);
 
   void SetUserScale(double left, double top, double width, double height) override;

@@ -10,30 +10,43 @@
 
 namespace maravel {
 
-UpDown::UpDown(const QString& object_name, QLineEdit* buddy, int step, int minimum, int maximum,
-               QWidget* parent)
-    : QWidget(parent), m_buddy(buddy), m_step(step), m_minimum(minimum), m_maximum(maximum) {
-  setObjectName(object_name);
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* up = new QToolButton(this);
-  up->setArrowType(Qt::UpArrow);
-  up->setObjectName(object_name + QStringLiteral("_up"));
-  auto* down = new QToolButton(this);
-  down->setArrowType(Qt::DownArrow);
-  down->setObjectName(object_name + QStringLiteral("_down"));
-  for (QToolButton* b : {up, down}) {
+  m_up = new QToolButton(this);
+  m_up->setArrowType(Qt::UpArrow);
+  m_down = new QToolButton(this);
+  m_down->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {m_up, m_down}) {
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRepeat(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(b);
   }
-  connect(up, &QToolButton::clicked, this, &UpDown::StepUp);
-  connect(down, &QToolButton::clicked, this, &UpDown::StepDown);
+  connect(m_up, &QToolButton::clicked, this, &UpDown::StepUp);
+  connect(m_down, &QToolButton::clicked, this, &UpDown::StepDown);
+  // A form names the spinner after making it.
+  connect(this, &QObject::objectNameChanged, this, &UpDown::NameArrows);
+}
+
+UpDown::UpDown(const QString& object_name, QLineEdit* buddy, int step, int minimum, int maximum,
+               QWidget* parent)
+    : UpDown(parent) {
+  setObjectName(object_name);
+  m_buddy = buddy;
+  m_step = step;
+  m_minimum = minimum;
+  m_maximum = maximum;
+}
+
+void UpDown::NameArrows(const QString& name) {
+  m_up->setObjectName(name + QStringLiteral("_up"));
+  m_down->setObjectName(name + QStringLiteral("_down"));
 }
 
 void UpDown::Step(int delta) {
+  if (m_buddy == nullptr) return;
   const double typed = ReadBox(m_buddy);
   const double current = std::isfinite(typed) ? std::round(typed) : 0;
   const double next =

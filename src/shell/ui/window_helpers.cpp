@@ -102,13 +102,14 @@ bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& ref
                   const QString& title) {
   for (const Refusal& refusal : refusals) {
     interaction.ShowMessage(ToQString(refusal.message), KindOf(refusal.tone), title);
-    if (refusal.box.empty()) continue;
-    auto* box = window.findChild<QWidget*>(ToQString(refusal.box));
-    if (box == nullptr) continue;
-    if (auto* line = qobject_cast<QLineEdit*>(box); line != nullptr && refusal.empty_box) {
-      line->clear();
+    for (const std::string& name : refusal.boxes) {
+      auto* box = window.findChild<QWidget*>(ToQString(name));
+      if (box == nullptr) continue;
+      if (auto* line = qobject_cast<QLineEdit*>(box); line != nullptr && refusal.empty_boxes) {
+        line->clear();
+      }
+      if (refusal.focus && name == refusal.boxes.front()) box->setFocus();
     }
-    box->setFocus();
   }
   return !refusals.empty();
 }

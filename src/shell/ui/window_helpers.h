@@ -52,8 +52,9 @@ std::string ToStd(const QString& text);
 char LocaleDecimal();
 
 // Tells each refusal in turn with `title`, in the order given: its message,
-// then its box (a child of `window` named as the refusal says) emptied where
-// it asks for that, and the focus put on that box. True when there was any.
+// then its boxes (children of `window` named as the refusal says) emptied and
+// the first of them focused, where the refusal asks for that. True when there
+// was any.
 bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& refusals,
                   const QString& title = kAppTitle);
 MessageKind KindOf(Tone tone);

@@ -17,24 +17,36 @@ TEST(ShowRefusalsTest, TellsEachInTurnEmptiesWhatItSaysAndFocusesTheLastBoxNamed
   first->setObjectName(QStringLiteral("txt_first"));
   auto* second = new QLineEdit(QStringLiteral("40000"), &window);
   second->setObjectName(QStringLiteral("txt_second"));
+  auto* third = new QLineEdit(QStringLiteral("0.7"), &window);
+  third->setObjectName(QStringLiteral("txt_third"));
   window.show();
   QApplication::setActiveWindow(&window);
   ScriptedInteraction io;
   const Refusals refusals = {
-      {"txt_first", "First is wrong. Please restart.", Tone::kWarning, true},
-      {"", "The run is too large.", Tone::kPlain, false},
-      {"txt_second", "Second is wrong.", Tone::kInformation, false},
+      {.boxes = {"txt_first"}, .message = "First is wrong. Please restart."},
+      {.boxes = {}, .message = "The run is too large.", .tone = Tone::kPlain},
+      {.boxes = {"txt_second"},
+       .message = "Second is wrong.",
+       .tone = Tone::kInformation,
+       .empty_boxes = false},
+      {.boxes = {"txt_third", "txt_first"},
+       .message = "Together over 1.",
+       .tone = Tone::kPlain,
+       .focus = false},
   };
   EXPECT_TRUE(ShowRefusals(io, window, refusals, QStringLiteral("Mutation")));
-  ASSERT_EQ(io.messages.size(), 3u);
-  const MessageKind kinds[] = {MessageKind::Warning, MessageKind::Plain, MessageKind::Information};
-  for (std::size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(io.messages.size(), 4u);
+  const MessageKind kinds[] = {MessageKind::Warning, MessageKind::Plain, MessageKind::Information,
+                               MessageKind::Plain};
+  for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(io.messages[i].text, ToQString(refusals[i].message));
     EXPECT_EQ(io.messages[i].kind, kinds[i]);
     EXPECT_EQ(io.messages[i].title, "Mutation");
   }
   EXPECT_EQ(first->text(), "");
   EXPECT_EQ(second->text(), "40000");
+  EXPECT_EQ(third->text(), "");
+  // The last refusal that asks for the focus has it.
   EXPECT_TRUE(second->hasFocus());
 
   io.messages.clear();
