@@ -1,5 +1,5 @@
 # maravel_library(<name> FOLDERS <folder>... SOURCES <file>...
-#                 [PUBLIC <library>...] [PRIVATE <library>...] [QT])
+#                 [PUBLIC <library>...] [PRIVATE <library>...] [QT [ASCII_CASTS]])
 #
 # One static library of our code. Its sources name their includes from src/
 # ("drift/drift_engine.h"), but the library does not see all of src/: it gets
@@ -8,9 +8,11 @@
 # not build. A library shows its own FOLDERS and, as CMake passes on PUBLIC
 # links, what its PUBLIC libraries show; PRIVATE libraries are seen by the
 # library itself only. QT marks window code: Qt Widgets, moc and Designer
-# forms (.ui files named in SOURCES).
+# forms (.ui files named in SOURCES), and no text made from a plain C string
+# without saying how it is decoded (QT_NO_CAST_FROM_ASCII) unless the library
+# still asks for ASCII_CASTS.
 function(maravel_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT" "" "FOLDERS;SOURCES;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT;ASCII_CASTS" "" "FOLDERS;SOURCES;PUBLIC;PRIVATE")
   set(sources)
   foreach(file IN LISTS ARG_SOURCES)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/src/${file})
@@ -48,5 +50,8 @@ function(maravel_library name)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON)
+    if(NOT ARG_ASCII_CASTS)
+      target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+    endif()
   endif()
 endfunction()
