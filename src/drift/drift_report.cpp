@@ -52,38 +52,53 @@ void WriteRow(ReportWriter& out, const DriftState& state, int population, int ge
   out.EndLine();
 }
 
+// The header, then one part per population: its rows and an empty line.
 template <typename Rows>
-std::string Report(const DriftState& state, char decimal, Rows rows) {
-  if (!state.HasRun()) return {};
-  ReportWriter out(decimal);
-  WriteHeader(out, state);
-  for (int i = 0; i < state.run.populations; ++i) {
-    rows(out, i);
-    out.EndLine();
-  }
-  return out.bytes();
+std::unique_ptr<ReportStream> Report(const DriftState& state, char decimal, Rows rows) {
+  if (!state.HasRun()) return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  return std::make_unique<ReportParts>(
+      decimal, [&state](ReportWriter& out) { WriteHeader(out, state); }, state.run.populations,
+      [rows](ReportWriter& out, std::int64_t i) {
+        rows(out, static_cast<int>(i));
+        out.EndLine();
+      });
 }
 
 }  // namespace
 
-std::string DriftAllValuesReport(const DriftState& state, char decimal) {
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
+std::unique_ptr<ReportStream> DriftAllValuesStream(const DriftState& state, char decimal) {
+  return Report(state, decimal, [&state, decimal](ReportWriter& out, int i) {
     for (int g = 1; g <= state.run.generations; ++g) WriteRow(out, state, i, g, decimal);
   });
 }
 
-std::string DriftFinalValuesReport(const DriftState& state, char decimal) {
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
+std::unique_ptr<ReportStream> DriftFinalValuesStream(const DriftState& state, char decimal) {
+  return Report(state, decimal, [&state, decimal](ReportWriter& out, int i) {
     WriteRow(out, state, i, state.run.generations, decimal);
   });
 }
 
-std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
-                                          char decimal) {
-  if (generation < 1 || generation > state.run.generations) return {};
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
+std::unique_ptr<ReportStream> DriftSelectedGenerationStream(const DriftState& state,
+                                                            std::int64_t generation, char decimal) {
+  if (generation < 1 || generation > state.run.generations) {
+    return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  }
+  return Report(state, decimal, [&state, generation, decimal](ReportWriter& out, int i) {
     WriteRow(out, state, i, static_cast<int>(generation), decimal);
   });
+}
+
+std::string DriftAllValuesReport(const DriftState& state, char decimal) {
+  return WholeReport(*DriftAllValuesStream(state, decimal));
+}
+
+std::string DriftFinalValuesReport(const DriftState& state, char decimal) {
+  return WholeReport(*DriftFinalValuesStream(state, decimal));
+}
+
+std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
+                                          char decimal) {
+  return WholeReport(*DriftSelectedGenerationStream(state, generation, decimal));
 }
 
 std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer) {

@@ -183,4 +183,37 @@ std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
   return out.bytes();
 }
 
+MarkovAdvance::MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities,
+                             int generations)
+    : m_states(matrix.size()),
+      m_probabilities(std::move(probabilities)),
+      m_generations(std::max(0, generations)) {
+  const auto s = static_cast<std::size_t>(m_states);
+  m_columns.resize(s * s);
+  for (int d = 0; d < m_states; ++d) {
+    for (int c = 0; c < m_states; ++c) {
+      m_columns[static_cast<std::size_t>(d) * s + static_cast<std::size_t>(c)] = matrix(c, d);
+    }
+  }
+  m_next.resize(s);
+  m_frame = m_probabilities;
+}
+
+void MarkovAdvance::Step() {
+  const auto s = static_cast<std::size_t>(m_states);
+  for (std::size_t d = 0; d < s; ++d) {
+    const double* column = m_columns.data() + d * s;
+    double sum = 0;
+    for (std::size_t c = 0; c < s; ++c) sum += column[c] * m_probabilities[c];
+    m_next[d] = sum;
+  }
+  m_probabilities.swap(m_next);
+  ++m_done;
+}
+
+void MarkovAdvance::CaptureFrame() {
+  m_frame = m_probabilities;
+  m_frame_generation = m_done;
+}
+
 }  // namespace maravel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/stepped_job.h"
 
 namespace maravel {
 
@@ -83,6 +84,35 @@ void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilit
 // nothing repaints while they run, so drawing each step would be lost work.
 std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
                                        std::vector<double> probabilities, int generations);
+
+// "Start" as a job, one generation a step, from `probabilities`: the same
+// sums in the same order as AdvanceGeneration, so the same numbers.
+class MarkovAdvance : public SteppedJob {
+ public:
+  MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities, int generations);
+
+  bool Finished() const override { return m_done >= m_generations; }
+  void Step() override;
+  std::int64_t Progress() const override { return m_done; }
+  void CaptureFrame() override;
+
+  const std::vector<double>& probabilities() const { return m_probabilities; }
+  // The distribution at the last captured frame, and its generation.
+  const std::vector<double>& frame() const { return m_frame; }
+  int frameGeneration() const { return m_frame_generation; }
+
+ private:
+  int m_states;
+  // Column d of the matrix is row d here, so each new probability reads
+  // contiguous memory.
+  std::vector<double> m_columns;
+  std::vector<double> m_probabilities;
+  std::vector<double> m_next;
+  int m_generations;
+  int m_done = 0;
+  std::vector<double> m_frame;
+  int m_frame_generation = 0;
+};
 
 // "Save File": the chain as it stands, the vector and then the matrix.
 std::string MarkovReport(double population_size, const TransitionMatrix& matrix,

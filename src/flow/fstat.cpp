@@ -212,18 +212,41 @@ void computeF(FStatState& state) {
   }
 }
 
+void FStatGeneration(FStatState& state, Random& random, int generation) {
+  driftF(state, random, generation);
+  avgfreq(state);
+  dispersal(state);
+  genotypefreqs(state);
+  computeH(state, generation);
+  std::copy_n(state.MigratedFrequency.begin(), state.MigratedFrequency.size(),
+              &state.Allele(generation, 0, 0));
+}
+
 void RunFStat(FStatState& state, Random& random, const FStatParameters& parameters) {
   StartFStat(state, parameters);
-  const std::size_t cells = state.MigratedFrequency.size();
-  for (int g = 1; g <= parameters.generations; ++g) {
-    driftF(state, random, g);
-    avgfreq(state);
-    dispersal(state);
-    genotypefreqs(state);
-    computeH(state, g);
-    std::copy_n(state.MigratedFrequency.begin(), cells, &state.Allele(g, 0, 0));
-  }
+  for (int g = 1; g <= parameters.generations; ++g) FStatGeneration(state, random, g);
   computeF(state);
+}
+
+FStatSimulation::FStatSimulation(Random& random, const FStatParameters& parameters)
+    : m_random(random), m_parameters(parameters) {}
+
+bool FStatSimulation::Finished() const { return m_next > m_parameters.generations + 1; }
+
+void FStatSimulation::Step() {
+  if (m_next == 0) {
+    StartFStat(m_state, m_parameters);
+  } else if (m_next <= m_parameters.generations) {
+    FStatGeneration(m_state, m_random, m_next);
+  } else {
+    computeF(m_state);
+    m_picks = PickDriftPopulations(m_state, m_random);
+  }
+  ++m_next;
+}
+
+std::int64_t FStatSimulation::Progress() const {
+  return std::clamp(m_next - 1, 0, m_parameters.generations);
 }
 
 void SetFStatScales(PlotSurface& pct_drift, PlotSurface& pct_f) {
@@ -266,13 +289,19 @@ void cartesianF(PlotSurface& pct_drift, PlotSurface& pct_f) {
 
 void printF(const FStatState& state, PlotSurface& pct_f) {
   if (!state.HasRun()) return;
+  PrintFGenerations(state, pct_f, 1, state.run.generations);
+  PrintFLegend(pct_f);
+}
+
+void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last) {
+  if (!state.HasRun()) return;
   const float step = Step(state.run.generations);
   struct Curve {
     const std::vector<double>* values;
     Rgb color;
   };
   const Curve curves[] = {{&state.FIS, kRed}, {&state.FIT, kGreen}, {&state.FST, kBlue}};
-  for (int g = 1; g <= state.run.generations; ++g) {
+  for (int g = std::max(1, first); g <= std::min(last, state.run.generations); ++g) {
     const double x0 = GenerationX(g - 1, step);
     const double x1 = GenerationX(g, step);
     for (const Curve& curve : curves) {
@@ -283,6 +312,9 @@ void printF(const FStatState& state, PlotSurface& pct_f) {
       pct_f.DrawLine(x0, before, x1, now, curve.color);
     }
   }
+}
+
+void PrintFLegend(PlotSurface& pct_f) {
   const struct {
     const char* caption;
     Rgb color;
@@ -296,7 +328,7 @@ void printF(const FStatState& state, PlotSurface& pct_f) {
   pct_f.SetForeColor(kBlack);
 }
 
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
+std::vector<int> PickDriftPopulations(const FStatState& state, Random& random) {
   if (!state.HasRun()) return {};
   random.ReseedFromClock();
   const int populations = state.run.populations;
@@ -311,21 +343,37 @@ std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface
     const int r = static_cast<int>(std::nearbyint(shifted));
     picks.push_back(std::clamp(r, 1, populations));
   }
+  picks.pop_back();
+  return picks;
+}
 
+std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks) {
+  return state.HasRun() ? std::int64_t{state.run.loci} * static_cast<std::int64_t>(picks.size())
+                        : 0;
+}
+
+void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
+                    std::int64_t first, std::int64_t count) {
+  if (!state.HasRun() || picks.empty()) return;
   const int generations = state.run.generations;
   const float step = Step(generations);
+  const auto plotted = static_cast<std::int64_t>(picks.size());
+  const std::int64_t end = std::min(DriftPathCount(state, picks), first + count);
   std::vector<PlotPoint> path(static_cast<std::size_t>(generations));
-  for (int i = 0; i < state.run.loci; ++i) {
-    for (int c = 0; c < plotted; ++c) {
-      const int j = picks[static_cast<std::size_t>(c)] - 1;
-      for (int g = 1; g <= generations; ++g) {
-        path[static_cast<std::size_t>(g - 1)] = {GenerationX(g, step), 1 - state.Allele(g, i, j)};
-      }
-      pct_drift.MoveTo(0, 1 - state.Allele(0, i, j));
-      pct_drift.DrawPolyline(path);
+  for (std::int64_t k = std::max<std::int64_t>(0, first); k < end; ++k) {
+    const int i = static_cast<int>(k / plotted);
+    const int j = picks[static_cast<std::size_t>(k % plotted)] - 1;
+    for (int g = 1; g <= generations; ++g) {
+      path[static_cast<std::size_t>(g - 1)] = {GenerationX(g, step), 1 - state.Allele(g, i, j)};
     }
+    pct_drift.MoveTo(0, 1 - state.Allele(0, i, j));
+    pct_drift.DrawPolyline(path);
   }
-  picks.pop_back();
+}
+
+std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
+  std::vector<int> picks = PickDriftPopulations(state, random);
+  DrawDriftPaths(state, picks, pct_drift, 0, DriftPathCount(state, picks));
   return picks;
 }
 

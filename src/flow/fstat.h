@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/stepped_job.h"
 
 namespace maravel {
 
@@ -143,6 +144,10 @@ void computeH(FStatState& state, int generation);
 // Every generation from 1 on; an index whose heterozygosity is 0 reads 0.
 void computeF(FStatState& state);
 
+// One generation of a run: driftF, avgfreq, dispersal, genotypefreqs,
+// computeH, then the migrated frequencies become the generation's.
+void FStatGeneration(FStatState& state, Random& random, int generation);
+
 // The whole simulation of "Ok": StartFStat, then every generation, then
 // computeF. Parameters must come from an accepted CheckFStatInputs.
 void RunFStat(FStatState& state, Random& random, const FStatParameters& parameters);
@@ -159,5 +164,40 @@ void printF(const FStatState& state, PlotSurface& pct_f);
 // half as likely, repeats allowed) and draws the paths of the first S at
 // every locus. Returns the numbers (1..K) of the S populations drawn.
 std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift);
+
+// printF in pieces: the curves over generations first..last, then the legend.
+void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last);
+void PrintFLegend(PlotSurface& pct_f);
+// printdrift in pieces: the random picks (the S populations drawn), then the
+// paths, locus by locus and pick by pick; path k is pick k % S at locus k / S.
+std::vector<int> PickDriftPopulations(const FStatState& state, Random& random);
+std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks);
+void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
+                    std::int64_t first, std::int64_t count);
+
+// "Ok" as a job, into a state of its own: the first step sets up the arrays
+// (it may throw std::bad_alloc), each further step is a generation, the last
+// computes the indices and picks the populations to draw. The generator is
+// used as RunFStat and then printdrift use it. Parameters must come from an
+// accepted CheckFStatInputs.
+class FStatSimulation : public SteppedJob {
+ public:
+  FStatSimulation(Random& random, const FStatParameters& parameters);
+
+  bool Finished() const override;
+  void Step() override;
+  // Generations done.
+  std::int64_t Progress() const override;
+
+  FStatState& state() { return m_state; }
+  const std::vector<int>& picks() const { return m_picks; }
+
+ private:
+  Random& m_random;
+  FStatParameters m_parameters;
+  FStatState m_state;
+  std::vector<int> m_picks;
+  int m_next = 0;
+};
 
 }  // namespace maravel
