@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "common/numeric_input.h"
@@ -15,11 +16,16 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
 namespace {
+
+// Runs of up to this many generations are drawn one generation a frame.
+constexpr int kAnimatedGenerations = 30;
+constexpr int kFrameMs = 16;
 
 // A data grid whose first row and column are fixed headers, addressed by row
 // and column like the cells under them.
@@ -55,7 +61,7 @@ void ShapeGrid(QTableWidget* grid, int rows, int columns) {
 }  // namespace
 
 MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Markov process"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -105,6 +111,8 @@ void MarkovWindow::BuildControls() {
   cmd_cancel2 = MakeButton(fra_gen, "cmd_cancel2", QStringLiteral("Cancel / Restart"),
                            QStringLiteral("Cancel run and restarts"), QRect(122, 50, 166, 28));
   cmd_cancel2->setEnabled(false);
+  // While "Start" runs, Stop stands where "Cancel / Restart" is, beside it.
+  m_run.PlaceStopButton(QRect(fra_gen->mapTo(this, cmd_cancel2->pos()), cmd_cancel2->size()));
   MakeLabel(fra_gen, "Label4", QStringLiteral("Total number of genererations run:"),
             QRect(12, 92, 210, 24));
   lbl_rungen = MakeLabel(fra_gen, "lbl_rungen", QStringLiteral("0"), QRect(224, 92, 64, 24));
@@ -223,21 +231,45 @@ void MarkovWindow::Start() {
     txt_gen->setFocus();
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_probabilities = AdvanceGenerations(m_matrix, m_probabilities, *generations);
-  if (*generations > 0) {
-    RedrawMarkovChart(*pct_markov, m_probabilities);
-    ShowVector();
+  if (*generations == 0) return;
+
+  // The grid is put back as it read, "1" and "0" included, if the run stops.
+  QStringList column;
+  for (int t = 0; t < m_matrix.size(); ++t) {
+    const QTableWidgetItem* item = grd_vector->item(t + 1, 1);
+    column << (item == nullptr ? QString() : item->text());
   }
-  QApplication::restoreOverrideCursor();
-  m_total_generations += *generations;
-  lbl_rungen->setText(QString::number(m_total_generations));
+  RunSession::Options options;
+  options.plots = {pct_markov};
+  options.on_stopped = [this, column] {
+    for (int t = 0; t < column.size(); ++t) SetCell(grd_vector, t + 1, 1, column[t]);
+  };
+  if (!m_run.Begin(std::move(options))) return;
+
+  RunSession::Phase advance;
+  advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, *generations);
+  // Short runs are shown a generation a frame; longer ones show where they
+  // have got to at each frame and take no longer than their computing.
+  if (*generations <= kAnimatedGenerations) advance.paced_ms = kFrameMs;
+  advance.frame = [this](const SteppedJob& job) {
+    const std::vector<double>& shown = static_cast<const MarkovAdvance&>(job).frame();
+    RedrawMarkovChart(*pct_markov, shown);
+    ShowVector(shown);
+  };
+  advance.done = [this, count = *generations](SteppedJob& job) {
+    m_probabilities = static_cast<MarkovAdvance&>(job).probabilities();
+    RedrawMarkovChart(*pct_markov, m_probabilities);
+    ShowVector(m_probabilities);
+    m_total_generations += count;
+    lbl_rungen->setText(QString::number(m_total_generations));
+  };
+  m_run.Run(std::move(advance));
 }
 
-void MarkovWindow::ShowVector() {
+void MarkovWindow::ShowVector(const std::vector<double>& probabilities) {
   for (int t = 0; t < m_matrix.size(); ++t) {
     SetCell(grd_vector, t + 1, 1,
-            ToQString(FormatNumber(m_probabilities[static_cast<std::size_t>(t)], "0.0000",
+            ToQString(FormatNumber(probabilities[static_cast<std::size_t>(t)], "0.0000",
                                    LocaleDecimal())));
   }
 }

@@ -19,7 +19,7 @@ namespace maravel {
 // ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).
 class Launcher {
  public:
-  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction);
+  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs);
 
   QWidget* Open(const QString& form_name, const std::function<QWidget*()>& create);
 
@@ -39,7 +39,7 @@ class Launcher {
     return static_cast<W*>(Find(QString::fromLatin1(W::kFormName)));
   }
 
-  ToolContext context() { return ToolContext{m_state, m_interaction, *this}; }
+  ToolContext context() { return ToolContext{m_state, m_interaction, *this, m_runs}; }
   ProgramState& state() { return m_state; }
   Interaction& interaction() { return m_interaction; }
   QMdiArea& area() { return m_area; }
@@ -48,6 +48,7 @@ class Launcher {
   QMdiArea& m_area;
   ProgramState& m_state;
   Interaction& m_interaction;
+  RunDriver& m_runs;
 };
 
 }  // namespace maravel

@@ -10,6 +10,7 @@
 #include "shell/program_state.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/launcher.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/tool_registry.h"
 #include "shell/ui/window_helpers.h"
@@ -89,7 +90,8 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
   m_area->setObjectName(QStringLiteral("mdi_area"));
   m_area->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(m_area);
-  m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction);
+  m_runs = std::make_unique<RunDriver>(m_interaction);
+  m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
   qApp->installEventFilter(this);
   ShowSplash();

@@ -13,6 +13,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -29,11 +30,15 @@ class DriftWindowTest : public ::testing::Test {
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
   QString Label(const char* name) { return app.Find<QLabel>(name)->text(); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   void Popup(const char* item) {
     QAction* action = app.window.findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
+    ASSERT_TRUE(WaitForRun(window));
   }
   QImage Plot() { return app.Find<PlotWidget>("pct_drift")->LogicalImage(); }
 
@@ -98,6 +103,7 @@ TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
   EXPECT_TRUE(Box("txt_frequency")->hasFocus());
   Box("txt_frequency")->setText("1");
   QTest::keyClick(Box("txt_frequency"), Qt::Key_Return);
+  ASSERT_TRUE(WaitForRun(window));
   EXPECT_TRUE(Button("cmd_ok")->hasFocus());
   EXPECT_TRUE(window->hasRun());
   const DriftState& drift = app.state.drift();

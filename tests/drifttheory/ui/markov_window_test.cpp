@@ -12,6 +12,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -52,6 +53,7 @@ class MarkovWindowTest : public ::testing::Test {
   void Run(const QString& generations) {
     Box("txt_gen")->setText(generations);
     Button("cmd_start")->click();
+    ASSERT_TRUE(WaitForRun(window));
   }
   QImage Chart() { return app.Find<PlotWidget>("pct_markov")->LogicalImage(); }
 

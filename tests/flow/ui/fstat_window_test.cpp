@@ -10,6 +10,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -25,7 +26,10 @@ class FStatWindowTest : public ::testing::Test {
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   PlotWidget* Plot(const char* name) { return app.Find<PlotWidget>(name); }
 
   // Whether some pixel within `radius` of (x, y) passes `test`.
@@ -179,6 +183,7 @@ TEST_F(FStatWindowTest, SavesTheReportOfTheLastRun) {
   const QString path = app.TempPath("f.txt");
   app.io.save_answers.push_back(path);
   Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
   ASSERT_EQ(app.io.save_requests.size(), 1u);
   EXPECT_EQ(app.io.save_requests[0].defaultExtension, "txt");
   const std::string report = FStatReport(window->results(), '.');

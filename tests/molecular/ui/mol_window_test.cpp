@@ -14,6 +14,7 @@
 
 #include "molecular/sequences.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 // Readable failure output for texts compared as QStrings.
 static void PrintTo(const QString& text, std::ostream* os) {
@@ -66,7 +67,7 @@ struct MolApp {
   void Click(QPushButton* button) {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitForRun(Window()));
   }
   void Open(const QString& path) {
     app.io.open_answers.push_back(path);
