@@ -90,7 +90,7 @@ void BM_SaveAsBitmap(benchmark::State& state) {
   surface.resize(kSurfaceWidth, 421);
   surface.ClearSurface();
   const QString path = QDir::temp().filePath("maravel_plot_widget_bench.bmp");
-  for (auto _ : state) benchmark::DoNotOptimize(surface.SaveAsBitmap(path));
+  for (auto _ : state) benchmark::DoNotOptimize(surface.SavePicture(path));
   QFile::remove(path);
 }
 BENCHMARK(BM_SaveAsBitmap)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@ class Random {
   // how many reseeds came before, so a whole session is reproducible.
   void ReseedFromClock();
   void SetFixedSeed(std::optional<std::uint64_t> seed);
+  std::optional<std::uint64_t> FixedSeed() const { return m_fixed_seed; }
 
  private:
   void Seed(std::uint64_t seed);

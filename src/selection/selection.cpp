@@ -198,8 +198,15 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   out.zero_d = in.d.empty();
   out.zero_h = in.h.empty();
 
-  const GenotypeCheckResult check =
+  GenotypeCheckResult check =
       GenotypeFrequencyCheck(run.PostSelectionAA[0], run.PostSelectionAa[0]);
+  // Without aa the pair after selection sums to 1 but for the last bits of its
+  // two divisions; only a typed pair over 1 gives a real excess.
+  constexpr double kRoundingSlack = 1e-12;
+  if (check.code == 3 && check.messages.size() == 1 &&
+      run.PostSelectionAA[0] + run.PostSelectionAa[0] <= 1 + kRoundingSlack) {
+    check = {};
+  }
   state.SelectionCheckCode = static_cast<std::int16_t>(check.code);
   out.warnings = check.messages;
   switch (check.code) {

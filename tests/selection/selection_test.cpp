@@ -175,6 +175,24 @@ TEST(SelectionModelTest, RefusedGenotypeFrequenciesKeepOnlyGenerationZero) {
   }
 }
 
+// With no aa in the population the pair after selection sums to 1, up to the
+// last bit of the two divisions; that is not a pair over 1.
+TEST(SelectionModelTest, PopulationsWithoutAaRunWhateverTheRounding) {
+  const SelectionOkInputs inputs[] = {
+      FrequencyDependent("1", "0.9", "0.1", "5"), FrequencyDependent("1", "0.8", "0.2", "5"),
+      General("0.75", "0.5", "1", "0.9", "0.1", "5"), General("0.3", "0.7", "1", "0.6", "0.4", "5"),
+      General("1", "0.9", "0.2", "0.3", "0.7", "5")};
+  for (const SelectionOkInputs& in : inputs) {
+    SCOPED_TRACE(in.w1 + " " + in.w2 + " " + in.t + " " + in.d + " " + in.h);
+    SelectionState state;
+    RecordingSurface s;
+    const SelectionOkOutcome out = SelectionOk(state, in, s, '.');
+    EXPECT_TRUE(out.completed);
+    EXPECT_TRUE(out.warnings.empty());
+    EXPECT_EQ(state.SelectionCheckCode, 0);
+  }
+}
+
 TEST(SelectionModelTest, EmptyFrequencyBoxesReadAsZeroAndShowIt) {
   SelectionState state;
   RecordingSurface s;

@@ -34,6 +34,14 @@ class ScriptedInteraction : public Interaction {
     prompt_titles.push_back(title);
     return Take(input_answers);
   }
+  // A null answer (QString()) or an empty queue is Cancel here.
+  std::optional<QString> AskInputOrCancel(const QString& prompt, const QString& title,
+                                          const QString& text) override {
+    prompt_texts.push_back(text);
+    const QString answer = AskInput(prompt, title);
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+  }
 
   QStringList MessageTexts() const {
     QStringList out;
@@ -49,6 +57,7 @@ class ScriptedInteraction : public Interaction {
   std::vector<FileDialogRequest> open_requests;
   QStringList prompts;
   QStringList prompt_titles;
+  QStringList prompt_texts;
 
  private:
   static QString Take(std::deque<QString>& queue) {

@@ -1,12 +1,10 @@
 #include "flow/ui/fstat_window.h"
 
 #include <QGroupBox>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "flow/fstat_report.h"
@@ -280,23 +278,7 @@ void FStatWindow::SavePicture() {
     painter.drawImage(0, 0, left);
     painter.drawImage(left.width(), 0, right);
   }
-  QSaveFile file(path);
-  QString reason;
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else {
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(picture)) {
-      reason = writer.errorString();
-      file.cancelWriting();
-    } else if (!file.commit()) {
-      reason = file.errorString();
-    }
-  }
-  if (!reason.isEmpty()) {
-    io.ShowMessage(QStringLiteral("The file %1 could not be saved: %2").arg(path, reason),
-                   MessageKind::Warning, kAppTitle);
-  }
+  WritePictureFile(io, picture, path);
 }
 
 }  // namespace maravel

@@ -186,7 +186,8 @@ void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen
                          Commit commit) {
   auto in =
       std::make_unique<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
-  if (!*in) {
+  // A folder opens as a stream here and reads as an empty file.
+  if (!*in || QFileInfo(path).isDir()) {
     m_run.Finish();
     Warn(QStringLiteral("The file %1 could not be read.").arg(path));
     return;

@@ -472,22 +472,26 @@ QImage PlotWidget::LogicalImage() const {
   return image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool PlotWidget::SaveAsBitmap(const QString& path, QString* error) const {
+bool WritePicture(const QImage& image, const QString& path, QString* error) {
   auto fail = [&](const QString& reason) {
     if (error) *error = reason;
     return false;
   };
-  const QImage image = LogicalImage();
   if (image.isNull()) return fail(QStringLiteral("The picture has no area."));
+  const char* format = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  QImageWriter writer(&file, "BMP");
+  QImageWriter writer(&file, format);
   if (!writer.write(image)) {
     file.cancelWriting();
     return fail(writer.errorString());
   }
   if (!file.commit()) return fail(file.errorString());
   return true;
+}
+
+bool PlotWidget::SavePicture(const QString& path, QString* error) const {
+  return WritePicture(LogicalImage(), path, error);
 }
 
 void PlotWidget::SetCrossCursor(bool on) {

@@ -24,6 +24,11 @@ class LineSink;
 }
 struct PlotWidgetInternals;
 
+// Writes `image` as a PNG file when `path` ends in ".png" (in any case), else
+// as a Windows BMP. The file appears complete or not at all; on failure
+// `error` gets the reason.
+bool WritePicture(const QImage& image, const QString& path, QString* error = nullptr);
+
 class PlotWidget : public QWidget, public PlotSurface {
   Q_OBJECT
 
@@ -66,9 +71,8 @@ class PlotWidget : public QWidget, public PlotSurface {
 
   char DecimalSeparator() const override;
 
-  // Writes the retained image at the widget's logical size as a Windows BMP.
-  // The file appears complete or not at all; on failure `error` gets the reason.
-  bool SaveAsBitmap(const QString& path, QString* error = nullptr) const;
+  // Writes the retained image at the widget's logical size, as WritePicture does.
+  bool SavePicture(const QString& path, QString* error = nullptr) const;
   // The retained image at the widget's logical size.
   QImage LogicalImage() const;
 

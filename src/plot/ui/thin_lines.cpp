@@ -163,6 +163,13 @@ clipped:
 // The next segment starts where this one started when this one is not the
 // first, sets no pixel and is less than a pixel long counted along both axes.
 bool ImageLines::Segment(double rx1, double ry1, double rx2, double ry2, int caps) {
+  // A point that is not a number (or is infinite) has no pixel: the line
+  // breaks there. Clipping cannot move it and the fixed-point step below
+  // would turn it into an int, which is undefined.
+  if (!std::isfinite(rx1) || !std::isfinite(ry1) || !std::isfinite(rx2) || !std::isfinite(ry2)) {
+    m_last.x = INT_MIN;
+    return true;
+  }
   const bool long_enough = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
   if (Clip(rx1, ry1, rx2, ry2)) return true;
   int x1 = To26Dot6(rx1);

@@ -26,8 +26,7 @@ QString SaveTextDialog(Interaction& interaction) {
 }
 
 QString SavePictureDialog(Interaction& interaction, const QString& title) {
-  return interaction.SaveFileName(
-      FileDialogRequest{QStringLiteral("Pictures(*.bmp)|*.bmp"), QStringLiteral("bmp"), title});
+  return interaction.SaveFileName(FileDialogRequest{kPictureFilter, QStringLiteral("bmp"), title});
 }
 
 QString OpenFileDialog(Interaction& interaction, const QString& filter,
@@ -154,16 +153,21 @@ bool SaveReportCommand(Interaction& interaction, bool has_run,
   return WriteReportFile(interaction, path, make_report(), title);
 }
 
-bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title,
-                        const QString& dialog_title) {
-  const QString path = SavePictureDialog(interaction, dialog_title);
-  if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
+bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,
+                      const QString& title) {
   QString reason;
-  if (!surface.SaveAsBitmap(path, &reason)) {
+  if (!WritePicture(picture, path, &reason)) {
     TellNotSaved(interaction, path, reason, title);
     return false;
   }
   return true;
+}
+
+bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title,
+                        const QString& dialog_title) {
+  const QString path = SavePictureDialog(interaction, dialog_title);
+  if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
+  return WritePictureFile(interaction, surface.LogicalImage(), path, title);
 }
 
 }  // namespace maravel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +15,10 @@ namespace maravel {
 
 class PlotWidget;
 class RunSession;
+
+// Pictures are saved as bitmaps unless the name chosen ends in ".png".
+inline const QString kPictureFilter =
+    QStringLiteral("Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png");
 
 // The file dialogs every tool uses.
 QString SaveTextDialog(Interaction& interaction);
@@ -49,8 +54,12 @@ bool SaveReportCommand(Interaction& interaction, bool has_run,
                        const QString& no_data_message = QStringLiteral("No data to save"),
                        const QString& title = kAppTitle);
 
-// The common "Save picture": the picture dialog, then the surface as a BMP
-// when it is visible. True when a picture was written.
+// Writes a picture (see WritePicture) or tells in a warning why it could not.
+bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,
+                      const QString& title = kAppTitle);
+
+// The common "Save picture": the picture dialog, then the surface as a BMP or
+// PNG file when it is visible. True when a picture was written.
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
                         const QString& title = kAppTitle, const QString& dialog_title = QString());
 

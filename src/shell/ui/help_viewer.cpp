@@ -1,15 +1,43 @@
 #include "shell/ui/help_viewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace maravel {
 
+namespace {
+
+// Views that open from a tool window explain nothing the tool's page does not.
+constexpr struct {
+  const char* companion;
+  const char* tool;
+} kCompanionPages[] = {
+    {"frm_cart_selection", "frm_selection_general"},
+    {"frm_deltaq", "frm_selection_general"},
+    {"frm_mutequi", "frm_mutation"},
+    {"frm_assortEqui", "frm_assort"},
+    {"frm_assort_cartesian", "frm_assort"},
+    {"frm_linkhisto", "frm_linkage1"},
+    {"frm_mol2", "frm_mol"},
+    {"frm_mol4", "frm_mol"},
+};
+
+}  // namespace
+
 QString HelpPagePath(int topic_id) {
   if (topic_id <= 0) return QStringLiteral(":/resources/help/index.html");
   return QStringLiteral(":/resources/help/%1.html").arg(topic_id);
+}
+
+QString ToolHelpPagePath(const QString& form_name) {
+  QString page = form_name;
+  for (const auto& entry : kCompanionPages) {
+    if (form_name == QLatin1String(entry.companion)) page = QString::fromLatin1(entry.tool);
+  }
+  return QStringLiteral(":/resources/help/%1.html").arg(page);
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -26,8 +54,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpViewer::ShowTopic(int topic_id) {
+  ShowPage(HelpPagePath(topic_id));
   m_topic = topic_id;
-  const QString path = HelpPagePath(topic_id);
+}
+
+void HelpViewer::ShowPage(const QString& path) {
+  m_topic = 0;
+  m_page = path;
   if (QFile::exists(path)) {
     m_browser->setSource(QUrl(QStringLiteral("qrc") + path));
   } else {
@@ -37,6 +70,15 @@ void HelpViewer::ShowTopic(int topic_id) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  // The page passes on the keys it has no use for, Esc among them.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::pageText() const { return m_browser->toPlainText(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace maravel {
 
@@ -23,6 +24,14 @@ class Interaction {
   virtual QString OpenFileName(
       const FileDialogRequest& request) = 0;  // full path; empty: cancelled
   virtual QString AskInput(const QString& prompt, const QString& title) = 0;  // empty on Cancel
+  // The same prompt showing `text` to begin with; Cancel gives no answer at
+  // all, so that it can leave things as they were. A prompt that cannot tell
+  // Cancel apart answers as AskInput does.
+  virtual std::optional<QString> AskInputOrCancel(const QString& prompt, const QString& title,
+                                                  const QString& text) {
+    static_cast<void>(text);
+    return AskInput(prompt, title);
+  }
 };
 
 // The application title, the default title of messages and prompts.

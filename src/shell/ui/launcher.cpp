@@ -32,6 +32,18 @@ QWidget* Launcher::Open(const QString& form_name, const std::function<QWidget*()
   return window;
 }
 
+void Launcher::KeepInView(QMdiSubWindow* sub) const {
+  // The area places a new window beside the others, which may be past its
+  // edge; a window larger than the area keeps its top-left corner in view.
+  const QRect view = m_area.viewport()->rect();
+  QRect place = sub->geometry();
+  if (place.right() > view.right()) place.moveRight(view.right());
+  if (place.bottom() > view.bottom()) place.moveBottom(view.bottom());
+  if (place.left() < view.left()) place.moveLeft(view.left());
+  if (place.top() < view.top()) place.moveTop(view.top());
+  sub->move(place.topLeft());
+}
+
 QMdiSubWindow* Launcher::AddWindow(QWidget* window) {
   // Tool windows have a fixed border and only a close button.
   QMdiSubWindow* sub =
@@ -42,6 +54,7 @@ QMdiSubWindow* Launcher::AddWindow(QWidget* window) {
   sub->adjustSize();
   if (window->minimumSize() == window->maximumSize()) sub->setFixedSize(sub->sizeHint());
   sub->show();
+  KeepInView(sub);
   m_area.setActiveSubWindow(sub);
   return sub;
 }

@@ -39,6 +39,10 @@ class Launcher {
     return static_cast<W*>(Find(QString::fromLatin1(W::kFormName)));
   }
 
+  // Moves a window that reaches past the area's visible part into view, as far
+  // as the area's size allows.
+  void KeepInView(QMdiSubWindow* sub) const;
+
   ToolContext context() { return ToolContext{m_state, m_interaction, *this, m_runs}; }
   ProgramState& state() { return m_state; }
   Interaction& interaction() { return m_interaction; }

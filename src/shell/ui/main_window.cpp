@@ -1,13 +1,18 @@
 #include "shell/ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
 
 #include "shell/program_state.h"
+#include "shell/seed.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/launcher.h"
 #include "shell/ui/run_driver.h"
@@ -71,7 +76,10 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_mol", "", "Molecular Popoulation Genetics"},
     {"mnu_muller", "", "Muller's Ratchet"},
     {"mnu_options", "", "Options"},
+    {"mnu_seed", "mnu_options", "Random numbers…"},
     {"mnu_vtool", "mnu_options", "Show Toolbar"},
+    {"mnu_help", "", "Help"},
+    {"mnu_help_contents", "mnu_help", "Contents"},
 };
 
 // Menu-bar items that open a window themselves instead of dropping down.
@@ -80,19 +88,36 @@ bool IsTopLevelCommand(const QString& name) {
          name == QLatin1String("mnu_muller");
 }
 
+// The tool window `widget` belongs to: the form inside the MDI frame that
+// holds it (the frame itself has the focus when its form takes none).
+QWidget* ToolWindowOf(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame->widget();
+    if (qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr) return w;
+  }
+  return nullptr;
+}
+
+bool IsEnterKey(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_interaction(interaction) {
   setObjectName(QStringLiteral("mdi_main"));
-  setWindowTitle(QStringLiteral("Maravel"));
   m_area = new QMdiArea(this);
   m_area->setObjectName(QStringLiteral("mdi_area"));
   m_area->setBackground(palette().brush(QPalette::Dark));
+  // A window reaching beyond the area can still be scrolled into view.
+  m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_area);
   m_runs = std::make_unique<RunDriver>(m_interaction);
   m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
+  ShowSeedInCaption();
   qApp->installEventFilter(this);
   ShowSplash();
 }
@@ -101,10 +126,15 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::BuildMenu() {
   const std::map<QString, MenuCommand> commands = ToolCommands();
+  // The shell's own items, beside the tools.
+  const std::map<QString, std::function<void()>> own = {
+      {QStringLiteral("mnu_seed"), [this] { AskSeed(); }},
+      {QStringLiteral("mnu_help_contents"), [this] { ShowHelp(0); }},
+  };
   std::map<QString, QMenu*> menus;
   for (const MenuEntry& entry : kMenu) {
     const QString name = QString::fromLatin1(entry.name);
-    const QString caption = QString::fromLatin1(entry.caption);
+    const QString caption = QString::fromUtf8(entry.caption);
     const QString parent = QString::fromLatin1(entry.parent);
     if (parent.isEmpty() && !IsTopLevelCommand(name)) {
       QMenu* menu = menuBar()->addMenu(caption);
@@ -122,20 +152,21 @@ void MainWindow::BuildMenu() {
     }
     action->setObjectName(name);
     if (action->isSeparator()) continue;
-    const auto command = commands.find(name);
-    if (command == commands.end()) {
-      action->setEnabled(false);
-    } else {
+    if (const auto command = commands.find(name); command != commands.end()) {
       const MenuCommand run = command->second;
       connect(action, &QAction::triggered, this, [this, run] { run(*m_launcher); });
+    } else if (const auto shell = own.find(name); shell != own.end()) {
+      connect(action, &QAction::triggered, this, shell->second);
+    } else {
+      action->setEnabled(false);
     }
   }
-  // The toolbar this item would show does not exist; its heading stays disabled.
-  QMenu* options = menus.at(QStringLiteral("mnu_options"));
-  options->menuAction()->setEnabled(false);
-  QAction* toolbar = options->findChild<QAction*>(QStringLiteral("mnu_vtool"));
+  // The toolbar this item would show does not exist: the item stays out of reach.
+  QAction* toolbar =
+      menus.at(QStringLiteral("mnu_options"))->findChild<QAction*>(QStringLiteral("mnu_vtool"));
   toolbar->setCheckable(true);
   toolbar->setChecked(true);
+  toolbar->setVisible(false);
   // The general gene-flow window has an entry that is present but never shown.
   menus.at(QStringLiteral("mnu_flow"))
       ->findChild<QAction*>(QStringLiteral("mnu_geneflow"))
@@ -152,25 +183,79 @@ void MainWindow::ShowSplash() {
   splash->setFocus();
 }
 
-void MainWindow::ShowHelp(int topic_id) {
-  if (m_help == nullptr) m_help = new HelpViewer(this);
-  m_help->ShowTopic(topic_id);
+void MainWindow::SetSeed(std::optional<std::uint64_t> seed) {
+  m_state.random().SetFixedSeed(seed);
+  ShowSeedInCaption();
 }
 
+void MainWindow::ShowSeedInCaption() {
+  const std::optional<std::uint64_t> seed = m_state.random().FixedSeed();
+  setWindowTitle(seed ? QStringLiteral("Maravel \u2014 seed %1").arg(*seed)
+                      : QStringLiteral("Maravel"));
+}
+
+void MainWindow::AskSeed() {
+  // A run holding the generator keeps its seed until it ends.
+  if (!m_runs->RandomAvailable()) return;
+  const std::optional<std::uint64_t> current = m_state.random().FixedSeed();
+  const std::optional<QString> answer = m_interaction.AskInputOrCancel(
+      ToQString(kSeedPrompt), kAppTitle, current ? QString::number(*current) : QString());
+  if (!answer) return;
+  const SeedReading reading = ReadSeed(ToStd(*answer));
+  switch (reading.answer) {
+    case SeedAnswer::kClock:
+      SetSeed(std::nullopt);
+      break;
+    case SeedAnswer::kFixed:
+      SetSeed(reading.seed);
+      break;
+    case SeedAnswer::kRefused:
+      m_interaction.ShowMessage(ToQString(kSeedRefused), MessageKind::Warning, kAppTitle);
+      break;
+  }
+}
+
+HelpViewer& MainWindow::Help() {
+  if (m_help == nullptr) m_help = new HelpViewer(this);
+  return *m_help;
+}
+
+void MainWindow::ShowHelp(int topic_id) { Help().ShowTopic(topic_id); }
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-      watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() == this) {
-      int topic = 0;
-      for (QWidget* w = widget; w != nullptr && topic == 0; w = w->parentWidget()) {
-        topic = HelpTopic(w);
-      }
-      // Keys on controls without a topic go on as usual (the splash closes on any key).
-      if (topic != 0) {
-        ShowHelp(topic);
-        return true;
-      }
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  auto* widget = static_cast<QWidget*>(watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (widget->window() != this || !m_area->isAncestorOf(widget)) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (key->key() == Qt::Key_F1) {
+    int topic = 0;
+    for (QWidget* w = widget; w != nullptr && topic == 0; w = w->parentWidget()) {
+      topic = HelpTopic(w);
+    }
+    if (topic != 0) {
+      ShowHelp(topic);
+      return true;
+    }
+    // Without a topic the tool's own page explains the whole window; the
+    // splash has none and closes on F1 as on any key.
+    QWidget* tool = ToolWindowOf(widget);
+    if (tool != nullptr && tool->objectName() != QLatin1String(SplashWindow::kFormName)) {
+      Help().ShowPage(ToolHelpPagePath(tool->objectName()));
+      return true;
+    }
+  } else if (IsEnterKey(key) && !key->isAutoRepeat()) {
+    // Tool windows are not dialogs, so Qt gives their buttons no Enter of their
+    // own; one rule here gives it to every button of every tool window.
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button != nullptr && button->isEnabled() &&
+        (qobject_cast<QPushButton*>(button) != nullptr ||
+         qobject_cast<QToolButton*>(button) != nullptr)) {
+      button->click();
+      return true;
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -16,7 +18,10 @@ class RunDriver;
 
 // `mdi_main`: the menu bar from which every tool starts, the MDI area holding
 // the tool windows, and the splash shown at start-up. It computes nothing:
-// menu items set their mode flags and open windows through the launcher.
+// menu items set their mode flags and open windows through the launcher. It
+// also holds what every tool window shares: the seed of the random numbers
+// (shown in the caption while fixed), context help on F1, and Enter on a
+// focused button.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -28,6 +33,9 @@ class MainWindow : public QMainWindow {
   QMdiArea& area() { return *m_area; }
   // Opens the help page of a topic id (0: the contents).
   void ShowHelp(int topic_id);
+  // Fixes the seed of every run from now on (none: a new seed from the clock
+  // every run).
+  void SetSeed(std::optional<std::uint64_t> seed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +43,9 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenu();
   void ShowSplash();
+  void AskSeed();
+  void ShowSeedInCaption();
+  HelpViewer& Help();
 
   ProgramState& m_state;
   Interaction& m_interaction;

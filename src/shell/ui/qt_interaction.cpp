@@ -30,6 +30,17 @@ QString QtNameFilters(const QString& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+QString FilterSuffix(const QString& qt_filter) {
+  const qsizetype open = qt_filter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = qt_filter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return QString();
+  const QString first = qt_filter.mid(open + 1, close - open - 1)
+                            .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  if (!first.startsWith(QStringLiteral("*.")) || first.size() < 3) return QString();
+  const QString suffix = first.mid(2);
+  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+
 void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QString& title) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
@@ -46,6 +57,12 @@ QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtNameFilters(request.filter));
   dialog.setDefaultSuffix(request.defaultExtension);
+  // A name typed without an extension takes the one of the filter chosen.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &request](const QString& f) {
+                     const QString suffix = FilterSuffix(f);
+                     dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultExtension : suffix);
+                   });
   if (!m_last_folder.isEmpty()) dialog.setDirectory(m_last_folder);
   if (dialog.exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
@@ -63,10 +80,16 @@ QString QtInteraction::OpenFileName(const FileDialogRequest& request) {
 }
 
 QString QtInteraction::AskInput(const QString& prompt, const QString& title) {
+  return AskInputOrCancel(prompt, title, QString()).value_or(QString());
+}
+
+std::optional<QString> QtInteraction::AskInputOrCancel(const QString& prompt, const QString& title,
+                                                       const QString& text) {
   bool ok = false;
-  const QString text = QInputDialog::getText(m_parent, title.isEmpty() ? kAppTitle : title, prompt,
-                                             QLineEdit::Normal, QString(), &ok);
-  return ok ? text : QString();
+  const QString answer = QInputDialog::getText(m_parent, title.isEmpty() ? kAppTitle : title,
+                                               prompt, QLineEdit::Normal, text, &ok);
+  if (!ok) return std::nullopt;
+  return answer;
 }
 
 }  // namespace maravel

@@ -17,6 +17,8 @@ class QtInteraction : public Interaction {
   QString SaveFileName(const FileDialogRequest& request) override;
   QString OpenFileName(const FileDialogRequest& request) override;
   QString AskInput(const QString& prompt, const QString& title) override;
+  std::optional<QString> AskInputOrCancel(const QString& prompt, const QString& title,
+                                          const QString& text) override;
 
  private:
   QString RunFileDialog(const FileDialogRequest& request, bool save);
@@ -27,5 +29,8 @@ class QtInteraction : public Interaction {
 
 // "Text Files(*.txt)|*.txt" as a Qt name filter list: "Text Files (*.txt)".
 QString QtNameFilters(const QString& filter);
+// The extension of a Qt filter's first pattern ("Pictures (*.png)" gives
+// "png"); empty when that pattern names no single extension.
+QString FilterSuffix(const QString& qt_filter);
 
 }  // namespace maravel

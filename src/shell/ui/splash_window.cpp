@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
+
+#include "shell/ui/program_icon.h"
 
 namespace maravel {
 
@@ -16,30 +16,10 @@ QPixmap SplashPicture() {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
 
-  QLinearGradient sky(0, 0, 0, kHeight);
-  sky.setColorAt(0, QColor(18, 52, 86));
-  sky.setColorAt(1, QColor(40, 110, 140));
-  painter.fillRect(picture.rect(), sky);
-
+  painter.fillRect(picture.rect(), SkyGradient(0, kHeight));
   // A genotype triangle with the Hardy-Weinberg parabola: the picture every
   // student meets first.
-  const QRectF plot(96, 118, 180, 140);
-  auto at = [&](double x, double y) {
-    return QPointF(plot.left() + x * plot.width(), plot.top() + y * plot.height());
-  };
-  painter.setPen(QPen(QColor(230, 236, 240), 2));
-  painter.drawPolygon(QPolygonF({at(0, 1), at(0.5, 0), at(1, 1)}));
-  QPainterPath parabola;
-  parabola.moveTo(at(0, 1));
-  for (int i = 1; i <= 60; ++i) {
-    const double x = i / 60.0;
-    parabola.lineTo(at(x, 1 - 2 * x * (1 - x)));
-  }
-  painter.setPen(QPen(QColor(255, 196, 64), 3));
-  painter.drawPath(parabola);
-  painter.setBrush(QColor(255, 96, 96));
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(at(0.5, 0.5), 5, 5);
+  PaintEmblem(painter, QRectF(96, 118, 180, 140), {2, 3, 5});
 
   painter.setPen(Qt::white);
   QFont title(QStringLiteral("Liberation Sans"), 30, QFont::Bold);

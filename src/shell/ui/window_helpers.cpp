@@ -15,8 +15,12 @@ namespace maravel {
 
 namespace {
 constexpr const char* kHelpProperty = "HelpTopicId";
+// The frame the MDI area draws around a fixed-size tool window: 4 pixels at
+// the sides and the bottom, and a title bar 20 pixels high above the top
+// border. Taking exactly that off the outer size shows the window at the
+// size its layout gives and leaves the layout all the room it was drawn for.
 constexpr int kBorderPixels = 4;
-constexpr int kCaptionPixels = 26;
+constexpr int kCaptionPixels = 20;
 }  // namespace
 
 QSize FormClientSize(int width_twips, int height_twips) {

@@ -10,6 +10,7 @@
 
 #include "drifttheory/markov.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/run_wait.h"
@@ -245,7 +246,7 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
   app.io.save_answers = {picture};
   Button("cmd_save_picture")->click();
   ASSERT_EQ(app.io.save_requests.size(), 2u);
-  EXPECT_EQ(app.io.save_requests[1].filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(app.io.save_requests[1].filter, kPictureFilter);
   const QImage saved(picture);
   EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_markov")->size());
 }

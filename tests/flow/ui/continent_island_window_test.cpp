@@ -4,6 +4,7 @@
 
 #include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 
 namespace maravel {
 namespace {
@@ -139,7 +140,7 @@ TEST(ContinentIslandWindowTest, ClearScreenBlanksThePlotAndKeepsTheLabels) {
   const QString path = app.TempPath("ci.bmp");
   app.io.save_answers.push_back(path);
   app.Click("cmd_save_picture");
-  EXPECT_EQ(app.io.save_requests.back().filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(app.io.save_requests.back().filter, kPictureFilter);
   EXPECT_TRUE(QImage(path).size() == QSize(453, 421));
 }
 

@@ -8,6 +8,7 @@
 
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 
@@ -180,7 +181,7 @@ TEST(PanmixiaWindowTest, PointerReadOutAndPicture) {
   w.app.io.save_answers.push_back(path);
   QTest::mouseClick(w.app.Find<QPushButton>("cmd_save_picture"), Qt::LeftButton);
   ASSERT_EQ(w.app.io.save_requests.size(), 1u);
-  EXPECT_EQ(w.app.io.save_requests[0].filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(w.app.io.save_requests[0].filter, kPictureFilter);
   EXPECT_EQ(w.app.io.save_requests[0].title, "Save (Panmixia)");
   EXPECT_TRUE(AppHarness::ReadFile(path).startsWith("BM"));
 }

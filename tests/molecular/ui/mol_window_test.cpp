@@ -200,7 +200,9 @@ TEST(MolWindowTest, CancelledOrRefusedFilesChangeNothing) {
        "The file holds a sequence or a line longer than 32767 characters. Only sequences of up "
        "to 32767 characters can be read."},
       {m.app.TempPath("missing.fas"), nullptr},
+      {m.app.TempPath("folder.fas"), nullptr},
   };
+  ASSERT_TRUE(QDir().mkpath(m.app.TempPath("folder.fas")));
   for (const auto& [path, message] : refused) {
     SCOPED_TRACE(path.toStdString());
     m.app.io.messages.clear();

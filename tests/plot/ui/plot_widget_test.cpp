@@ -246,7 +246,7 @@ TEST_F(PlotWidgetTest, ClearedSurfaceSavesAsABitmapOfTheBackgroundOnly) {
   QTemporaryDir dir;
   const QString path = dir.filePath("plot.bmp");
   QString error;
-  ASSERT_TRUE(w.SaveAsBitmap(path, &error)) << error.toStdString();
+  ASSERT_TRUE(w.SavePicture(path, &error)) << error.toStdString();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.read(2), QByteArray("BM"));
@@ -266,7 +266,7 @@ TEST_F(PlotWidgetTest, SavingWhereNoFileCanBeWrittenFailsAndLeavesNothing) {
   for (const QString& path : paths) {
     SCOPED_TRACE(path.toStdString());
     QString error;
-    EXPECT_FALSE(w.SaveAsBitmap(path, &error));
+    EXPECT_FALSE(w.SavePicture(path, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"taken.bmp"});
@@ -448,6 +448,35 @@ TEST(ThinLinesTest, ImageWriterCoversExactlyThePixelsOfQPainter) {
         thin_lines::DrawThick(sink, points.data(), points.size(), passes);
         ASSERT_EQ(points, given);
         ASSERT_TRUE(painted == written) << FirstDifference(painted, written);
+      }
+    }
+  }
+}
+
+TEST(ThinLinesTest, APointThatIsNoNumberBreaksTheLine) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const QRgb colour = qRgb(20, 90, 200);
+  for (int passes = 1; passes <= 3; ++passes) {
+    SCOPED_TRACE(passes);
+    QImage image(61, 47, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::vector<QPointF> points = {{3, 5},   {20, 5},   {nan, 5},   {30, 20},
+                                   {50, 20}, {55, inf}, {nan, nan}, {10, 40}};
+    thin_lines::ImageLines sink(image, colour);
+    thin_lines::DrawThick(sink, points.data(), points.size(), passes);
+    EXPECT_EQ(image.pixel(10, 5), colour);
+    EXPECT_EQ(image.pixel(40, 20), colour);
+    // Nothing joins the pieces across the points that are no numbers.
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const bool first =
+            y >= 5 - passes && y <= 5 + passes && x >= 2 - passes && x <= 21 + passes;
+        const bool second =
+            y >= 20 - passes && y <= 20 + passes && x >= 29 - passes && x <= 51 + passes;
+        if (!first && !second) {
+          ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+        }
       }
     }
   }

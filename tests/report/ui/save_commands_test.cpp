@@ -26,7 +26,8 @@ TEST(SaveCommandsTest, DialogsAskForTextAndPictureFiles) {
   ASSERT_EQ(io.save_requests.size(), 2u);
   EXPECT_EQ(io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
   EXPECT_EQ(io.save_requests[0].defaultExtension, "txt");
-  EXPECT_EQ(io.save_requests[1].filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(io.save_requests[1].filter,
+            "Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png");
   EXPECT_EQ(io.save_requests[1].defaultExtension, "bmp");
 }
 
@@ -87,23 +88,56 @@ TEST(SaveCommandsTest, AReportIntoAMissingFolderIsTold) {
   EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(SaveCommandsTest, SavePictureWritesTheSurfaceAsABitmap) {
+TEST(SaveCommandsTest, SavePictureWritesTheFormatTheNameAsksForAtTheLogicalSize) {
   QTemporaryDir dir;
   ScriptedInteraction io;
   PlotWidget plot("pct_test");
   plot.resize(120, 80);
   plot.show();
-  plot.SetUserScale(0, 0, 1, 1);
+  plot.SetUserScale(0, 0, 120, 80);
   plot.ClearSurface();
-  const QString path = dir.filePath("pic.bmp");
-  io.save_answers = {path};
-  EXPECT_TRUE(SavePictureCommand(io, plot));
-  const QImage saved(path, "BMP");
-  EXPECT_EQ(saved.size(), QSize(120, 80));
-  EXPECT_TRUE(Read(path).startsWith("BM"));
+  plot.FillBox(10, 20, 30, 40, Rgb{200, 0, 0});
+  const struct {
+    const char* name;
+    const char* format;
+    const char* magic;
+  } cases[] = {
+      {"pic.bmp", "BMP", "BM"},          {"pic.png", "PNG", "\x89PNG\r\n"},
+      {"PIC.PNG", "PNG", "\x89PNG\r\n"}, {"pic", "BMP", "BM"},
+      {"pic.jpg", "BMP", "BM"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    io.save_answers = {path};
+    EXPECT_TRUE(SavePictureCommand(io, plot));
+    EXPECT_TRUE(Read(path).startsWith(c.magic));
+    const QImage saved(path, c.format);
+    ASSERT_EQ(saved.size(), QSize(120, 80));
+    EXPECT_EQ(saved.pixel(20, 30), qRgb(200, 0, 0));
+    EXPECT_EQ(saved.pixel(5, 5), qRgb(255, 255, 255));
+    QFile::remove(path);
+  }
   // Cancelled: nothing written.
   EXPECT_FALSE(SavePictureCommand(io, plot));
   EXPECT_TRUE(io.messages.empty());
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(SaveCommandsTest, APictureThatCannotBeWrittenIsTold) {
+  QTemporaryDir dir;
+  ScriptedInteraction io;
+  PlotWidget plot("pct_test");
+  plot.resize(40, 30);
+  plot.show();
+  plot.ClearSurface();
+  const QString path = dir.filePath("missing/pic.png");
+  io.save_answers = {path};
+  EXPECT_FALSE(SavePictureCommand(io, plot));
+  ASSERT_EQ(io.messages.size(), 1u);
+  EXPECT_TRUE(
+      io.messages[0].text.startsWith(QStringLiteral("The file %1 could not be saved: ").arg(path)));
+  EXPECT_EQ(io.messages[0].kind, MessageKind::Warning);
 }
 
 }  // namespace

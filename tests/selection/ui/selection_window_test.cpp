@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "selection/generation_count.h"
 #include "selection/selection.h"
 #include "selection/selection_views.h"
@@ -237,7 +238,7 @@ TEST(SelectionWindowTest, SavePictureWritesTheTriangle) {
   const QString path = s.app.TempPath("tri.bmp");
   s.app.io.save_answers.push_back(path);
   s.Click("cmd_save_picture");
-  EXPECT_EQ(s.app.io.save_requests.back().filter, "Pictures(*.bmp)|*.bmp");
+  EXPECT_EQ(s.app.io.save_requests.back().filter, kPictureFilter);
   const QByteArray bmp = AppHarness::ReadFile(path);
   EXPECT_TRUE(bmp.startsWith("BM"));
   const QImage image = QImage::fromData(bmp, "BMP");

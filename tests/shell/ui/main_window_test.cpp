@@ -1,11 +1,17 @@
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <set>
 
 #include "shell/ui/help_viewer.h"
+#include "shell/ui/tool_registry.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 
@@ -58,7 +64,9 @@ const std::vector<std::pair<Expected, std::vector<Expected>>> kExpectedMenu = {
     {{"mnu_size", "Effective Population Size"}, {{"mnu_htime", "H decline over time"}}},
     {{"mnu_mol", "Molecular Popoulation Genetics"}, {}},
     {{"mnu_muller", "Muller's Ratchet"}, {}},
-    {{"mnu_options", "Options"}, {{"mnu_vtool", "Show Toolbar"}}},
+    {{"mnu_options", "Options"},
+     {{"mnu_seed", "Random numbers\u2026"}, {"mnu_vtool", "Show Toolbar"}}},
+    {{"mnu_help", "Help"}, {{"mnu_help_contents", "Contents"}}},
 };
 
 TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
@@ -71,7 +79,7 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
     const auto& [heading, items] = kExpectedMenu[i];
     SCOPED_TRACE(heading.name);
     QAction* action = headings[static_cast<qsizetype>(i)];
-    EXPECT_EQ(action->text(), QString::fromLatin1(heading.caption));
+    EXPECT_EQ(action->text(), QString::fromUtf8(heading.caption));
     QMenu* menu = action->menu();
     if (items.empty()) {
       EXPECT_EQ(menu, nullptr);
@@ -88,18 +96,21 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
       if (QString::fromLatin1(items[k].caption) == "-") {
         EXPECT_TRUE(entry->isSeparator()) << items[k].name;
       } else {
-        EXPECT_EQ(entry->text(), QString::fromLatin1(items[k].caption));
+        EXPECT_EQ(entry->text(), QString::fromUtf8(items[k].caption));
       }
     }
   }
 }
 
-TEST(MainWindowTest, OptionsHeadingIsDisabledAndInbreedingOpensItsWindow) {
+TEST(MainWindowTest, OptionsHoldOnlyTheSeedAndInbreedingOpensItsWindow) {
   AppHarness app;
   auto* options = app.Find<QMenu>("mnu_options");
   ASSERT_NE(options, nullptr);
-  EXPECT_FALSE(options->menuAction()->isEnabled());
-  EXPECT_TRUE(app.Action("mnu_vtool")->isChecked());
+  EXPECT_TRUE(options->menuAction()->isEnabled());
+  EXPECT_TRUE(app.Action("mnu_seed")->isEnabled());
+  // The toolbar does not exist: its item cannot be reached.
+  EXPECT_FALSE(app.Action("mnu_vtool")->isVisible());
+  EXPECT_EQ(app.window.menuBar()->actions().back()->menu(), app.Find<QMenu>("mnu_help"));
   const int before = static_cast<int>(app.window.area().subWindowList().size());
   app.Trigger("mnu_inbreed");
   EXPECT_EQ(app.window.area().subWindowList().size(), before + 1);
@@ -185,6 +196,219 @@ TEST(MainWindowTest, F1OnAControlOpensItsHelpPage) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->pageText().contains("no help page"));
   EXPECT_TRUE(help->pageText().contains("population", Qt::CaseInsensitive));
+}
+
+// The tool windows with a teaching page of their own, as their menu items open them.
+const std::set<QString> kToolPages = {"frm_quanti2",
+                                      "frm_chi",
+                                      "frm_panmixia",
+                                      "frm_xlinked",
+                                      "frm_parabola",
+                                      "frm_inbreeding",
+                                      "frm_assortP",
+                                      "frm_assortN",
+                                      "frm_assortD",
+                                      "frm_assort",
+                                      "frm_linkage1",
+                                      "frm_magD",
+                                      "frm_drift",
+                                      "frm_markov",
+                                      "frm_coalesce",
+                                      "frm_htime",
+                                      "frm_selection_general",
+                                      "frm_mutation",
+                                      "frm_twomut",
+                                      "frm_freqmut",
+                                      "frm_muller",
+                                      "frm_contisland",
+                                      "frm_twoisland",
+                                      "frm_fstat",
+                                      "frm_wahlund",
+                                      "frm_flow",
+                                      "frm_mol"};
+
+QString PageOf(const char* form) {
+  return QStringLiteral(":/resources/help/%1.html").arg(QString::fromLatin1(form));
+}
+
+TEST(MainWindowTest, F1OnAToolWindowsBackgroundOpensItsPageInOneViewer) {
+  AppHarness app;
+  std::set<QString> opened;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    QMdiSubWindow* sub = app.window.area().activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QWidget* form = sub->widget();
+    const QString page = PageOf(form->objectName().toLatin1().constData());
+    opened.insert(form->objectName());
+    // The window's own background, and its frame when that has the focus.
+    for (QWidget* target : {form, static_cast<QWidget*>(sub)}) {
+      QTest::keyClick(target, Qt::Key_F1);
+      auto* help = app.window.findChild<HelpViewer*>("frm_help");
+      ASSERT_NE(help, nullptr);
+      EXPECT_EQ(help->page(), page);
+      EXPECT_TRUE(help->isVisible());
+      help->close();
+    }
+  }
+  EXPECT_EQ(opened, kToolPages);
+  EXPECT_EQ(app.window.findChildren<HelpViewer*>().size(), 1);
+}
+
+TEST(MainWindowTest, F1PrefersTheControlsTopicAndTheViewerClosesWithEsc) {
+  AppHarness app;
+  app.Trigger("mnu_chi");
+  auto* form = app.Find<QWidget>("frm_chi");
+  auto* ok = app.Find<QWidget>("cmd_ok");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_EQ(HelpTopic(ok), 5);
+  QTest::keyClick(ok, Qt::Key_F1);
+  auto* help = app.window.findChild<HelpViewer*>("frm_help");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->topic(), 5);
+  EXPECT_EQ(help->page(), HelpPagePath(5));
+  // A control without a topic stands on the window's background.
+  QWidget* plain = nullptr;
+  for (QWidget* w : form->findChildren<QLabel*>()) {
+    if (HelpTopic(w) == 0) plain = w;
+  }
+  ASSERT_NE(plain, nullptr);
+  QTest::keyClick(plain, Qt::Key_F1);
+  EXPECT_EQ(help->page(), PageOf("frm_chi"));
+  EXPECT_EQ(help->topic(), 0);
+  QTest::keyClick(help->findChild<QWidget*>("rtx_help"), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  // Contents opens the index in the same viewer.
+  app.Trigger("mnu_help_contents");
+  EXPECT_EQ(app.window.findChildren<HelpViewer*>().size(), 1);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->page(), HelpPagePath(0));
+  EXPECT_TRUE(help->pageText().contains("Maravel help"));
+}
+
+TEST(MainWindowTest, F1OnTheSplashClosesItAsAnyKeyDoes) {
+  AppHarness app;
+  QPointer<QWidget> splash(app.Find<QWidget>("frm_initial"));
+  ASSERT_FALSE(splash.isNull());
+  QTest::keyClick(splash, Qt::Key_F1);
+  QApplication::processEvents();
+  EXPECT_TRUE(splash.isNull() || !splash->isVisible());
+  EXPECT_EQ(app.window.findChild<HelpViewer*>("frm_help"), nullptr);
+}
+
+TEST(HelpPagesTest, CompanionViewsShareTheirToolsPage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"frm_cart_selection", "frm_selection_general"},
+      {"frm_deltaq", "frm_selection_general"},
+      {"frm_mutequi", "frm_mutation"},
+      {"frm_assortEqui", "frm_assort"},
+      {"frm_assort_cartesian", "frm_assort"},
+      {"frm_linkhisto", "frm_linkage1"},
+      {"frm_mol2", "frm_mol"},
+      {"frm_mol4", "frm_mol"},
+      {"frm_drift", "frm_drift"},
+      {"frm_assort", "frm_assort"},
+  };
+  for (const auto& [form, page] : cases) {
+    SCOPED_TRACE(form);
+    EXPECT_EQ(ToolHelpPagePath(QString::fromLatin1(form)), PageOf(page));
+  }
+}
+
+// Enabled once every tool's teaching page is in the resources.
+TEST(HelpPagesTest, DISABLED_EveryToolHasItsPageListedInTheContents) {
+  QFile index(HelpPagePath(0));
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  const QString contents = QString::fromUtf8(index.readAll());
+  for (const QString& form : kToolPages) {
+    SCOPED_TRACE(form.toStdString());
+    EXPECT_TRUE(QFile::exists(ToolHelpPagePath(form)));
+    EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1.html\"").arg(form)));
+  }
+}
+
+TEST(MainWindowTest, EnterOnAFocusedButtonPressesItInEveryToolWindow) {
+  AppHarness app;
+  int pressed = 0;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    QPointer<QWidget> form(app.window.area().activeSubWindow()->widget());
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) buttons << b;
+    for (const QPointer<QPushButton>& b : buttons) {
+      if (form.isNull()) break;
+      if (b.isNull() || !b->isEnabled() || !b->isVisibleTo(form)) continue;
+      if (b->text() == QLatin1String("Close")) continue;
+      SCOPED_TRACE(b->objectName().toStdString());
+      int clicks = 0;
+      const auto counter = QObject::connect(b, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+      b->setFocus();
+      QTest::keyClick(b, pressed % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter,
+                      pressed % 2 == 0 ? Qt::NoModifier : Qt::KeypadModifier);
+      QApplication::processEvents();
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      EXPECT_EQ(clicks, 1);
+      QObject::disconnect(counter);
+      ++pressed;
+    }
+    for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
+    QApplication::processEvents();
+  }
+  EXPECT_GT(pressed, 60);
+}
+
+TEST(MainWindowTest, EnterLeavesDisabledButtonsAndCheckBoxesAlone) {
+  AppHarness app;
+  auto* tool = new QWidget();
+  tool->setObjectName("frm_probe");
+  auto* off = new QPushButton("Off", tool);
+  off->setEnabled(false);
+  auto* check = new QCheckBox("Link points", tool);
+  check->move(0, 40);
+  app.window.launcher().Open("frm_probe", [tool] { return tool; });
+  int clicks = 0;
+  QObject::connect(off, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+  QTest::keyClick(off, Qt::Key_Return);
+  check->setFocus();
+  QTest::keyClick(check, Qt::Key_Return);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(check->isChecked());
+}
+
+TEST(MainWindowTest, ToolWindowsOpenInViewAndTheAreaScrollsToWhatReachesBeyond) {
+  AppHarness app;
+  app.window.resize(1000, 700);
+  QApplication::processEvents();
+  QMdiArea& area = app.window.area();
+  const QRect view = area.viewport()->rect();
+  // Opened one after another and left open, the windows crowd the area.
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    const QRect place = area.activeSubWindow()->geometry();
+    if (place.width() <= view.width()) {
+      EXPECT_GE(place.left(), view.left());
+      EXPECT_LE(place.right(), view.right());
+    } else {
+      EXPECT_EQ(place.left(), view.left());
+    }
+    if (place.height() <= view.height()) {
+      EXPECT_GE(place.top(), view.top());
+      EXPECT_LE(place.bottom(), view.bottom());
+    } else {
+      EXPECT_EQ(place.top(), view.top());
+    }
+  }
+  // In a small area the drift window reaches beyond both edges.
+  for (QMdiSubWindow* sub : area.subWindowList()) sub->close();
+  app.window.resize(600, 400);
+  app.Trigger("mnu_drift2");
+  QApplication::processEvents();
+  EXPECT_EQ(area.activeSubWindow()->pos(), QPoint(0, 0));
+  EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area.verticalScrollBar()->isVisible());
 }
 
 TEST(MainWindowTest, AMissingHelpPageShowsANoteInstead) {

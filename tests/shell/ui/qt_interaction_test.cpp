@@ -27,6 +27,8 @@ TEST(QtNameFiltersTest, EveryFilterBecomesAQtFilterWithCleanPatterns) {
   } cases[] = {
       {"Text Files(*.txt)|*.txt", "Text Files (*.txt)"},
       {"Pictures(*.bmp)|*.bmp", "Pictures (*.bmp)"},
+      {"Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png",
+       "Pictures (*.bmp);;Portable Network Graphics (*.png)"},
       {"Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | *.*",
        "Fasta files (*.fas *.fa);;Text files (*.txt);;All files (*)"},
       {"", "All Files (*)"},
@@ -47,6 +49,24 @@ TEST(QtNameFiltersTest, AllFilesShowsFilesWithoutAnExtension) {
   for (const char* name : {"sequences", "x.fas", "my seqs.v2.txt"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(QDir::match(patterns[2], QString::fromLatin1(name)));
+  }
+}
+
+TEST(QtNameFiltersTest, ANameTypedWithoutExtensionTakesTheChosenFiltersOne) {
+  const struct {
+    const char* filter;
+    const char* suffix;
+  } cases[] = {
+      {"Pictures (*.bmp)", "bmp"},
+      {"Portable Network Graphics (*.png)", "png"},
+      {"Fasta files (*.fas *.fa)", "fas"},
+      {"All files (*)", ""},
+      {"Odd (*.*)", ""},
+      {"No patterns", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(FilterSuffix(QString::fromLatin1(c.filter)).toStdString(), c.suffix);
   }
 }
 

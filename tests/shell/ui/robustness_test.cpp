@@ -10,29 +10,12 @@
 
 #include "shell/ui/tool_registry.h"
 #include "support/app_harness.h"
+#include "support/press_everything.h"
 
 namespace maravel {
 namespace {
 
 const char* const kTyped[] = {"", "abc", "-1", "1e308", "40000", "0", "1.5", "0.5", "-0"};
-
-// Presses every enabled button of `window` once (a button that closes the
-// window ends the round) and returns how many were pressed.
-int PressEverything(QWidget* window) {
-  int pressed = 0;
-  QList<QPointer<QAbstractButton>> buttons;
-  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons << b;
-  QPointer<QWidget> alive(window);
-  for (const QPointer<QAbstractButton>& b : buttons) {
-    if (alive.isNull()) return pressed;
-    if (b.isNull() || !b->isEnabled() || !b->isVisibleTo(window)) continue;
-    if (b->text() == QLatin1String("Close")) continue;
-    b->click();
-    ++pressed;
-    QApplication::processEvents();
-  }
-  return pressed;
-}
 
 // Types `text` into every editable box of `window`, then presses everything.
 int TypeAndPressEverything(QWidget* window, const QString& text) {
