@@ -276,5 +276,24 @@ TEST(MarkovReportTest, VectorThenMatrix) {
   EXPECT_NE(MarkovReport(1, m, {0.25, 0.5, 0.25}, 1, ',').find("0,5000"), std::string::npos);
 }
 
+// "Start" runs as a job: the same sums as AdvanceGenerations, to the last bit,
+// and the frames it hands out are the distribution after the steps so far.
+TEST(MarkovAdvanceTest, StepsGiveExactlyTheGenerationsAndFramesShowTheStepsSoFar) {
+  const TransitionMatrix matrix(2 * 7 + 1);
+  std::vector<double> start(15, 0.0);
+  start[4] = 1;
+  MarkovAdvance job(matrix, start, 40);
+  EXPECT_EQ(job.frame(), start);
+  for (int g = 1; g <= 9; ++g) job.Step();
+  job.CaptureFrame();
+  EXPECT_EQ(job.frameGeneration(), 9);
+  EXPECT_EQ(job.frame(), AdvanceGenerations(matrix, start, 9));
+  RunToEnd(job);
+  EXPECT_EQ(job.Progress(), 40);
+  EXPECT_EQ(job.probabilities(), AdvanceGenerations(matrix, start, 40));
+  EXPECT_EQ(job.frameGeneration(), 9);  // frames are taken only when asked for
+  EXPECT_TRUE(MarkovAdvance(matrix, start, -3).Finished());
+}
+
 }  // namespace
 }  // namespace maravel

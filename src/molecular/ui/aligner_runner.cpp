@@ -22,8 +22,6 @@ namespace maravel {
 
 namespace {
 
-constexpr int kKillWaitMs = 5000;
-
 QString FailureText(AlignerFailure failure, int exit_code, int timeout_ms, const QString& detail) {
   const int seconds = (timeout_ms + 999) / 1000;
   return ToQString(AlignerFailureMessage(failure, exit_code, seconds, ToStd(detail)));
@@ -169,9 +167,8 @@ void AlignerRunner::Stop() {
   if (process == nullptr) return;
   process->disconnect(this);
   KillGroup();
-  // The leader is gone at once; reaping it takes a moment.
-  process->waitForFinished(kKillWaitMs);
-  delete process;
+  // Reaped when it reports its end, never waited for here.
+  connect(process, &QProcess::finished, process, &QObject::deleteLater);
   m_process = nullptr;
   m_pid = 0;
   m_folder.reset();
