@@ -32,13 +32,21 @@ BENCHMARK(BM_NeutralLargest)->Unit(benchmark::kMillisecond);
 void RunRatchetBench(benchmark::State& bench, const RatchetParameters& parameters) {
   Random random;
   random.SetFixedSeed(1);
+  RatchetWork work;
   for (auto _ : bench) {
-    RatchetResult result = RunRatchet(parameters, random);
+    // Beyond any budget: the figures show what the work units stand for.
+    RatchetResult result = RunRatchet(parameters, random, {}, INT64_MAX);
     benchmark::DoNotOptimize(result.histogram.data());
+    work = result.work;
   }
   bench.counters["chromosome-generations/s"] =
       benchmark::Counter(static_cast<double>(parameters.haploids) * parameters.generations,
                          benchmark::Counter::kIsIterationInvariantRate);
+  bench.counters["units"] = static_cast<double>(work.Units());
+  bench.counters["chrom"] = static_cast<double>(work.chromosomes);
+  bench.counters["loci"] = static_cast<double>(work.loci);
+  bench.counters["attempts"] = static_cast<double>(work.attempts);
+  bench.counters["keyed"] = static_cast<double>(work.keyed);
 }
 
 // The window's defaults.
@@ -47,14 +55,15 @@ void BM_RatchetDefaults(benchmark::State& bench) {
 }
 BENCHMARK(BM_RatchetDefaults)->Unit(benchmark::kMicrosecond);
 
-// The largest population the checks accept, with few loci.
+// The largest population, with a hundred loci, for nearly as many generations
+// as the budget allows it.
 void BM_RatchetLargestPopulation(benchmark::State& bench) {
   RunRatchetBench(bench, {32767, 100, 0.01, 0.06, 1000});
 }
 BENCHMARK(BM_RatchetLargestPopulation)->Unit(benchmark::kMillisecond);
 
-// The largest run the checks accept: 2000 chromosomes of 2000 loci for 999
-// generations, strong selection on a fast-growing load.
+// The largest chromosomes the checks accept in many copies: 2000 chromosomes
+// of 2000 loci for 999 generations, strong selection on a fast-growing load.
 void BM_RatchetLargestWork(benchmark::State& bench) {
   RunRatchetBench(bench, {2000, 2000, 0.5, 1, 999});
 }
@@ -72,11 +81,59 @@ void BM_RatchetNearlyFull(benchmark::State& bench) {
 }
 BENCHMARK(BM_RatchetNearlyFull)->Unit(benchmark::kMillisecond);
 
-// The same at the largest size accepted.
+// The same with 2000 chromosomes of 2000 loci.
 void BM_RatchetNearlyFullLargest(benchmark::State& bench) {
   RunRatchetBench(bench, {2000, 2000, 0.01, 1990, 999});
 }
 BENCHMARK(BM_RatchetNearlyFullLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The worst case the old cap on chromosome-generations let through (about 20
+// seconds then): nine in ten chromosomes hit by a lethal mutation every
+// generation, so that a generation's few fit chromosomes must fill it. Run
+// here without the budget, for the figure; the window refuses it before it
+// starts.
+void BM_RatchetLethalCrowd(benchmark::State& bench) {
+  RunRatchetBench(bench, {32767, 1, 1, 0.9, 1525});
+}
+BENCHMARK(BM_RatchetLethalCrowd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same crowd as the window runs it: the longest run the check before the
+// run lets through, stopped once its placements take it over the budget. The
+// longest the window can be kept busy.
+void BM_RatchetLethalCrowdWithinBudget(benchmark::State& bench) {
+  const int within = RatchetGenerationsWithin(32767, 1);
+  const RatchetParameters parameters{32767, 1, 1, 0.9, within};
+  Random random;
+  random.SetFixedSeed(1);
+  int stopped_after = 0;
+  for (auto _ : bench) {
+    if (!CheckRatchetInputs(32767, 1, 1, 0.9, static_cast<std::int16_t>(within)).empty()) {
+      bench.SkipWithError("refused");
+      return;
+    }
+    const RatchetResult result = RunRatchet(parameters, random);
+    stopped_after = result.stopped_after.value_or(-1);
+  }
+  bench.counters["generations"] = within;
+  bench.counters["stopped_after"] = stopped_after;
+}
+BENCHMARK(BM_RatchetLethalCrowdWithinBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Calibration of the work units: few loci, many load classes, long chromosomes.
+void BM_RatchetManyChromosomes(benchmark::State& bench) {
+  RunRatchetBench(bench, {32767, 1, 0.01, 0.06, 1000});
+}
+BENCHMARK(BM_RatchetManyChromosomes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RatchetManyLoads(benchmark::State& bench) {
+  RunRatchetBench(bench, {4000, 1000, 0.001, 5, 200});
+}
+BENCHMARK(BM_RatchetManyLoads)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RatchetLongChromosomes(benchmark::State& bench) {
+  RunRatchetBench(bench, {2000, 2000, 0.01, 0.0001, 300});
+}
+BENCHMARK(BM_RatchetLongChromosomes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace maravel

@@ -1,12 +1,14 @@
 // The drift theory tools at their largest inputs: the 141-state Markov chain
-// run for the most generations a 16-bit count allows, and the heterozygosity
-// window's sixteen replicates of the largest size over as many generations.
+// run for the most generations a 16-bit count allows, the heterozygosity
+// window's sixteen replicates of the largest size over as many generations,
+// and the coalescence window's largest genealogy followed to its ancestor.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "common/random.h"
+#include "drifttheory/coalescence.h"
 #include "drifttheory/htime.h"
 #include "drifttheory/markov.h"
 #include "support/null_surface.h"
@@ -44,6 +46,46 @@ void BM_HTimeRun(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 16 * state.range(0));
 }
 BENCHMARK(BM_HTimeRun)->Args({100, 100})->Args({32767, 32767})->Unit(benchmark::kMillisecond);
+
+// Fifty copies among 2 x 10000, followed back to their ancestor (about 40000
+// generations) whatever the window's G.
+void BM_CoalescentToTheAncestor(benchmark::State& state) {
+  const int lineages = static_cast<int>(state.range(0));
+  const int ne = static_cast<int>(state.range(1));
+  Random random;
+  random.SetFixedSeed(1);
+  double generations = 0;
+  for (auto _ : state) {
+    const Genealogy genealogy = SimulateGenealogy(random, lineages, ne, INT64_MAX);
+    generations += static_cast<double>(genealogy.tmrca.value_or(0));
+    benchmark::DoNotOptimize(genealogy.mergers.data());
+  }
+  state.counters["mean TMRCA"] =
+      benchmark::Counter(generations, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CoalescentToTheAncestor)
+    ->Args({50, 10000})
+    ->Args({2, 10000})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a press of "Ok" draws: the genealogy and the histogram of 1000 runs.
+void BM_CoalescentDrawing(benchmark::State& state) {
+  Random random;
+  random.SetFixedSeed(1);
+  const CoalescenceSettings settings{50, 10000, 10000, 100};
+  CoalescenceTally tally;
+  Genealogy genealogy;
+  for (int r = 0; r < 1000; ++r) {
+    genealogy = SimulateGenealogy(random, 50, 10000, 10000);
+    tally.Add(settings, genealogy);
+  }
+  NullSurface plot;
+  for (auto _ : state) {
+    DrawGenealogy(genealogy, settings.increments, plot);
+    DrawTmrcaHistogram(tally, settings, plot);
+  }
+}
+BENCHMARK(BM_CoalescentDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace maravel

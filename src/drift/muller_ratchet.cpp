@@ -1,9 +1,12 @@
 #include "drift/muller_ratchet.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "drift/uniform_steps.h"
@@ -13,9 +16,24 @@ namespace maravel {
 namespace {
 
 constexpr Rgb kBar{100, 50, 100};
+constexpr Rgb kBlack{0, 0, 0};
+// Label widths in user units: a digit of the plot's 8.25-point font is about
+// 6 pixels, a letter on average a little less, and a unit 35 pixels wide.
+constexpr double kDigitWidth = 0.175;
+constexpr double kLetterWidth = 0.16;
 // Placement draws tried for one mutation before the rest are placed by keys:
 // by then fewer than about one cell in ten (by weight) is free.
 constexpr int kPlacementAttempts = 24;
+
+// Work units (a tenth of a nanosecond each on a current desktop) of each
+// counted operation, fitted to the runs of bench/drift_extra_bench: a
+// chromosome-generation (loads, histogram, banding, its share of the scan and
+// the copy call), a locus copied, a placement attempt, a cell looked at to
+// place by keys.
+constexpr std::int64_t kChromosomeUnits = 330;
+constexpr std::int64_t kLocusUnits = 1;
+constexpr std::int64_t kAttemptUnits = 150;
+constexpr std::int64_t kKeyedUnits = 60;
 
 // The first draw step k whose index is at least `index`: indices grow with k.
 std::int64_t FirstStepReaching(int index, int n) {
@@ -33,7 +51,8 @@ std::int64_t FirstStepReaching(int index, int n) {
 }
 
 std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementWeights& weights,
-                         Random& random) {
+                         Random& random, RatchetWork* work) {
+  if (work != nullptr) work->keyed += static_cast<std::int64_t>(grid.individuals) * grid.loci;
   struct Keyed {
     double key;
     std::int32_t cell;
@@ -71,6 +90,138 @@ std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementW
     grid.Mutate(keyed[n].cell / grid.loci + 1, keyed[n].cell % grid.loci + 1);
   }
   return static_cast<std::int64_t>(chosen);
+}
+
+// Candidates whose acceptances lie within a factor of two share a band: a
+// band's visits are proposed at its largest acceptance and each is kept at
+// the candidate's own, so at least half of the proposals are kept.
+constexpr int kBands = 25;  // acceptances 1 .. 2^24
+
+int BandOf(std::int64_t accept) { return std::bit_width(static_cast<std::uint64_t>(accept)) - 1; }
+
+// What one reproduction scan keeps between generations, so that a run does
+// not allocate every generation.
+struct ScanBuffers {
+  // Per band: where its members start in `member`, how many there are, its
+  // largest acceptance, and its next proposal: the member index (from the
+  // scan's start, round after round) as whole rounds and a member within the
+  // round.
+  struct BandClock {
+    int begin = 0;
+    int size = 0;
+    std::int64_t largest = 0;
+    double log_failure = 0;  // log(1 - chance of a proposal at a visit)
+    std::int64_t rounds = 0;
+    int index = 0;
+  };
+  std::array<BandClock, kBands> clocks;
+  std::vector<int> member;                     // candidates grouped by band, in scan order
+  std::vector<int> offset;                     // their steps from the scan's start within a round
+  using Visit = std::pair<std::int64_t, int>;  // visit time, band
+  std::vector<Visit> upcoming;                 // a min-heap on the visit time
+};
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+// Moves a band's next proposal `skip` members further on.
+void Advance(ScanBuffers::BandClock& clock, std::int64_t skip) {
+  const std::int64_t index = clock.index + skip;
+  if (index < clock.size) {
+    clock.index = static_cast<int>(index);
+    return;
+  }
+  const std::int64_t wraps = index / clock.size;
+  clock.rounds = clock.rounds < kNever - wraps ? clock.rounds + wraps : kNever;
+  clock.index = static_cast<int>(index % clock.size);
+}
+
+std::int64_t VisitTime(const ScanBuffers& buffers, const ScanBuffers::BandClock& clock, int n) {
+  if (clock.rounds > (kNever - n) / n) return kNever;
+  return clock.rounds * n + buffers.offset[static_cast<std::size_t>(clock.begin + clock.index)];
+}
+
+// The heap's top replaced by `visit`, sifted down into place.
+void ReplaceEarliest(std::vector<ScanBuffers::Visit>& heap, ScanBuffers::Visit visit) {
+  const std::size_t size = heap.size();
+  std::size_t at = 0;
+  while (true) {
+    std::size_t child = 2 * at + 1;
+    if (child >= size) break;
+    if (child + 1 < size && heap[child + 1] < heap[child]) ++child;
+    if (!(heap[child] < visit)) break;
+    heap[at] = heap[child];
+    at = child;
+  }
+  heap[at] = visit;
+}
+
+int Reproduce(const std::vector<std::int64_t>& accept_steps, int first, const FamilySizeLaw& law,
+              Random& random, std::vector<int>& parents, ScanBuffers& buffers) {
+  const int n = static_cast<int>(accept_steps.size()) - 1;
+  auto& clocks = buffers.clocks;
+  clocks.fill({});
+  for (int c = 1; c <= n; ++c) {
+    const std::int64_t accept = accept_steps[static_cast<std::size_t>(c)];
+    if (accept <= 0) continue;  // never reproduces
+    ScanBuffers::BandClock& clock = clocks[static_cast<std::size_t>(BandOf(accept))];
+    ++clock.size;
+    clock.largest = std::max(clock.largest, accept);
+  }
+  std::array<int, kBands> fill{};
+  int begin = 0;
+  for (int b = 0; b < kBands; ++b) {
+    clocks[static_cast<std::size_t>(b)].begin = begin;
+    fill[static_cast<std::size_t>(b)] = begin;
+    begin += clocks[static_cast<std::size_t>(b)].size;
+  }
+  // Each band's members in the order the scan meets them from `first`: the
+  // visit of a member comes rounds n + offset steps after the scan starts.
+  buffers.member.resize(static_cast<std::size_t>(begin));
+  buffers.offset.resize(static_cast<std::size_t>(begin));
+  for (int d = 0; d < n; ++d) {
+    const int c = (first - 1 + d) % n + 1;
+    const std::int64_t accept = accept_steps[static_cast<std::size_t>(c)];
+    if (accept <= 0) continue;
+    const auto at = static_cast<std::size_t>(fill[static_cast<std::size_t>(BandOf(accept))]++);
+    buffers.member[at] = c;
+    buffers.offset[at] = d;
+  }
+
+  // A visit fills slots when its draw passes and the family is not empty;
+  // the family is then drawn among the non-empty sizes.
+  const std::int64_t empty_family = law.steps[0];
+  const std::int64_t nonempty = kUniformSteps - empty_family;
+  auto& upcoming = buffers.upcoming;
+  upcoming.clear();
+  for (int b = 0; b < kBands; ++b) {
+    ScanBuffers::BandClock& clock = clocks[static_cast<std::size_t>(b)];
+    if (clock.size == 0) continue;
+    // Both factors are at most 2^24: their product over 2^48 is exact.
+    const double chance =
+        static_cast<double>(clock.largest) * static_cast<double>(nonempty) * 0x1p-48;
+    clock.log_failure = std::log1p(-chance);
+    Advance(clock, GeometricFailuresFromLog(random, clock.log_failure));
+    upcoming.push_back({VisitTime(buffers, clock, n), b});
+  }
+  std::make_heap(upcoming.begin(), upcoming.end(), std::greater<>());
+
+  int filled = 0;
+  int family = 0;
+  while (filled < n && !upcoming.empty()) {
+    ScanBuffers::BandClock& clock = clocks[static_cast<std::size_t>(upcoming.front().second)];
+    const int c = buffers.member[static_cast<std::size_t>(clock.begin + clock.index)];
+    const std::int64_t accept = accept_steps[static_cast<std::size_t>(c)];
+    if (accept == clock.largest || UniformStepBelow(random, clock.largest) < accept) {
+      const int k = FamilySizeOfStep(law, empty_family + UniformStepBelow(random, nonempty));
+      if (k >= 0) family = k;
+      for (int slot = 0; slot < family && filled < n; ++slot) {
+        parents[static_cast<std::size_t>(++filled)] = c;
+      }
+    }
+    Advance(clock, 1 + GeometricFailuresFromLog(random, clock.log_failure));
+    ReplaceEarliest(upcoming, {VisitTime(buffers, clock, n), upcoming.front().second});
+  }
+  return parents[static_cast<std::size_t>(n)];
 }
 
 }  // namespace
@@ -158,12 +309,14 @@ PlacementWeights RatchetPlacementWeights(int individuals, int loci) {
 }
 
 std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const PlacementWeights& weights,
-                            Random& random, PlacementMethod method) {
+                            Random& random, PlacementMethod method, RatchetWork* work) {
   std::int64_t placed = 0;
+  std::int64_t attempts = 0;
   if (method == PlacementMethod::kAuto && count < grid.FreeCells()) {
     while (placed < count && grid.FreeCells() > 0) {
       bool hit = false;
       for (int attempt = 0; attempt < kPlacementAttempts && !hit; ++attempt) {
+        ++attempts;
         const int i = RatchetIndex(random.Uniform(), grid.individuals);
         const int j = RatchetIndex(random.Uniform(), grid.loci);
         if (grid.at(i, j) == 0) {
@@ -175,39 +328,56 @@ std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const Placeme
       ++placed;
     }
   }
+  if (work != nullptr) work->attempts += attempts;
   if (placed < count && grid.FreeCells() > 0) {
-    placed += PlaceByKeys(grid, count - placed, weights, random);
+    placed += PlaceByKeys(grid, count - placed, weights, random, work);
   }
   return placed;
 }
 
 int RatchetReproduce(const std::vector<std::int64_t>& accept_steps, int first,
                      const FamilySizeLaw& law, Random& random, std::vector<int>& parents) {
-  const int n = static_cast<int>(accept_steps.size()) - 1;
-  const std::int64_t largest = *std::max_element(accept_steps.begin() + 1, accept_steps.end());
-  // A visit fills slots when its draw passes and the family is not empty;
-  // proposals come with the largest acceptance, each kept at its own.
-  const std::int64_t empty_family = law.steps[0];
-  const std::int64_t nonempty = kUniformSteps - empty_family;
-  const double proposal = static_cast<double>(largest) / static_cast<double>(kUniformSteps) *
-                          static_cast<double>(nonempty) / static_cast<double>(kUniformSteps);
-  int filled = 0;
-  int family = 0;
-  std::int64_t c = first - 1;  // from 0 here
-  while (filled < n) {
-    c = (c + GeometricFailures(random, proposal) % n) % n;
-    const std::int64_t accept = accept_steps[static_cast<std::size_t>(c) + 1];
-    if (UniformStepBelow(random, largest) < accept) {
-      const std::int64_t step = empty_family + UniformStepBelow(random, nonempty);
-      const int k = FamilySizeOfStep(law, step);
-      if (k >= 0) family = k;
-      for (int slot = 0; slot < family && filled < n; ++slot) {
-        parents[static_cast<std::size_t>(++filled)] = static_cast<int>(c) + 1;
-      }
-    }
-    c = (c + 1) % n;
+  ScanBuffers buffers;
+  return Reproduce(accept_steps, first, law, random, parents, buffers);
+}
+
+std::int64_t RatchetWork::Units() const {
+  return chromosomes * kChromosomeUnits + loci * kLocusUnits + attempts * kAttemptUnits +
+         keyed * kKeyedUnits;
+}
+
+RatchetWork RatchetGenerationWork(int haploids, int loci) {
+  RatchetWork work;
+  work.chromosomes = haploids;
+  work.loci = static_cast<std::int64_t>(haploids) * loci;
+  return work;
+}
+
+int RatchetGenerationsWithin(int haploids, int loci, std::int64_t budget) {
+  const std::int64_t each =
+      std::max<std::int64_t>(RatchetGenerationWork(haploids, loci).Units(), 1);
+  // G generations run G + 1 slices of placements and loads.
+  const std::int64_t slices = budget / each;
+  return static_cast<int>(std::clamp<std::int64_t>(slices - 1, 0, 32767));
+}
+
+std::string RatchetTooLongMessage(int generations_within) {
+  if (generations_within < 1) {
+    return "With this population size and number of loci even one generation would take too "
+           "long. Please lower the population size.";
   }
-  return parents[static_cast<std::size_t>(n)];
+  return "With this population size and number of loci a run can have at most " +
+         NumberText(generations_within) + " generations. Please lower the number of generations.";
+}
+
+std::string RatchetStoppedMessage(int reached, int generations) {
+  if (reached < 1) {
+    return "This run would take too long and was stopped in its first generation. Please lower "
+           "the population size.";
+  }
+  return "This run would take too long and was stopped after " + NumberText(reached) + " of " +
+         NumberText(generations) + " generations. Please lower the number of generations below " +
+         NumberText(reached) + ".";
 }
 
 std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
@@ -232,11 +402,8 @@ std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haplo
   const std::int64_t cells = static_cast<std::int64_t>(*haploids) * *loci;
   if (cells > kMaxRatchetCells) {
     refusals.push_back({RatchetInput::kHaploid, kRatchetCellsMessage, false});
-  } else if (static_cast<std::int64_t>(*haploids) * *generations >
-             kMaxRatchetChromosomeGenerations) {
-    refusals.push_back({RatchetInput::kGenerations, kRatchetLengthMessage, false});
-  } else if (cells * (*generations + 1) > kMaxRatchetWork) {
-    refusals.push_back({RatchetInput::kGenerations, kRatchetWorkMessage, false});
+  } else if (const int within = RatchetGenerationsWithin(*haploids, *loci); *generations > within) {
+    refusals.push_back({RatchetInput::kGenerations, RatchetTooLongMessage(within), false});
   }
   if (refusals.empty() && accepted != nullptr) {
     *accepted = {*haploids, *loci, s, m, *generations};
@@ -245,7 +412,7 @@ std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haplo
 }
 
 RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
-                         const std::function<void(int)>& on_generation) {
+                         const std::function<void(int)>& on_generation, std::int64_t budget) {
   random.ReseedFromClock();
   const int n = parameters.haploids;
   const int loci = parameters.loci;
@@ -266,6 +433,8 @@ RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
   std::vector<std::int64_t> accept(static_cast<std::size_t>(n) + 1);
   // Acceptance by load, filled as loads appear.
   std::vector<std::int64_t> accept_by_load(static_cast<std::size_t>(loci) + 1, -1);
+  const RatchetWork each_generation = RatchetGenerationWork(n, loci);
+  ScanBuffers scan;
 
   const double expected = parameters.m * n;
   std::int64_t fixed_count = 0;
@@ -280,15 +449,21 @@ RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
   for (int t = 1; t <= generations + 1; ++t) {
     std::int64_t count = fixed_count;
     if (expected < 1) count = random.Uniform() <= chance ? 1 : 0;
-    result.placed[static_cast<std::size_t>(t - 1)] = PlaceMutations(slice, count, weights, random);
+    result.placed[static_cast<std::size_t>(t - 1)] =
+        PlaceMutations(slice, count, weights, random, PlacementMethod::kAuto, &result.work);
 
-    // Loads recorded at generation t - 1; row 0 of the histogram stays empty.
-    if (t >= 2) {
-      std::int32_t* row = &result.histogram[static_cast<std::size_t>(t - 1) * kLoadClasses];
-      for (int i = 1; i <= n; ++i) {
-        const std::int32_t load = slice.load[static_cast<std::size_t>(i)];
-        if (load < kLoadClasses) ++row[load];
-      }
+    // Loads recorded at generation t - 1: row 0 holds the starting population.
+    std::int32_t* row = &result.histogram[static_cast<std::size_t>(t - 1) * kLoadClasses];
+    for (int i = 1; i <= n; ++i) {
+      const std::int32_t load = slice.load[static_cast<std::size_t>(i)];
+      if (load < kLoadClasses) ++row[load];
+    }
+    result.work.chromosomes += each_generation.chromosomes;
+    result.work.loci += each_generation.loci;
+    if (result.work.Units() > budget) {
+      result.stopped_after = t - 1;
+      result.histogram.clear();
+      return result;
     }
     // The last slice's offspring would be discarded: it only records loads.
     if (t > generations) break;
@@ -301,7 +476,7 @@ RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
       }
       accept[static_cast<std::size_t>(i)] = accept_by_load[load];
     }
-    first = RatchetReproduce(accept, first, law, random, parents);
+    first = Reproduce(accept, first, law, random, parents, scan);
 
     offspring.mutated = 0;
     for (int i = 1; i <= n; ++i) {
@@ -325,11 +500,31 @@ void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_
   for (int k = 0; k < kLoadClasses; ++k) {
     pct_muller.FillBox(k, 1 - result.LoadHistogram(generation, k) / n, k + 1, 1, kBar);
   }
+  pct_muller.SetForeColor(kBlack);
+  // The count scale fits left of the bars: an axis, a tick at 0 and at N,
+  // each number ending just before its tick and centred on it.
+  pct_muller.DrawLine(-0.03, 0, -0.03, 1, kBlack);
+  for (const auto& [y, count] : {std::pair{1.0, 0}, std::pair{0.0, result.haploids}}) {
+    pct_muller.DrawLine(-0.09, y, -0.03, y, kBlack);
+    const std::string text = NumberText(count);
+    pct_muller.MoveTo(-0.1 - kDigitWidth * static_cast<double>(text.size()), y - 0.02);
+    pct_muller.PrintText(text);
+  }
+  for (int k = 0; k < kLoadClasses; ++k) {
+    const std::string text = NumberText(k);
+    pct_muller.MoveTo(k + 0.5 - kDigitWidth * static_cast<double>(text.size()) / 2, 1.004);
+    pct_muller.PrintText(text);
+  }
+  const std::string caption = "Generation " + NumberText(generation);
+  pct_muller.MoveTo(kLoadClasses / 2.0 - kLetterWidth * static_cast<double>(caption.size()) / 2,
+                    -0.049);
+  pct_muller.PrintText(caption);
 }
 
 std::vector<std::string> RatchetPickItems(int generations) {
   std::vector<std::string> items;
   for (int g = 0; g <= generations; g += 20) items.push_back(NumberText(g));
+  if (generations % 20 != 0) items.push_back(NumberText(generations));
   return items;
 }
 

@@ -23,12 +23,9 @@ inline constexpr int kLoadClasses = 11;  // loads 0 .. 10 are counted
 inline constexpr int kLargestFamily = 10;
 inline constexpr double kMeanFamily = 1;
 
-// A slice of chromosomes as bytes, and a run's work in chromosome-generations
-// and in chromosome-loci copied, are capped so that a run neither exhausts
-// memory nor blocks the window for more than a few seconds.
+// A slice of chromosomes as bytes is capped so that a run cannot exhaust
+// memory; what a run may cost in time is capped by kRatchetWorkBudget below.
 inline constexpr std::int64_t kMaxRatchetCells = 4000000;
-inline constexpr std::int64_t kMaxRatchetChromosomeGenerations = 50000000;
-inline constexpr std::int64_t kMaxRatchetWork = 4000000000;
 
 inline constexpr char kRatchetSizeMessage[] =
     "The population size must be between 1 and 32767. Please restart.";
@@ -40,12 +37,31 @@ inline constexpr char kRatchetGenerationsMessage[] =
     "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetCellsMessage[] =
     "The population size times the number of loci cannot be over 4000000. Please restart.";
-inline constexpr char kRatchetLengthMessage[] =
-    "The population size times the number of generations cannot be over 50000000. Please "
-    "restart.";
-inline constexpr char kRatchetWorkMessage[] =
-    "The population size times the number of loci times the number of generations cannot be "
-    "over 4000000000. Please restart.";
+
+// What a run costs, counted in the operations that take its time. Units()
+// weighs them by what each takes (about a tenth of a nanosecond a unit on a
+// current desktop), and a run may take kRatchetWorkBudget units: about a
+// second and a half, so that the window is never busy much longer.
+struct RatchetWork {
+  std::int64_t chromosomes = 0;  // chromosome-generations: loads, scan, copy call
+  std::int64_t loci = 0;         // loci copied to offspring
+  std::int64_t attempts = 0;     // placement draws (pairs of draws)
+  std::int64_t keyed = 0;        // cells looked at to place mutations by keys
+  std::int64_t Units() const;
+};
+inline constexpr std::int64_t kRatchetWorkBudget = 15000000000;
+
+// The work every generation of N chromosomes of L loci costs whatever the
+// draws (placing mutations costs more, or nothing once every locus carries
+// one), and so the most generations that can fit the budget (at least 0).
+RatchetWork RatchetGenerationWork(int haploids, int loci);
+int RatchetGenerationsWithin(int haploids, int loci, std::int64_t budget = kRatchetWorkBudget);
+
+// The refusal of a run longer than the budget allows: before it starts, when
+// its fixed work alone is over budget, and when its draws (mostly the
+// placements of many mutations) take it over budget at generation `reached`.
+std::string RatchetTooLongMessage(int generations_within);
+std::string RatchetStoppedMessage(int reached, int generations);
 
 // Factorial(n) = n! from a table rebuilt on every call (0 .. 170).
 double Factorial(int n);
@@ -112,16 +128,22 @@ enum class PlacementMethod {
 // mutations still to place are chosen at once by Efraimidis and Spirakis's
 // exponential keys, which give successive weighted choices the same law.
 // Stops early when every cell carries a mutation; returns the number placed.
+// The attempts and the cells looked at are added to `work`.
 std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const PlacementWeights& weights,
-                            Random& random, PlacementMethod method = PlacementMethod::kAuto);
+                            Random& random, PlacementMethod method = PlacementMethod::kAuto,
+                            RatchetWork* work = nullptr);
 
 // Fills offspring slots 1 .. N with parents, `parents` sized N + 1. The scan
 // visits candidates first, first + 1, ... cyclically; a candidate reproduces
 // when a draw passes its acceptance (accept_steps[c] of 2^24) and then fills
-// the next k free slots, k from `law`. Visits that fill nothing are skipped
-// over in one geometric draw with the largest acceptance, each proposal kept
-// with its own share of it. Returns the parent of slot N. Every
-// accept_steps[c] must be in 0 .. 2^24 with at least one above 0.
+// the next k free slots, k from `law`. Visits that fill nothing are not
+// walked: candidates are banded by acceptance within a factor of two, each
+// band skips in one geometric draw to its next proposal at its largest
+// acceptance, each proposal kept at the candidate's own, and the earliest
+// proposal of all bands comes next. A generation so costs about as many steps
+// as it has families, however rare the fit chromosomes are. Returns the
+// parent of slot N. Every accept_steps[c] must be in 0 .. 2^24 with at least
+// one above 0.
 int RatchetReproduce(const std::vector<std::int64_t>& accept_steps, int first,
                      const FamilySizeLaw& law, Random& random, std::vector<int>& parents);
 
@@ -142,37 +164,46 @@ struct RatchetParameters {
   int generations = 0;  // G
 };
 
-// Every refused input in box order; the limits on N L, N G and N L G are checked
-// once the boxes themselves pass. Empty when the run may start.
+// Every refused input in box order; the limit on N L, then the work budget,
+// are checked once the boxes themselves pass. Empty when the run may start.
 std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
                                                std::optional<std::int16_t> loci, double s, double m,
                                                std::optional<std::int16_t> generations,
                                                RatchetParameters* accepted = nullptr);
 
-// The run's LoadHistogram, g = 0 .. G by load class 0 .. 10 (row 0 empty),
-// and how many mutations were placed in each slice t = 1 .. G + 1.
+// The run's LoadHistogram, g = 0 .. G by load class 0 .. 10, row 0 the
+// starting population with its first mutations, and how many mutations were
+// placed in each slice t = 1 .. G + 1. A run stopped by the work budget holds
+// no histogram and tells the generation it had reached.
 struct RatchetResult {
   int haploids = 0;
   int generations = 0;
   std::vector<std::int32_t> histogram;
   std::vector<std::int64_t> placed;
+  RatchetWork work;
+  // Stopped by the work budget after this many generations.
+  std::optional<int> stopped_after;
 
-  bool HasRun() const { return haploids > 0; }
+  bool HasRun() const { return haploids > 0 && !stopped_after; }
   std::int32_t LoadHistogram(int g, int k) const {
     return histogram[static_cast<std::size_t>(g) * kLoadClasses + static_cast<std::size_t>(k)];
   }
 };
 
 // Reseeds from the clock and runs G + 1 slices; `on_generation` gets the
-// progress value after each reproduction (1 .. G).
+// progress value after each reproduction (1 .. G). Once the work done passes
+// `budget` the run stops.
 RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
-                         const std::function<void(int)>& on_generation = {});
+                         const std::function<void(int)>& on_generation = {},
+                         std::int64_t budget = kRatchetWorkBudget);
 
 void SetRatchetScale(PlotSurface& pct_muller);
-// The bars of one generation: the share of the N chromosomes in each load
-// class 0 .. 10, in RGB(100, 50, 100); a generation outside the run draws nothing.
+// One generation of a run: the share of the N chromosomes in each load class
+// 0 .. 10 as bars in RGB(100, 50, 100), the classes numbered under them, a
+// count scale from 0 to N on the left and "Generation g" over them. A
+// generation outside the run draws nothing.
 void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
-// The pick-list items of a run of G generations: 0, 20, 40, ... up to G.
+// The pick-list items of a run of G generations: 0, 20, 40, ... and G.
 std::vector<std::string> RatchetPickItems(int generations);
 
 }  // namespace maravel

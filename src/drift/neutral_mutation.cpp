@@ -65,20 +65,20 @@ void mutPoints(NeutralMutationRun& run) {
 
 void driftMut(NeutralMutationRun& run, Random& random) {
   random.ReseedFromClock();
-  const int ne = run.effective_size;
-  run.f(0, 0) = 1.0 / (2.0 * ne);
+  const std::int64_t copies = 2 * static_cast<std::int64_t>(run.effective_size);
+  run.f(0, 0) = 1.0 / static_cast<double>(copies);
   for (int k = 0; k <= run.last_mutation; ++k) {
     for (int g = k * run.interval + 1; g <= run.generations; ++g) {
       const double q = run.f(k, g - 1);
-      // Ne draws, each counted when below q in single precision: one binomial
-      // draw of the same law. Lost and fixed mutations stay where they are.
+      // 2Ne draws, each counted when below q in single precision: one
+      // binomial draw of the same law. Lost and fixed mutations stay put.
       std::int64_t count = 0;
       if (q >= 1) {
-        count = ne;
+        count = copies;
       } else if (q > 0) {
-        count = random.Binomial(ne, ProbabilityDrawBelow(q));
+        count = random.Binomial(copies, ProbabilityDrawBelow(q));
       }
-      run.f(k, g) = static_cast<double>(count) / ne;
+      run.f(k, g) = static_cast<double>(count) / static_cast<double>(copies);
     }
   }
 }

@@ -86,8 +86,9 @@ void mutPoints(NeutralMutationRun& run);
 
 // Reseeds from the clock; mutation 0 arises at generation 0; then every
 // mutation drifts from the generation after its arising. Each generation
-// makes Ne draws against the previous frequency in single precision; their
-// count is drawn at once from its binomial law.
+// draws the 2Ne gene copies of Ne diploids against the previous frequency in
+// single precision, the frequency a mutation starts from; their count is
+// drawn at once from its binomial law.
 void driftMut(NeutralMutationRun& run, Random& random);
 
 // The axes, ticks and labels of pct_freqmut, in black.

@@ -36,8 +36,12 @@ std::int64_t UniformStepBelow(Random& random, std::int64_t n) {
 
 std::int64_t GeometricFailures(Random& random, double p) {
   if (p >= 1) return 0;
+  return GeometricFailuresFromLog(random, std::log1p(-p));
+}
+
+std::int64_t GeometricFailuresFromLog(Random& random, double log_failure) {
   const double u = 1 - random.UniformDouble();  // (0, 1]
-  const double failures = std::floor(std::log(u) / std::log1p(-p));
+  const double failures = std::floor(std::log(u) / log_failure);
   constexpr double kCap = 0x1p62;
   if (!(failures < kCap)) return static_cast<std::int64_t>(kCap);
   return static_cast<std::int64_t>(failures);

@@ -28,5 +28,7 @@ std::int64_t UniformStepBelow(Random& random, std::int64_t n);
 // each succeed with probability p (0 < p <= 1), by inversion in double
 // precision; huge counts are capped at 2^62.
 std::int64_t GeometricFailures(Random& random, double p);
+// The same from log(1 - p), for a caller that draws often with one p.
+std::int64_t GeometricFailuresFromLog(Random& random, double log_failure);
 
 }  // namespace maravel

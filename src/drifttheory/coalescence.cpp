@@ -1,17 +1,452 @@
 #include "drifttheory/coalescence.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numeric>
+
 #include "common/numeric_input.h"
+#include "report/number_format.h"
+#include "report/report_writer.h"
 
 namespace maravel {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kBranch{0, 0, 128};
+constexpr Rgb kMerger{192, 0, 0};
+constexpr Rgb kLimit{160, 160, 160};
+constexpr Rgb kBar{120, 140, 190};
+constexpr Rgb kBarEdge{60, 70, 120};
+constexpr Rgb kExpected{192, 0, 0};
+constexpr Rgb kMean{0, 0, 192};
+
+// Text sizes in user units, for the surfaces the window gives them: pct_tree
+// is 492 x 560 pixels, pct_hist 380 x 200, and the plot font's digits are
+// about 6 pixels wide and its lines 13 pixels high.
+constexpr double kTreeLeft = -0.16, kTreeWidth = 1.20;
+constexpr double kTreeTop = 1.12, kTreeHeight = 1.21;  // in units of the top time
+constexpr double kTreeCharWidth = kTreeWidth / 492 * 6;
+constexpr double kTreeLine = kTreeHeight / 560 * 13;  // in units of the top time
+constexpr double kHistLeft = -0.09, kHistWidth = 1.17;
+constexpr double kHistTop = 1.32, kHistHeight = 1.56;  // in units of the highest bin
+constexpr double kHistCharWidth = kHistWidth / 380 * 6;
+constexpr double kHistLine = kHistHeight / 200 * 13;
+constexpr int kHistogramBins = 20;
+
+bool WholeWithin(double value, int low, int high) {
+  return value >= low && value <= high && value == std::floor(value);
+}
+
+// A uniform whole number in [0, n).
+std::int64_t UniformBelow(Random& random, std::int64_t n) {
+  const auto k = static_cast<std::int64_t>(random.UniformDouble() * static_cast<double>(n));
+  return std::min(k, n - 1);
+}
+
+void PrintAt(PlotSurface& plot, double x, double y, const std::string& text) {
+  plot.MoveTo(x, y);
+  plot.PrintText(text);
+}
+
+// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least v > 0.
+double NiceCeiling(double v) {
+  const double power = std::pow(10.0, std::floor(std::log10(v)));
+  for (const double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (step * power >= v * (1 - 1e-12)) return step * power;
+  }
+  return 10 * power;
+}
+
+// The smallest of 1, 2, 5 times a power of ten (a whole number) that is at
+// least v >= 1.
+double WholeStepCeiling(double v) {
+  const double power = std::pow(10.0, std::floor(std::log10(v)));
+  for (const double step : {1.0, 2.0, 5.0}) {
+    if (step * power >= v) return step * power;
+  }
+  return 10 * power;
+}
+
+// Where each node of a genealogy is drawn: tips spread evenly along the
+// bottom in the order that keeps branches from crossing, each merger midway
+// over the children it joins.
+std::vector<double> NodeColumns(const Genealogy& genealogy) {
+  const int n = genealogy.sample_size;
+  std::vector<double> x(static_cast<std::size_t>(n) + genealogy.mergers.size());
+  int rank = 0;
+  const std::function<void(int)> place = [&](int node) {
+    if (node < n) {
+      x[static_cast<std::size_t>(node)] = (rank++ + 0.5) / n;
+      return;
+    }
+    double low = 1, high = 0;
+    for (const int child : genealogy.mergers[static_cast<std::size_t>(node - n)].children) {
+      place(child);
+      low = std::min(low, x[static_cast<std::size_t>(child)]);
+      high = std::max(high, x[static_cast<std::size_t>(child)]);
+    }
+    x[static_cast<std::size_t>(node)] = (low + high) / 2;
+  };
+  for (const int root : genealogy.remaining) place(root);
+  return x;
+}
+
+std::int64_t NodeTime(const Genealogy& genealogy, int node) {
+  if (node < genealogy.sample_size) return 0;
+  return genealogy.mergers[static_cast<std::size_t>(node - genealogy.sample_size)].generation;
+}
+
+void DrawTimeAxis(PlotSurface& plot, double top, double increments) {
+  const double line = kTreeLine * top;
+  plot.DrawLine(-0.02, 0, -0.02, -top, kBlack);
+  const auto label = [&](double t) {
+    const std::string text = NumberText(t, plot.DecimalSeparator());
+    PrintAt(plot, -0.045 - kTreeCharWidth * static_cast<double>(text.size()), -t - line / 2, text);
+  };
+  label(0);
+  label(top);
+  if (!(increments > 0)) return;
+  const double ticks = std::floor(top / increments * (1 + 1e-12));
+  // Crowded ticks are thinned to every second, fifth, tenth ... of them.
+  const double thin =
+      ticks > kCoalescenceMaxTicks ? WholeStepCeiling(ticks / kCoalescenceMaxTicks) : 1;
+  const auto drawn = static_cast<std::int64_t>(std::floor(ticks / thin));
+  // At most ten numbered ticks, none crowding the numbers at the ends.
+  const std::int64_t every = std::max<std::int64_t>(1, (drawn + 9) / 10);
+  for (std::int64_t i = 0; i <= drawn; ++i) {
+    const double t = static_cast<double>(i) * thin * increments;
+    plot.DrawLine(-0.04, -t, -0.02, -t, kBlack);
+    if (i % every == 0 && t > 1.5 * line && t < top - 1.5 * line) label(t);
+  }
+}
+
+}  // namespace
 
 CoalescenceParameters ReadCoalescenceParameters(std::string_view generations,
                                                 std::string_view lineages,
-                                                std::string_view increments) {
+                                                std::string_view increments,
+                                                std::string_view effective_size) {
   CoalescenceParameters parameters;
   parameters.generations = RoundToInt16(ReadNumber(generations)).value_or(0);
   parameters.lineages = ReadNumber(lineages);
   parameters.time_increment = ReadNumber(increments);
+  parameters.effective_size = ReadNumber(effective_size);
   return parameters;
+}
+
+std::vector<CoalescenceRefusal> CheckCoalescenceParameters(const CoalescenceParameters& parameters,
+                                                           CoalescenceSettings* settings) {
+  std::vector<CoalescenceRefusal> refusals;
+  if (!WholeWithin(parameters.lineages, kCoalescenceMinLineages, kCoalescenceMaxLineages)) {
+    refusals.push_back({CoalescenceInput::kLineages, kCoalescenceLineagesMessage});
+  }
+  if (!WholeWithin(parameters.effective_size, 1, kCoalescenceMaxNe)) {
+    refusals.push_back({CoalescenceInput::kEffectiveSize, kCoalescenceNeMessage});
+  }
+  const int generations = std::max<int>(parameters.generations, 0);
+  const double increments = parameters.time_increment > 0 ? parameters.time_increment : 0;
+  if (refusals.empty() && settings != nullptr) {
+    *settings = {static_cast<int>(parameters.lineages), static_cast<int>(parameters.effective_size),
+                 generations, increments};
+  }
+  return refusals;
+}
+
+Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, std::int64_t limit) {
+  random.ReseedFromClock();
+  Genealogy genealogy;
+  genealogy.sample_size = lineages;
+  genealogy.effective_size = effective_size;
+  genealogy.generation_limit = limit;
+  std::vector<int> current(static_cast<std::size_t>(lineages));
+  std::iota(current.begin(), current.end(), 0);
+  const std::int64_t copies = 2 * static_cast<std::int64_t>(effective_size);
+  const auto m = static_cast<double>(copies);
+  std::vector<double> first_shared;
+  std::vector<std::int64_t> parent;
+  std::int64_t t = 0;
+  while (current.size() > 1) {
+    const auto k = static_cast<int>(current.size());
+    // The chance that lineage j is the first to land on a parent already
+    // taken by lineages 0 .. j - 1: those all apart, then j on one of theirs.
+    first_shared.assign(static_cast<std::size_t>(k), 0);
+    double apart = 1, log_apart = 0, merger_chance = 0;
+    int last_possible = 1;
+    for (int j = 1; j < k; ++j) {
+      first_shared[static_cast<std::size_t>(j)] = apart * j / m;
+      merger_chance += first_shared[static_cast<std::size_t>(j)];
+      if (first_shared[static_cast<std::size_t>(j)] > 0) last_possible = j;
+      apart *= 1 - j / m;
+      log_apart += std::log1p(-j / m);
+    }
+    // Generations without a merger first: failures of a geometric wait.
+    std::int64_t wait = 1;
+    if (apart > 0) {
+      const double u = 1 - random.UniformDouble();  // (0, 1]
+      const double failures = std::floor(std::log(u) / log_apart);
+      wait += failures < 0x1p62 ? static_cast<std::int64_t>(failures) : std::int64_t{1} << 62;
+    }
+    if (wait > limit - t) {
+      t = limit;
+      break;
+    }
+    t += wait;
+
+    // The merging generation's parents, given that two lineages share one.
+    double target = random.UniformDouble() * merger_chance;
+    int j = 1;
+    while (j < last_possible && target >= first_shared[static_cast<std::size_t>(j)]) {
+      target -= first_shared[static_cast<std::size_t>(j)];
+      ++j;
+    }
+    parent.assign(static_cast<std::size_t>(k), 0);
+    std::int64_t taken = j;
+    for (int i = 0; i < j; ++i) parent[static_cast<std::size_t>(i)] = i;
+    parent[static_cast<std::size_t>(j)] = UniformBelow(random, j);
+    for (int i = j + 1; i < k; ++i) {
+      // Each parent equally likely: one of those taken, or a new one.
+      const std::int64_t r = UniformBelow(random, copies);
+      parent[static_cast<std::size_t>(i)] = r < taken ? r : taken++;
+    }
+
+    std::vector<int> next;
+    next.reserve(static_cast<std::size_t>(taken));
+    for (std::int64_t p = 0; p < taken; ++p) {
+      std::vector<int> children;
+      for (int i = 0; i < k; ++i) {
+        if (parent[static_cast<std::size_t>(i)] == p) {
+          children.push_back(current[static_cast<std::size_t>(i)]);
+        }
+      }
+      if (children.size() == 1) {
+        next.push_back(children.front());
+        continue;
+      }
+      next.push_back(lineages + static_cast<int>(genealogy.mergers.size()));
+      genealogy.mergers.push_back({t, std::move(children)});
+    }
+    current = std::move(next);
+  }
+  if (current.size() == 1) genealogy.tmrca = t;
+  genealogy.remaining = std::move(current);
+  return genealogy;
+}
+
+double ExpectedTmrca(int lineages, int effective_size) {
+  return 4.0 * effective_size * (1 - 1.0 / lineages);
+}
+
+void CoalescenceTally::Add(const CoalescenceSettings& settings, const Genealogy& genealogy) {
+  CoalescenceRecord record;
+  record.settings = settings;
+  for (const CoalescentMerger& merger : genealogy.mergers) {
+    record.merger_generations.push_back(merger.generation);
+  }
+  record.tmrca = genealogy.tmrca;
+  runs.push_back(std::move(record));
+}
+
+std::vector<std::int64_t> CoalescenceTally::ReachedTimes() const {
+  std::vector<std::int64_t> times;
+  for (const CoalescenceRecord& run : runs) {
+    if (run.tmrca) times.push_back(*run.tmrca);
+  }
+  return times;
+}
+
+std::optional<double> CoalescenceTally::MeanTmrca() const {
+  const std::vector<std::int64_t> times = ReachedTimes();
+  if (times.empty()) return std::nullopt;
+  double sum = 0;
+  for (const std::int64_t t : times) sum += static_cast<double>(t);
+  return sum / static_cast<double>(times.size());
+}
+
+std::string TmrcaText(const Genealogy& genealogy) {
+  return genealogy.tmrca ? NumberText(*genealogy.tmrca) : kCoalescenceNotReached;
+}
+
+std::string RemainingText(const Genealogy& genealogy) {
+  if (genealogy.tmrca) return {};
+  return NumberText(static_cast<std::int64_t>(genealogy.remaining.size())) +
+         " lineages remain after " + NumberText(genealogy.generation_limit) + " generations";
+}
+
+std::string MeanTmrcaText(const CoalescenceTally& tally, char decimal) {
+  const std::optional<double> mean = tally.MeanTmrca();
+  return mean ? FormatNumber(*mean, "0.0", decimal) : std::string();
+}
+
+std::string ExpectedTmrcaText(int lineages, int effective_size, char decimal) {
+  return FormatNumber(ExpectedTmrca(lineages, effective_size), "0.0", decimal);
+}
+
+void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& pct_tree) {
+  const double top = static_cast<double>(
+      std::max<std::int64_t>(genealogy.tmrca.value_or(genealogy.generation_limit), 1));
+  const double line = kTreeLine * top;
+  pct_tree.SetUserScale(kTreeLeft, -kTreeTop * top, kTreeWidth, kTreeHeight * top);
+  pct_tree.SetForeColor(kBlack);
+  pct_tree.SetDrawWidth(1);
+  DrawTimeAxis(pct_tree, top, increments);
+  PrintAt(pct_tree, kTreeLeft + 0.01, -kTreeTop * top + 0.2 * line, "Generations ago");
+
+  const std::vector<double> x = NodeColumns(genealogy);
+  const int n = genealogy.sample_size;
+  if (!genealogy.tmrca) {
+    // The limit G across the plot; what is left runs up to it.
+    pct_tree.DrawLine(0, -top, 1, -top, kLimit);
+  }
+  pct_tree.SetDrawWidth(2);
+  for (const CoalescentMerger& merger : genealogy.mergers) {
+    const auto t = static_cast<double>(merger.generation);
+    double low = 1, high = 0;
+    for (const int child : merger.children) {
+      const double cx = x[static_cast<std::size_t>(child)];
+      pct_tree.DrawLine(cx, -static_cast<double>(NodeTime(genealogy, child)), cx, -t, kBranch);
+      low = std::min(low, cx);
+      high = std::max(high, cx);
+    }
+    pct_tree.DrawLine(low, -t, high, -t, kBranch);
+  }
+  if (!genealogy.tmrca) {
+    for (const int node : genealogy.remaining) {
+      const double cx = x[static_cast<std::size_t>(node)];
+      pct_tree.DrawLine(cx, -static_cast<double>(NodeTime(genealogy, node)), cx, -top, kBranch);
+    }
+  }
+  pct_tree.SetDrawWidth(5);
+  for (int tip = 0; tip < n; ++tip) pct_tree.DrawPoint(x[static_cast<std::size_t>(tip)], 0, kBlack);
+  pct_tree.SetDrawWidth(7);
+  for (std::size_t m = 0; m < genealogy.mergers.size(); ++m) {
+    pct_tree.DrawPoint(x[static_cast<std::size_t>(n) + m],
+                       -static_cast<double>(genealogy.mergers[m].generation), kMerger);
+  }
+  pct_tree.SetDrawWidth(1);
+
+  const std::string over =
+      genealogy.tmrca ? "Most recent common ancestor, generation " + NumberText(*genealogy.tmrca)
+                      : "G = " + NumberText(genealogy.generation_limit) + ": " +
+                            NumberText(static_cast<std::int64_t>(genealogy.remaining.size())) +
+                            " lineages remain";
+  PrintAt(pct_tree, 0.5 - kTreeCharWidth * 0.95 * static_cast<double>(over.size()) / 2,
+          -top - 1.25 * line, over);
+  const std::string under =
+      NumberText(n) + " gene copies sampled today, Ne = " + NumberText(genealogy.effective_size);
+  PrintAt(pct_tree, 0.5 - kTreeCharWidth * 0.95 * static_cast<double>(under.size()) / 2,
+          0.25 * line, under);
+}
+
+void DrawTmrcaHistogram(const CoalescenceTally& tally, const CoalescenceSettings& settings,
+                        PlotSurface& pct_hist) {
+  const std::vector<std::int64_t> times = tally.ReachedTimes();
+  const double expected = ExpectedTmrca(settings.lineages, settings.effective_size);
+  double longest = 2 * expected;
+  for (const std::int64_t t : times) longest = std::max(longest, static_cast<double>(t));
+  const double span = NiceCeiling(std::max(longest, 1.0));
+  const double width = span / kHistogramBins;
+  std::vector<int> counts(kHistogramBins, 0);
+  for (const std::int64_t t : times) {
+    const auto bin = static_cast<int>(std::floor(static_cast<double>(t) / width));
+    ++counts[static_cast<std::size_t>(std::clamp(bin, 0, kHistogramBins - 1))];
+  }
+  const int highest = std::max(1, *std::max_element(counts.begin(), counts.end()));
+  const auto y_max = static_cast<double>(highest);
+  const double line = kHistLine * y_max;
+  const char decimal = pct_hist.DecimalSeparator();
+  pct_hist.SetUserScale(kHistLeft * span, -kHistTop * y_max, kHistWidth * span,
+                        kHistHeight * y_max);
+  pct_hist.SetForeColor(kBlack);
+  pct_hist.SetDrawWidth(1);
+
+  for (int b = 0; b < kHistogramBins; ++b) {
+    if (counts[static_cast<std::size_t>(b)] == 0) continue;
+    const double left = b * width, right = (b + 1) * width;
+    const double height = counts[static_cast<std::size_t>(b)];
+    pct_hist.FillBox(left, -height, right, 0, kBar);
+    pct_hist.DrawBox(left, -height, right, 0, kBarEdge);
+  }
+  pct_hist.DrawLine(0, 0, span, 0, kBlack);
+  pct_hist.DrawLine(0, 0, 0, -y_max, kBlack);
+  const std::string most = NumberText(highest);
+  PrintAt(pct_hist, -0.01 * span - kHistCharWidth * span * static_cast<double>(most.size()),
+          -y_max - line / 2, most);
+  PrintAt(pct_hist, -0.01 * span - kHistCharWidth * span, -line / 2, "0");
+  const std::string end = NumberText(span, decimal);
+  PrintAt(pct_hist, span - kHistCharWidth * span * static_cast<double>(end.size()) / 2, 0.1 * line,
+          end);
+  const std::string caption = "time to the ancestor (generations)";
+  PrintAt(pct_hist,
+          span / 2 - kHistCharWidth * 0.95 * span * static_cast<double>(caption.size()) / 2,
+          0.1 * line, caption);
+
+  // A marker with its label beside it, turned left in the right half.
+  const auto mark = [&](double at, double reach, const std::string& text, Rgb color, double row) {
+    pct_hist.DrawLine(at, 0, at, -reach, color);
+    const double text_width = kHistCharWidth * 0.95 * span * static_cast<double>(text.size());
+    const double x = at < span / 2 ? at + 0.01 * span : at - 0.01 * span - text_width;
+    pct_hist.SetForeColor(color);
+    PrintAt(pct_hist, x, row, text);
+    pct_hist.SetForeColor(kBlack);
+  };
+  pct_hist.SetDrawWidth(2);
+  mark(expected, kHistTop * y_max - 0.1 * line,
+       "4Ne(1-1/n) = " + FormatNumber(expected, "0.0", decimal), kExpected,
+       -kHistTop * y_max + 0.1 * line);
+  if (const std::optional<double> mean = tally.MeanTmrca()) {
+    mark(*mean, kHistTop * y_max - 1.1 * line, "mean = " + FormatNumber(*mean, "0.0", decimal),
+         kMean, -kHistTop * y_max + 1.1 * line);
+  } else {
+    const std::string none = "No run has reached the ancestor yet";
+    PrintAt(pct_hist,
+            span / 2 - kHistCharWidth * 0.95 * span * static_cast<double>(none.size()) / 2,
+            -y_max / 2, none);
+  }
+  pct_hist.SetDrawWidth(1);
+}
+
+std::string CoalescenceReport(const CoalescenceTally& tally, char decimal) {
+  ReportWriter out(decimal);
+  out.Write("Coalescence", Sep::kEndLine);
+  if (!tally.runs.empty()) {
+    const CoalescenceSettings& last = tally.runs.back().settings;
+    out.Write("Number of lineages sampled : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(last.lineages), Sep::kEndLine);
+    out.Write("Effective population size (Ne) : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(last.effective_size), Sep::kEndLine);
+    out.Write("Generations to run : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(last.generations), Sep::kEndLine);
+    out.Write("Time increments : ", Sep::kDirect);
+    out.Write(last.increments, Sep::kEndLine);
+    out.Write("Expected time to the most recent common ancestor 4Ne(1-1/n) : ", Sep::kDirect);
+    out.Write(ExpectedTmrcaText(last.lineages, last.effective_size, decimal), Sep::kEndLine);
+  }
+  out.Write("Runs : ", Sep::kDirect);
+  out.Write(static_cast<std::int32_t>(tally.runs.size()), Sep::kEndLine);
+  out.Write("Mean time to the most recent common ancestor : ", Sep::kDirect);
+  const std::string mean = MeanTmrcaText(tally, decimal);
+  out.Write(mean.empty() ? std::string(kCoalescenceNotReached) : mean, Sep::kEndLine);
+  out.EndLine();
+  for (const char* heading : {"run", "n", "Ne", "TMRCA"}) out.Write(heading, Sep::kNextZone);
+  out.Write("merger generations", Sep::kEndLine);
+  for (std::size_t r = 0; r < tally.runs.size(); ++r) {
+    const CoalescenceRecord& run = tally.runs[r];
+    out.Write(static_cast<std::int32_t>(r + 1), Sep::kNextZone);
+    out.Write(static_cast<std::int32_t>(run.settings.lineages), Sep::kNextZone);
+    out.Write(static_cast<std::int32_t>(run.settings.effective_size), Sep::kNextZone);
+    if (run.tmrca) {
+      out.Write(static_cast<std::int32_t>(*run.tmrca), Sep::kNextZone);
+    } else {
+      out.Write(kCoalescenceNotReached, Sep::kNextZone);
+    }
+    for (const std::int64_t g : run.merger_generations) {
+      out.Write(static_cast<std::int32_t>(g), Sep::kNextZone);
+    }
+    out.EndLine();
+  }
+  return out.bytes();
 }
 
 }  // namespace maravel

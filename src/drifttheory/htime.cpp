@@ -64,8 +64,10 @@ std::vector<double> SimulateReplicateFrequencies(Random& random, float p, int ne
   random.ReseedFromClock();
   std::vector<double> f(static_cast<std::size_t>(generations) + 1);
   f[0] = p;
+  const std::int64_t copies = 2 * static_cast<std::int64_t>(ne);
   for (std::size_t g = 1; g < f.size(); ++g) {
-    f[g] = static_cast<double>(random.Binomial(ne, GeneCopyProbability(f[g - 1]))) / ne;
+    f[g] = static_cast<double>(random.Binomial(copies, GeneCopyProbability(f[g - 1]))) /
+           static_cast<double>(copies);
   }
   return f;
 }

@@ -16,7 +16,7 @@ inline constexpr char kHTimeNegativeMessage[] = "P(A) must be greater than 0";
 inline constexpr char kHTimeTooManyMessage[] = "Maximum number of populations is 16";
 inline constexpr char kHTimeGenerationsChangedMessage[] =
     "Generation number set is different from the previous run. The graph will be cleared";
-// The expected curve divides by 2Ne and a replicate draws Ne gene copies, so
+// The expected curve divides by 2Ne and a replicate draws 2Ne gene copies, so
 // the size must be a whole number of at least one individual.
 inline constexpr char kHTimeSizeMessage[] = "Effective population size must be between 1 and 32767";
 inline constexpr char kHTimeGenerationsMessage[] = "Generations to run must be between 0 and 32767";
@@ -61,8 +61,9 @@ struct HTimeRun {
 double GeneCopyProbability(double f);
 
 // One replicate's allele frequency over generations 0 .. G. The generator is
-// reseeded from the clock first; each generation draws Ne gene copies, each A
-// with GeneCopyProbability of the previous frequency, as one binomial draw.
+// reseeded from the clock first; each generation draws the 2Ne gene copies of
+// Ne diploids, each A with GeneCopyProbability of the previous frequency, as
+// one binomial draw, so that H declines as the expected curve does.
 std::vector<double> SimulateReplicateFrequencies(Random& random, float p, int ne, int generations);
 // The same replicate's heterozygosity (1 − f) · 2f.
 std::vector<double> SimulateReplicateH(Random& random, float p, int ne, int generations);

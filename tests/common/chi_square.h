@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace maravel::testing {
@@ -64,6 +66,38 @@ inline ChiSquareResult ChiSquareFit(const std::vector<FitCell>& cells, std::int6
     result.statistic += diff * diff / expected;
   }
   result.degrees = static_cast<int>(kept.size()) - 1;
+  const double k = std::fmax(1, result.degrees);
+  const double h = 2.0 / (9.0 * k);
+  result.critical = k * std::pow(1 - h + z * std::sqrt(h), 3);
+  return result;
+}
+
+// Pearson's test that two samples of equal size come from one law, the
+// outcomes tallied in `a` and `b`; outcomes seen fewer than ten times in both
+// together are pooled (0.1 % level for z = 3.09).
+template <class Outcome>
+ChiSquareResult SameLaw(const std::map<Outcome, std::int64_t>& a,
+                        const std::map<Outcome, std::int64_t>& b, double z = 3.09) {
+  std::map<Outcome, std::pair<std::int64_t, std::int64_t>> both;
+  for (const auto& [outcome, count] : a) both[outcome].first += count;
+  for (const auto& [outcome, count] : b) both[outcome].second += count;
+  std::vector<std::pair<std::int64_t, std::int64_t>> cells;
+  std::pair<std::int64_t, std::int64_t> rare{0, 0};
+  for (const auto& [outcome, counts] : both) {
+    if (counts.first + counts.second >= 10) {
+      cells.push_back(counts);
+    } else {
+      rare.first += counts.first;
+      rare.second += counts.second;
+    }
+  }
+  if (rare.first + rare.second > 0) cells.push_back(rare);
+  ChiSquareResult result;
+  for (const auto& [x, y] : cells) {
+    const auto diff = static_cast<double>(x - y);
+    result.statistic += diff * diff / static_cast<double>(x + y);
+  }
+  result.degrees = static_cast<int>(cells.size()) - 1;
   const double k = std::fmax(1, result.degrees);
   const double h = 2.0 / (9.0 * k);
   result.critical = k * std::pow(1 - h + z * std::sqrt(h), 3);

@@ -286,6 +286,11 @@ TEST(RatchetReproductionTest, SkippingVisitsKeepsTheScanLaw) {
       {{0, 1, 0.5f, 0.05f}, 2},
       {{0, 1, 1, 1}, 1},                  // s = 0: everyone reproduces
       {{0, 0.001f, 0.0005f, 0.002f}, 3},  // heavily loaded: long runs of failures
+      // One band (acceptances within a factor of two) thinned to each
+      // candidate's own, beside a near-lethal band.
+      {{0, 0.7f, 0.9f, 1e-6f, 0.55f}, 4},
+      // One fit chromosome among nearly lethal ones.
+      {{0, 0.002f, 1, 0.002f, 0.002f}, 1},
   };
   Random random;
   random.SetFixedSeed(41);
@@ -367,11 +372,8 @@ TEST(RatchetInputsTest, RefusesWhatCannotRun) {
         R{I::kGenerations, kRatchetGenerationsMessage}}},
       {2000, 2000, 0.01, 0.06, 200, {}},
       {2000, 2001, 0.01, 0.06, 200, {R{I::kHaploid, kRatchetCellsMessage, false}}},
-      {2000, 2000, 0.01, 0.06, 999, {}},
-      {2000, 2000, 0.01, 0.06, 1000, {R{I::kGenerations, kRatchetWorkMessage, false}}},
-      {32767, 1, 0.01, 0.06, 1525, {}},
-      {32767, 1, 0.01, 0.06, 1526, {R{I::kGenerations, kRatchetLengthMessage, false}}},
       {20, 10, 0.01, 0.06, 32767, {}},
+      {2000, 2000, 0.5, 1, 999, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.n.value_or(-1) << " " << c.l.value_or(-1) << " " << c.s
@@ -388,6 +390,77 @@ TEST(RatchetInputsTest, RefusesWhatCannotRun) {
   }
 }
 
+// The work a run costs bounds its generations before it starts; what its
+// placements add on top stops it once it passes the budget.
+TEST(RatchetInputsTest, LongRunsAreRefusedByTheirWork) {
+  struct Case {
+    std::int16_t n, l;
+  };
+  for (const Case& c : {Case{32767, 1}, Case{32767, 122}, Case{2000, 2000}, Case{1, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.n << " x " << c.l);
+    const int within = RatchetGenerationsWithin(c.n, c.l);
+    const RatchetWork each = RatchetGenerationWork(c.n, c.l);
+    // G generations fill G + 1 slices.
+    EXPECT_LE(each.Units() * (within + 1), kRatchetWorkBudget);
+    if (within < 32767) {
+      EXPECT_GT(each.Units() * (within + 2), kRatchetWorkBudget);
+      const auto g = static_cast<std::int16_t>(within + 1);
+      EXPECT_EQ(CheckRatchetInputs(c.n, c.l, 0.01, 0.06, g),
+                (std::vector<RatchetRefusal>{
+                    {RatchetInput::kGenerations, RatchetTooLongMessage(within), false}}));
+    }
+    EXPECT_TRUE(
+        CheckRatchetInputs(c.n, c.l, 0.01, 0.06, static_cast<std::int16_t>(within)).empty());
+  }
+  // The most lethal crowd the old limit on chromosome-generations let through
+  // (twenty seconds of work) is now refused before it starts.
+  const std::vector<RatchetRefusal> refused = CheckRatchetInputs(32767, 1, 1, 0.9, 1525);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].input, RatchetInput::kGenerations);
+  EXPECT_FALSE(refused[0].empty_box);
+  EXPECT_EQ(refused[0].message,
+            "With this population size and number of loci a run can have at most " +
+                std::to_string(RatchetGenerationsWithin(32767, 1)) +
+                " generations. Please lower the number of generations.");
+  EXPECT_GT(RatchetGenerationsWithin(32767, 1), 500);
+  EXPECT_LT(RatchetGenerationsWithin(32767, 1), 1525);
+  EXPECT_EQ(RatchetTooLongMessage(0),
+            "With this population size and number of loci even one generation would take too "
+            "long. Please lower the population size.");
+}
+
+TEST(RatchetRunTest, ARunOverItsBudgetStopsAndHoldsNothing) {
+  // Nine in ten chromosomes hit by a lethal mutation each generation: most of
+  // the work is placing them, beyond what the generations alone cost.
+  const RatchetParameters crowd{2000, 1, 1, 0.9, 100};
+  const std::int64_t fixed = RatchetGenerationWork(2000, 1).Units();
+  Random random;
+  random.SetFixedSeed(12);
+  const RatchetResult unbounded = RunRatchet(crowd, random, {}, INT64_MAX);
+  ASSERT_TRUE(unbounded.HasRun());
+  EXPECT_GT(unbounded.work.attempts, 0);
+  // Its 101 slices would pass the check before the run, not the budget.
+  const std::int64_t budget = fixed * 101 * 3 / 2;
+  EXPECT_GT(unbounded.work.Units(), budget);
+
+  int progress = 0;
+  const RatchetResult stopped = RunRatchet(
+      crowd, random, [&](int g) { progress = g; }, budget);
+  EXPECT_FALSE(stopped.HasRun());
+  ASSERT_TRUE(stopped.stopped_after.has_value());
+  EXPECT_EQ(*stopped.stopped_after, progress);
+  EXPECT_GT(*stopped.stopped_after, 0);
+  EXPECT_LT(*stopped.stopped_after, 100);
+  EXPECT_GT(stopped.work.Units(), budget);
+  EXPECT_TRUE(stopped.histogram.empty());
+  EXPECT_EQ(RatchetStoppedMessage(37, 100),
+            "This run would take too long and was stopped after 37 of 100 generations. Please "
+            "lower the number of generations below 37.");
+  EXPECT_EQ(RatchetStoppedMessage(0, 100),
+            "This run would take too long and was stopped in its first generation. Please lower "
+            "the population size.");
+}
+
 RatchetParameters Defaults() { return {20, 10, 0.01, 0.06, 200}; }
 
 TEST(RatchetRunTest, DefaultsPlaceOneMutationEachGenerationAndTheRatchetNeverTurnsBack) {
@@ -402,10 +475,12 @@ TEST(RatchetRunTest, DefaultsPlaceOneMutationEachGenerationAndTheRatchetNeverTur
   ASSERT_EQ(result.placed.size(), 201u);
   for (std::int64_t placed : result.placed) EXPECT_EQ(placed, 1);
   ASSERT_EQ(result.histogram.size(), 201u * kLoadClasses);
-  for (int k = 0; k < kLoadClasses; ++k) EXPECT_EQ(result.LoadHistogram(0, k), 0);
+  // Row 0 is the starting population with its first mutation.
+  EXPECT_EQ(result.LoadHistogram(0, 0), 19);
+  EXPECT_EQ(result.LoadHistogram(0, 1), 1);
   int least = 0;
   std::int64_t total_load = 0;
-  for (int g = 1; g <= 200; ++g) {
+  for (int g = 0; g <= 200; ++g) {
     int sum = 0, row_least = -1;
     for (int k = 0; k < kLoadClasses; ++k) {
       sum += result.LoadHistogram(g, k);
@@ -487,7 +562,7 @@ std::vector<std::int32_t> LiteralRatchet(const RatchetParameters& p, Random& ran
     for (int i = 1; i <= n; ++i) {
       int load = 0;
       for (int j = 1; j <= loci; ++j) load += genome[i][j];
-      if (t >= 2 && load < kLoadClasses) {
+      if (load < kLoadClasses) {
         ++histogram[static_cast<std::size_t>(t - 1) * kLoadClasses +
                     static_cast<std::size_t>(load)];
       }
@@ -519,35 +594,6 @@ std::vector<std::int32_t> LiteralRatchet(const RatchetParameters& p, Random& ran
 
 using HistogramTally = std::map<std::vector<std::int32_t>, std::int64_t>;
 
-// Pearson's test that two samples of equal size come from one law; outcomes
-// seen fewer than ten times in both together are pooled (0.1 % level).
-testing::ChiSquareResult SameLaw(const HistogramTally& a, const HistogramTally& b) {
-  std::map<std::vector<std::int32_t>, std::pair<std::int64_t, std::int64_t>> both;
-  for (const auto& [outcome, count] : a) both[outcome].first += count;
-  for (const auto& [outcome, count] : b) both[outcome].second += count;
-  std::vector<std::pair<std::int64_t, std::int64_t>> cells;
-  std::pair<std::int64_t, std::int64_t> rare{0, 0};
-  for (const auto& [outcome, counts] : both) {
-    if (counts.first + counts.second >= 10) {
-      cells.push_back(counts);
-    } else {
-      rare.first += counts.first;
-      rare.second += counts.second;
-    }
-  }
-  if (rare.first + rare.second > 0) cells.push_back(rare);
-  testing::ChiSquareResult result;
-  for (const auto& [x, y] : cells) {
-    const auto diff = static_cast<double>(x - y);
-    result.statistic += diff * diff / static_cast<double>(x + y);
-  }
-  result.degrees = static_cast<int>(cells.size()) - 1;
-  const double k = std::fmax(1, result.degrees);
-  const double h = 2.0 / (9.0 * k);
-  result.critical = k * std::pow(1 - h + 3.09 * std::sqrt(h), 3);
-  return result;
-}
-
 TEST(RatchetRunTest, WholeRunsFollowTheOneDrawAtATimeDescription) {
   // A mutation every generation, and one generation in about 1.7.
   const RatchetParameters cases[] = {{3, 3, 0.5, 0.4, 3}, {4, 2, 0.9, 0.15, 4}};
@@ -566,11 +612,11 @@ TEST(RatchetRunTest, WholeRunsFollowTheOneDrawAtATimeDescription) {
       // A wrong law for power: every candidate reproduces whatever its load.
       ++wrong[LiteralRatchet(c, wrong_random, false)];
     }
-    const testing::ChiSquareResult same = SameLaw(engine, literal);
+    const testing::ChiSquareResult same = testing::SameLaw(engine, literal);
     EXPECT_FALSE(same.Rejects()) << same.statistic << " on " << same.degrees << ", critical "
                                  << same.critical;
     EXPECT_GT(same.degrees, 20);
-    EXPECT_TRUE(SameLaw(engine, wrong).Rejects());
+    EXPECT_TRUE(testing::SameLaw(engine, wrong).Rejects());
   }
 }
 
@@ -596,7 +642,7 @@ TEST(RatchetRunTest, EdgeSizesAndSaturation) {
   EXPECT_EQ(lethal.generations, 30);
 }
 
-TEST(RatchetPlotTest, BarsOfOneGenerationAndThePickItems) {
+TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   RatchetResult result;
   result.haploids = 20;
   result.generations = 2;
@@ -620,15 +666,52 @@ TEST(RatchetPlotTest, BarsOfOneGenerationAndThePickItems) {
     EXPECT_EQ(boxes[static_cast<std::size_t>(k)].color, (Rgb{100, 50, 100}));
     EXPECT_EQ(boxes[static_cast<std::size_t>(k)].width, 1);
   }
+  // The count scale 0 .. N, the classes, the generation shown.
+  EXPECT_EQ(surface.Texts(), (std::vector<std::string>{"0", "20", "0", "1", "2", "3", "4", "5", "6",
+                                                       "7", "8", "9", "10", "Generation 1"}));
+  const std::vector<PlotOp> moves = surface.OpsOf(PlotOpKind::kMoveTo);
+  ASSERT_EQ(moves.size(), 14u);
+  // The counts left of the bars, level with the base and the top.
+  for (std::size_t t = 0; t < 2; ++t) {
+    EXPECT_GE(moves[t].args[0], -1);
+    EXPECT_LT(moves[t].args[0], -0.1);
+  }
+  EXPECT_NEAR(moves[0].args[1], 1, 0.03);
+  EXPECT_NEAR(moves[1].args[1], 0, 0.03);
+  // Each class number under its bar, in the strip below the base.
+  for (int k = 0; k < kLoadClasses; ++k) {
+    const std::vector<double>& at = moves[2 + static_cast<std::size_t>(k)].args;
+    EXPECT_GT(at[0], k);
+    EXPECT_LT(at[0], k + 0.5);
+    EXPECT_GT(at[1], 1);
+    EXPECT_LT(at[1], 1.01);
+  }
+  // The caption over the bars, in the strip above their top.
+  EXPECT_GT(moves[13].args[0], 0);
+  EXPECT_LT(moves[13].args[0], 5.5);
+  EXPECT_GE(moves[13].args[1], -0.05);
+  EXPECT_LT(moves[13].args[1], -0.04);
+  // A scale for the largest population still starts inside the surface.
+  result.haploids = 32767;
+  surface.ForgetOps();
+  DrawLoadBars(result, 2, surface);
+  EXPECT_EQ(surface.Texts()[1], "32767");
+  EXPECT_GE(surface.OpsOf(PlotOpKind::kMoveTo)[1].args[0], -1);
+  EXPECT_EQ(surface.Texts().back(), "Generation 2");
+
   surface.ForgetOps();
   DrawLoadBars(result, 3, surface);
   DrawLoadBars(result, -1, surface);
-  EXPECT_TRUE(surface.OpsOf(PlotOpKind::kFillBox).empty());
+  EXPECT_TRUE(surface.ops().empty());
+  result.stopped_after = 1;
+  DrawLoadBars(result, 1, surface);
+  EXPECT_TRUE(surface.ops().empty());
 
   EXPECT_EQ(RatchetPickItems(200), (std::vector<std::string>{"0", "20", "40", "60", "80", "100",
                                                              "120", "140", "160", "180", "200"}));
-  EXPECT_EQ(RatchetPickItems(50), (std::vector<std::string>{"0", "20", "40"}));
-  EXPECT_EQ(RatchetPickItems(1), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(RatchetPickItems(50), (std::vector<std::string>{"0", "20", "40", "50"}));
+  EXPECT_EQ(RatchetPickItems(1), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(RatchetPickItems(20), (std::vector<std::string>{"0", "20"}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "common/chi_square.h"
@@ -93,7 +92,8 @@ TEST(NeutralMutationTest, MutationsAriseEveryIntervalAtOneOverTwoNe) {
 TEST(NeutralMutationTest, DriftStartsAtEachArisingAndAbsorbs) {
   Random random;
   random.SetFixedSeed(5);
-  // Ne = 1: one draw per generation, so every mutation is lost or fixed at once.
+  // Ne = 1: two gene copies per generation, so a mutation is at 0, 1/2 or 1,
+  // and once lost or fixed it stays.
   NeutralMutationRun run = NewMutationPaths({1, 3, 12});
   mutPoints(run);
   driftMut(run, random);
@@ -102,29 +102,14 @@ TEST(NeutralMutationTest, DriftStartsAtEachArisingAndAbsorbs) {
     const int arising = k * 3;
     for (int g = 0; g < arising; ++g) EXPECT_EQ(run.f(k, g), 0);
     EXPECT_EQ(run.f(k, arising), 0.5);
-    const double first = run.f(k, arising + (arising < 12 ? 1 : 0));
     for (int g = arising + 1; g <= 12; ++g) {
-      EXPECT_TRUE(run.f(k, g) == 0 || run.f(k, g) == 1);
-      EXPECT_EQ(run.f(k, g), first) << "k " << k << " g " << g;
+      const double before = run.f(k, g - 1), now = run.f(k, g);
+      EXPECT_TRUE(now == 0 || now == 0.5 || now == 1) << "k " << k << " g " << g;
+      if (before == 0 || before == 1) {
+        EXPECT_EQ(now, before) << "k " << k << " g " << g;
+      }
     }
   }
-}
-
-// The frequency after two generations of a mutation of Ne = 5, by a Markov
-// step whose one-generation law is a sampler's.
-using Step = std::function<std::vector<double>(double q)>;
-std::vector<double> TwoGenerationLaw(double start, int outcomes, double scale, const Step& step) {
-  std::vector<double> second(static_cast<std::size_t>(outcomes));
-  const std::vector<double> first = step(start);
-  for (std::size_t c1 = 0; c1 < first.size(); ++c1) {
-    const std::vector<double> next = step(static_cast<double>(c1) / scale);
-    for (std::size_t c2 = 0; c2 < next.size(); ++c2) {
-      const auto cell = static_cast<std::size_t>(
-          std::lround(static_cast<double>(c2) / static_cast<double>(next.size() - 1) * 5));
-      second[cell] += first[c1] * next[c2];
-    }
-  }
-  return second;
 }
 
 std::vector<double> BinomialLaw(int n, double p) {
@@ -137,28 +122,45 @@ std::vector<double> BinomialLaw(int n, double p) {
   return law;
 }
 
-TEST(NeutralMutationTest, EachGenerationIsNeDrawsAgainstTheSinglePrecisionFrequency) {
-  // Exact law of the per-draw description: Ne draws, each A when the previous
-  // frequency in single precision exceeds it.
-  const std::vector<double> exact =
-      TwoGenerationLaw(0.1, 6, 5, [](double q) { return BinomialLaw(5, ProbabilityDrawBelow(q)); });
-  // A wrong reading: 2 Ne copies drawn against the frequency.
-  const std::vector<double> wrong =
-      TwoGenerationLaw(0.1, 6, 10, [](double q) { return BinomialLaw(10, q); });
+// The law of a mutation's frequency two generations after it arises at
+// `start`, when every generation draws `copies` gene copies against the
+// single-precision frequency, as cells k / `cells` (the frequencies both laws
+// below can reach).
+std::vector<double> TwoGenerationLaw(double start, int copies, int cells) {
+  std::vector<double> second(static_cast<std::size_t>(cells) + 1);
+  const std::vector<double> first = BinomialLaw(copies, ProbabilityDrawBelow(start));
+  for (int c1 = 0; c1 <= copies; ++c1) {
+    const std::vector<double> next =
+        BinomialLaw(copies, ProbabilityDrawBelow(static_cast<double>(c1) / copies));
+    for (int c2 = 0; c2 <= copies; ++c2) {
+      const auto cell = static_cast<std::size_t>(c2 * cells / copies);
+      second[cell] += first[static_cast<std::size_t>(c1)] * next[static_cast<std::size_t>(c2)];
+    }
+  }
+  return second;
+}
+
+TEST(NeutralMutationTest, EachGenerationDrawsTwoNeCopiesAgainstTheSinglePrecisionFrequency) {
+  // Ne = 5: the mutation arises at 1/10 and drifts among 10 gene copies.
+  const std::vector<double> exact = TwoGenerationLaw(0.1, 10, 10);
+  // The mistake of sampling Ne copies, with the same start.
+  const std::vector<double> wrong = TwoGenerationLaw(0.1, 5, 10);
 
   Random random;
   random.SetFixedSeed(21);
   const int runs = 40000;
-  std::vector<FitCell> cells(6), against_wrong(6);
+  std::vector<FitCell> cells(11), against_wrong(11);
   for (int r = 0; r < runs; ++r) {
     NeutralMutationRun run = NewMutationPaths({5, 100, 2});
     mutPoints(run);
     driftMut(run, random);
-    const auto c = static_cast<std::size_t>(std::lround(run.f(0, 2) * 5));
+    const double f = run.f(0, 2) * 10;
+    ASSERT_EQ(f, std::round(f));
+    const auto c = static_cast<std::size_t>(f);
     ++cells[c].observed;
     ++against_wrong[c].observed;
   }
-  for (std::size_t c = 0; c < 6; ++c) {
+  for (std::size_t c = 0; c < cells.size(); ++c) {
     cells[c].probability = exact[c];
     against_wrong[c].probability = wrong[c];
   }

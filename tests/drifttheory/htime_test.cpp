@@ -271,17 +271,19 @@ TEST(GeneCopyProbabilityTest, SingleValueRoundedUpToTheDrawGrid) {
   }
 }
 
-// The frequency after one generation, as a count of A among Ne copies.
+// The frequency after one generation, as a count of A among the 2Ne copies.
 using Tally = std::map<double, std::int64_t>;
 
 ChiSquareResult FitBinomial(float p, int ne, const Tally& seen, std::int64_t draws) {
   const double pi = GeneCopyProbability(p);
+  const int copies = 2 * ne;
   std::vector<FitCell> cells;
   std::int64_t listed = 0;
-  for (int k = 0; k <= ne; ++k) {
-    const double log_p = std::lgamma(ne + 1.0) - std::lgamma(k + 1.0) - std::lgamma(ne - k + 1.0) +
-                         k * std::log(pi) + (ne - k) * std::log1p(-pi);
-    const auto it = seen.find(static_cast<double>(k) / ne);
+  for (int k = 0; k <= copies; ++k) {
+    const double log_p = std::lgamma(copies + 1.0) - std::lgamma(k + 1.0) -
+                         std::lgamma(copies - k + 1.0) + k * std::log(pi) +
+                         (copies - k) * std::log1p(-pi);
+    const auto it = seen.find(static_cast<double>(k) / copies);
     const std::int64_t observed = it == seen.end() ? 0 : it->second;
     listed += observed;
     cells.push_back({std::exp(log_p), observed});
@@ -289,22 +291,23 @@ ChiSquareResult FitBinomial(float p, int ne, const Tally& seen, std::int64_t dra
   return ChiSquareFit(cells, draws, draws - listed);
 }
 
+// One generation of a replicate from the frequency p.
 using Sampler = std::function<double(Random&, float, int)>;
 
 double EngineGeneration(Random& random, float p, int ne) {
   return SimulateReplicateFrequencies(random, p, ne, 1)[1];
 }
 
-// The description itself: Ne copies, each A when the frequency beats its draw.
+// The description itself: 2Ne copies, each A when the frequency beats its draw.
 double PerCopyGeneration(Random& random, float p, int ne) {
   int a = 0;
-  for (int i = 0; i < ne; ++i) a += p > random.Uniform() ? 1 : 0;
-  return static_cast<double>(a) / ne;
+  for (int i = 0; i < 2 * ne; ++i) a += p > random.Uniform() ? 1 : 0;
+  return static_cast<double>(a) / (2 * ne);
 }
 
-// A plausible mistake: diploid sampling of 2Ne copies.
-double DiploidGeneration(Random& random, float p, int ne) {
-  return static_cast<double>(random.Binomial(2 * ne, p)) / (2 * ne);
+// The plausible mistake: Ne copies, as if the individuals were haploid.
+double HaploidGeneration(Random& random, float p, int ne) {
+  return static_cast<double>(random.Binomial(ne, GeneCopyProbability(p))) / ne;
 }
 
 Tally Draws(const Sampler& sampler, float p, int ne, std::int64_t draws, std::uint64_t seed) {
@@ -337,12 +340,12 @@ TEST(HTimeReplicateLawTest, EngineAndPerCopyDescriptionMatchTheBinomial) {
   }
 }
 
-TEST(HTimeReplicateLawTest, DiploidSamplingIsRejected) {
+TEST(HTimeReplicateLawTest, HaploidSamplingIsRejected) {
   const std::int64_t draws = 20000;
   for (const LawCase& c : {LawCase{0.3f, 37}, LawCase{0.5f, 10}}) {
     SCOPED_TRACE(::testing::PrintToString(std::pair{c.p, c.ne}));
     const ChiSquareResult fit =
-        FitBinomial(c.p, c.ne, Draws(DiploidGeneration, c.p, c.ne, draws, 7), draws);
+        FitBinomial(c.p, c.ne, Draws(HaploidGeneration, c.p, c.ne, draws, 7), draws);
     EXPECT_TRUE(fit.Rejects()) << fit.statistic;
   }
 }
@@ -359,24 +362,83 @@ TEST(HTimeReplicateLawTest, EveryReplicateReseedsAndTheSessionRepeats) {
   EXPECT_EQ(SimulateReplicateH(again, 0.5f, 50, 30), b);
 }
 
-// Over many generations the replicates lose heterozygosity as Ne haploid
-// copies do: E[H_t] = H_0 (1 − 1/Ne)^t.
-TEST(HTimeReplicateLawTest, MeanHeterozygosityFollowsHaploidDrift) {
-  Random random;
-  random.SetFixedSeed(21);
-  const int ne = 20, generations = 15, runs = 4000;
-  const float p = 0.3f;
+// A sample's mean against a value it should have, in standard errors.
+struct SampleMean {
+  double mean = 0;
+  double standard_error = 0;
+  double Sigmas(double expected) const { return std::abs(mean - expected) / standard_error; }
+};
+
+SampleMean MeanOf(const std::vector<double>& values) {
   double sum = 0, sum_sq = 0;
-  for (int i = 0; i < runs; ++i) {
-    const double h = SimulateReplicateH(random, p, ne, generations)[generations];
-    sum += h;
-    sum_sq += h * h;
+  for (const double v : values) {
+    sum += v;
+    sum_sq += v * v;
   }
-  const double mean = sum / runs;
-  const double sd = std::sqrt((sum_sq / runs - mean * mean) / runs);
+  const auto n = static_cast<double>(values.size());
+  const double mean = sum / n;
+  return {mean, std::sqrt((sum_sq / n - mean * mean) / (n - 1))};
+}
+
+// H at generation t of many replicates, by the engine or by the haploid mistake.
+using Replicate = std::function<double(Random&, float, int, int)>;
+
+double EngineH(Random& random, float p, int ne, int t) {
+  return SimulateReplicateH(random, p, ne, t)[static_cast<std::size_t>(t)];
+}
+
+double HaploidH(Random& random, float p, int ne, int t) {
+  double f = p;
+  for (int g = 0; g < t; ++g) f = HaploidGeneration(random, static_cast<float>(f), ne);
+  return (1 - f) * (2 * f);
+}
+
+// The replicates spread around the curve drawn beside them: the mean H at
+// generation t is H0 (1 − 1/(2Ne))^t. At these sizes the haploid mistake,
+// H0 (1 − 1/Ne)^t, lies dozens of standard errors away.
+TEST(HTimeReplicateLawTest, MeanHeterozygosityFollowsTheExpectedCurve) {
+  const int ne = 20, t = 15, runs = 4000;
+  const float p = 0.3f;
   const double pi = GeneCopyProbability(p);
-  const double expected = 2 * pi * (1 - pi) * std::pow(1 - 1.0 / ne, generations);
-  EXPECT_NEAR(mean, expected, 4 * sd);
+  const double h0 = 2 * pi * (1 - pi);
+  const double curve = h0 * std::pow(1 - 1.0 / (2 * ne), t);
+  const double haploid_curve = h0 * std::pow(1 - 1.0 / ne, t);
+  for (const auto& [name, replicate, fits] :
+       {std::tuple<const char*, Replicate, bool>{"engine", EngineH, true},
+        std::tuple<const char*, Replicate, bool>{"haploid", HaploidH, false}}) {
+    SCOPED_TRACE(name);
+    Random random;
+    random.SetFixedSeed(21);
+    std::vector<double> h(runs);
+    for (double& value : h) value = replicate(random, p, ne, t);
+    const SampleMean sample = MeanOf(h);
+    EXPECT_EQ(sample.Sigmas(curve) < 4, fits) << sample.mean << " against " << curve;
+    EXPECT_EQ(sample.Sigmas(haploid_curve) < 4, !fits);
+  }
+}
+
+// One generation spreads the frequency by p q / (2Ne); the haploid mistake
+// spreads it twice as far.
+TEST(HTimeReplicateLawTest, OneGenerationVarianceIsPqOverTwoNe) {
+  const int ne = 25, runs = 20000;
+  const float p = 0.4f;
+  const double pi = GeneCopyProbability(p);
+  const double variance = pi * (1 - pi) / (2 * ne);
+  for (const auto& [name, sampler, fits] :
+       {std::tuple<const char*, Sampler, bool>{"engine", EngineGeneration, true},
+        std::tuple<const char*, Sampler, bool>{"haploid", HaploidGeneration, false}}) {
+    SCOPED_TRACE(name);
+    Random random;
+    random.SetFixedSeed(22);
+    // Squared deviations from the known mean: their mean is the variance.
+    std::vector<double> squares(runs);
+    for (double& value : squares) {
+      const double d = sampler(random, p, ne) - pi;
+      value = d * d;
+    }
+    const SampleMean sample = MeanOf(squares);
+    EXPECT_EQ(sample.Sigmas(variance) < 4, fits) << sample.mean << " against " << variance;
+  }
 }
 
 }  // namespace

@@ -422,43 +422,6 @@ Tally SamplerTally(const LawCase& c, std::int64_t draws, std::uint64_t seed,
   return tally;
 }
 
-// Pearson's test that two samples of equal size come from one law. Outcomes
-// seen fewer than ten times in both together are pooled; the critical value
-// is the upper 0.1 % point (Wilson and Hilferty).
-struct Homogeneity {
-  double statistic = 0;
-  int degrees = 0;
-  double critical = 0;
-  bool Rejects() const { return statistic > critical; }
-};
-
-Homogeneity TestHomogeneity(const Tally& a, const Tally& b) {
-  std::map<Outcome, std::pair<std::int64_t, std::int64_t>> both;
-  for (const auto& [outcome, n] : a) both[outcome].first += n;
-  for (const auto& [outcome, n] : b) both[outcome].second += n;
-  std::vector<std::pair<std::int64_t, std::int64_t>> cells;
-  std::pair<std::int64_t, std::int64_t> rare{0, 0};
-  for (const auto& [outcome, counts] : both) {
-    if (counts.first + counts.second >= 10) {
-      cells.push_back(counts);
-    } else {
-      rare.first += counts.first;
-      rare.second += counts.second;
-    }
-  }
-  if (rare.first + rare.second > 0) cells.push_back(rare);
-  Homogeneity result;
-  for (const auto& [x, y] : cells) {
-    const double diff = static_cast<double>(x - y);
-    result.statistic += diff * diff / static_cast<double>(x + y);
-  }
-  result.degrees = static_cast<int>(cells.size()) - 1;
-  const double k = std::fmax(1, result.degrees);
-  const double h = 2.0 / (9.0 * k);
-  result.critical = k * std::pow(1 - h + 3.09 * std::sqrt(h), 3);
-  return result;
-}
-
 // Non-dyadic frequencies (1/3, 0.7 after rounding to single precision) and a
 // fixed population among polymorphic ones.
 const LawCase kLawCases[] = {
@@ -475,8 +438,8 @@ TEST(FStatGenerationLawTest, EngineMatchesThePerCopyDescription) {
     SCOPED_TRACE(::testing::Message() << "N " << c.size << ", m " << c.m << ", start "
                                       << ::testing::PrintToString(c.start));
     seed += 2;
-    const Homogeneity h =
-        TestHomogeneity(EngineTally(c, draws, seed), SamplerTally(c, draws, seed + 1, PerCopy));
+    const testing::ChiSquareResult h =
+        testing::SameLaw(EngineTally(c, draws, seed), SamplerTally(c, draws, seed + 1, PerCopy));
     EXPECT_GT(h.degrees, 3);
     EXPECT_FALSE(h.Rejects()) << h.statistic << " on " << h.degrees << " degrees, critical "
                               << h.critical;
@@ -496,8 +459,8 @@ TEST(FStatGenerationLawTest, WrongLawsAreRejected) {
   const LawCase& c = kLawCases[0];
   for (const Wrong& wrong : wrongs) {
     SCOPED_TRACE(wrong.name);
-    const Homogeneity h = TestHomogeneity(SamplerTally(c, draws, 77, wrong.sampler),
-                                          SamplerTally(c, draws, 78, PerCopy));
+    const testing::ChiSquareResult h = testing::SameLaw(SamplerTally(c, draws, 77, wrong.sampler),
+                                                        SamplerTally(c, draws, 78, PerCopy));
     EXPECT_TRUE(h.Rejects()) << h.statistic << " on " << h.degrees << " degrees, critical "
                              << h.critical;
   }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
@@ -116,24 +117,36 @@ void MullerWindow::RunOk() {
     return;
   }
 
-  pct_muller->ClearSurface();
   pgb_muller->setRange(0, parameters.generations);
   pgb_muller->setValue(0);
   QElapsedTimer since_repaint;
   since_repaint.start();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_result = RunRatchet(parameters, m_context.state.random(),
-                        [this, &since_repaint, last = parameters.generations](int g) {
-                          pgb_muller->setValue(g);
-                          // The run does not return to the event loop: the bar
-                          // is repainted here at the screen's pace.
-                          if (since_repaint.elapsed() >= 16 || g == last) {
-                            pgb_muller->repaint();
-                            since_repaint.restart();
-                          }
-                        });
+  RatchetResult result = RunRatchet(
+      parameters, m_context.state.random(),
+      [this, &since_repaint, last = parameters.generations](int g) {
+        pgb_muller->setValue(g);
+        // The run does not return to the event loop: the bar is repainted
+        // here at the screen's pace.
+        if (since_repaint.elapsed() >= 16 || g == last) {
+          pgb_muller->repaint();
+          since_repaint.restart();
+        }
+      },
+      m_work_budget);
   QApplication::restoreOverrideCursor();
-  plot(m_result.generations - 1);
+  if (result.stopped_after) {
+    // The last complete run stays, with its bars and its progress.
+    io.ShowMessage(ToQString(RatchetStoppedMessage(*result.stopped_after, parameters.generations)),
+                   MessageKind::Warning, kAppTitle);
+    pgb_muller->setRange(0, std::max(m_result.generations, 1));
+    pgb_muller->setValue(m_result.generations);
+    txt_generation->setFocus();
+    return;
+  }
+  m_result = std::move(result);
+  pct_muller->ClearSurface();
+  plot(m_result.generations);
   fillpick(m_result.generations);
 }
 

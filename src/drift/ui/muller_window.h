@@ -1,10 +1,12 @@
 #pragma once
 
 // frm_muller: Muller's ratchet. "Ok" reads N, L, s, m and G, lets the core
-// check them and run the ratchet (the progress bar follows the generations),
-// then draws the load classes of generation G - 1 on a cleared pct_muller and
-// adds the generations 0, 20, ... G to the pick list, which redraws the bars
-// of the chosen generation from the last run's histogram.
+// check them (a run whose work would keep the window busy too long is refused)
+// and run the ratchet (the progress bar follows the generations). A run the
+// work budget stops is told and changes nothing; a complete one becomes the
+// window's run: the load classes of its generation G are drawn on a cleared
+// pct_muller and the generations 0, 20, ... and G join the pick list, which
+// redraws the bars of the chosen generation from that run's histogram.
 
 #include <QWidget>
 
@@ -28,6 +30,8 @@ class MullerWindow : public QWidget {
   explicit MullerWindow(const ToolContext& context, QWidget* parent = nullptr);
 
   const RatchetResult& lastRun() const { return m_result; }
+  // The work a run may take before it is stopped (tests lower it).
+  void SetWorkBudget(std::int64_t units) { m_work_budget = units; }
 
  private:
   void BuildControls();
@@ -39,6 +43,7 @@ class MullerWindow : public QWidget {
 
   ToolContext m_context;
   RatchetResult m_result;
+  std::int64_t m_work_budget = kRatchetWorkBudget;
 
   QLineEdit* txt_haploid;
   QLineEdit* txt_loci;

@@ -1,7 +1,9 @@
 #include "report/ui/save_commands.h"
 
+#include <QPainter>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QWidget>
 #include <climits>
 
 #include "common/stepped_job.h"
@@ -168,6 +170,27 @@ bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QSt
   const QString path = SavePictureDialog(interaction, dialog_title);
   if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
   return WritePictureFile(interaction, surface.LogicalImage(), path, title);
+}
+
+bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
+                         const std::vector<const PlotWidget*>& surfaces, const QString& title) {
+  const QString path = SavePictureDialog(interaction);
+  if (path.isEmpty()) return false;
+  QRect bounds;
+  for (const PlotWidget* surface : surfaces) {
+    if (!surface->IsSurfaceVisible()) return false;
+    bounds |= QRect(surface->mapTo(&window, QPoint(0, 0)), surface->size());
+  }
+  QImage picture(bounds.size(), QImage::Format_RGB32);
+  picture.fill(window.palette().color(QPalette::Window));
+  {
+    QPainter painter(&picture);
+    for (const PlotWidget* surface : surfaces) {
+      painter.drawImage(surface->mapTo(&window, QPoint(0, 0)) - bounds.topLeft(),
+                        surface->LogicalImage());
+    }
+  }
+  return WritePictureFile(interaction, picture, path, title);
 }
 
 }  // namespace maravel

@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/report_stream.h"
 #include "shell/ui/interaction.h"
 
 class QProgressBar;
+class QWidget;
 
 namespace maravel {
 
@@ -62,5 +64,11 @@ bool WritePictureFile(Interaction& interaction, const QImage& picture, const QSt
 // PNG file when it is visible. True when a picture was written.
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
                         const QString& title = kAppTitle, const QString& dialog_title = QString());
+
+// "Save picture" for a window with several surfaces: one bitmap holding them
+// as they stand in `window`, the space between them in the window's colour.
+bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
+                         const std::vector<const PlotWidget*>& surfaces,
+                         const QString& title = kAppTitle);
 
 }  // namespace maravel

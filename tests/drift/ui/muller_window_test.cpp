@@ -46,6 +46,11 @@ class MullerWindowTest : public ::testing::Test {
     return rows;
   }
 
+  // Rows the bar of a class holding every chromosome would fill.
+  double BarHeightForAll() {
+    return app.Find<PlotWidget>("pct_muller")->LogicalImage().height() / 1.1;
+  }
+
   AppHarness app;
   MullerWindow* window = nullptr;
 };
@@ -89,19 +94,54 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   EXPECT_EQ(Pick()->itemText(0), "0");
   EXPECT_EQ(Pick()->itemText(10), "200");
   EXPECT_EQ(Pick()->currentIndex(), -1);
-  // Twenty chromosomes of ten loci: the bars of generation 199 reach up to
+  // Twenty chromosomes of ten loci: the bars of generation 200 reach up to
   // the share of the fullest class.
   EXPECT_GT(BarRows(), 10);
 
-  // Generation 0 has no counts: only flat bars on the base line.
+  // Generation 0 is the starting population: 19 of 20 chromosomes still
+  // carry no mutation.
   Choose("0");
-  EXPECT_GE(BarRows(), 1);
-  EXPECT_LE(BarRows(), 2);
+  EXPECT_GT(BarRows(), 0.9 * BarHeightForAll());
   Choose("100");
   EXPECT_GT(BarRows(), 10);
 
   Ok();
   EXPECT_EQ(Pick()->count(), 22);
+}
+
+TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {
+  Box("txt_generation")->setText("1");
+  Ok();
+  EXPECT_GT(BarRows(), 0.9 * BarHeightForAll());
+  Box("txt_generation")->setText("45");
+  Ok();
+  QStringList items;
+  for (int i = 0; i < Pick()->count(); ++i) items << Pick()->itemText(i);
+  EXPECT_EQ(items, QStringList({"0", "1", "0", "20", "40", "45"}));
+  Choose("45");
+  EXPECT_GT(BarRows(), 10);
+}
+
+TEST_F(MullerWindowTest, TheChartNamesItsGenerationClassesAndCounts) {
+  Ok();
+  // Black text above the bars, under them and left of them.
+  const QImage image = app.Find<PlotWidget>("pct_muller")->LogicalImage();
+  const auto dark_in = [&](int x0, int y0, int x1, int y1) {
+    int dark = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() < 200) ++dark;
+      }
+    }
+    return dark;
+  };
+  // The user scale puts the bars' top at 1/22 of the height, their base at
+  // 21/22 and their left edge at 1/13 of the width.
+  const int w = image.width(), h = image.height();
+  EXPECT_GT(dark_in(w / 13, 0, w, h / 22), 20);
+  EXPECT_GT(dark_in(w / 13, h * 21 / 22 + 1, w, h), 20);
+  EXPECT_GT(dark_in(0, 0, w / 13 - 1, h), 20);
 }
 
 TEST_F(MullerWindowTest, ItemsOfALongerEarlierRunAreTold) {
@@ -142,6 +182,49 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   EXPECT_EQ(Box("txt_haploid")->text(), "30000");
   EXPECT_TRUE(Box("txt_haploid")->hasFocus());
   EXPECT_GT(BarRows(), 0);
+
+  // A lethal crowd too long to run is refused before it starts, naming the
+  // generations to lower.
+  Box("txt_haploid")->setText("32767");
+  Box("txt_loci")->setText("1");
+  Box("txt_s")->setText("1");
+  Box("txt_m")->setText("0.9");
+  Box("txt_generation")->setText("1525");
+  Ok();
+  ASSERT_EQ(app.io.messages.size(), 4u);
+  EXPECT_EQ(app.io.messages[3].text.toStdString(),
+            RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1)));
+  EXPECT_EQ(Box("txt_generation")->text(), "1525");
+  EXPECT_TRUE(Box("txt_generation")->hasFocus());
+  EXPECT_EQ(window->lastRun().histogram, before.histogram);
+}
+
+TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
+  Ok();
+  const RatchetResult before = window->lastRun();
+  const QImage bars = app.Find<PlotWidget>("pct_muller")->LogicalImage();
+  // Room for the generations, not for placing nine mutations in ten
+  // chromosomes every generation.
+  window->SetWorkBudget(RatchetGenerationWork(2000, 1).Units() * 120);
+  Box("txt_haploid")->setText("2000");
+  Box("txt_loci")->setText("1");
+  Box("txt_s")->setText("1");
+  Box("txt_m")->setText("0.9");
+  Box("txt_generation")->setText("100");
+  Ok();
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(
+      app.io.messages[0].text.startsWith("This run would take too long and was stopped after "));
+  EXPECT_TRUE(app.io.messages[0].text.endsWith(
+      QStringLiteral(" of 100 generations. Please lower the number of generations below ") +
+      app.io.messages[0].text.section(' ', 10, 10) + "."));
+  EXPECT_EQ(window->lastRun().generations, 200);
+  EXPECT_EQ(window->lastRun().histogram, before.histogram);
+  EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), bars);
+  EXPECT_EQ(Pick()->count(), 11);
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST(HelpPagesTest, CompanionViewsShareTheirToolsPage) {
 }
 
 // Enabled once every tool's teaching page is in the resources.
-TEST(HelpPagesTest, DISABLED_EveryToolHasItsPageListedInTheContents) {
+TEST(HelpPagesTest, EveryToolHasItsPageListedInTheContents) {
   QFile index(HelpPagePath(0));
   ASSERT_TRUE(index.open(QIODevice::ReadOnly));
   const QString contents = QString::fromUtf8(index.readAll());
