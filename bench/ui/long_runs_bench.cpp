@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 
+#include "drift/muller_ratchet.h"
 #include "shell/program_state.h"
 #include "shell/ui/main_window.h"
 #include "support/run_wait.h"
@@ -109,17 +111,23 @@ void Measure(benchmark::State& bench, App& app, QWidget* form, const std::functi
   }
 }
 
-void BM_DriftLargest(benchmark::State& bench) {
+void Drift(benchmark::State& bench, const char* populations, const char* generations,
+           const char* size) {
   App app;
   QWidget* form = app.Open("mnu_drift2", "frm_drift");
-  app.Type(form, "txt_population", "1000");
-  app.Type(form, "txt_generation", "3000");
-  app.Type(form, "txt_size", "10000");
+  app.Type(form, "txt_population", populations);
+  app.Type(form, "txt_generation", generations);
+  app.Type(form, "txt_size", size);
   Measure(
       bench, app, form, [&] { app.Button(form, "cmd_ok")->click(); },
       [&] { app.Button(form, "cmd_clear_screen")->click(); });
 }
+
+// 1000 populations of 10000 individuals over 3000 generations.
+void BM_DriftLargest(benchmark::State& bench) { Drift(bench, "1000", "3000", "10000"); }
 BENCHMARK(BM_DriftLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+void BM_DriftDefaults(benchmark::State& bench) { Drift(bench, "10", "100", "100"); }
+BENCHMARK(BM_DriftDefaults)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Save All values" of the largest run: about 250 MB.
 void BM_DriftSaveAllLargest(benchmark::State& bench) {
@@ -211,6 +219,36 @@ void BM_MarkovBuildLargest(benchmark::State& bench) {
       [&] { app.Button(form, "cmd_cancel")->click(); });
 }
 BENCHMARK(BM_MarkovBuildLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// About the most work the ratchet accepts: N L at its limit of four million
+// loci and nearly as many generations as its work budget allows (placing the
+// mutations takes the rest).
+void BM_MullerLargest(benchmark::State& bench) {
+  App app;
+  QWidget* form = app.Open("mnu_muller", "frm_muller");
+  const std::string generations = std::to_string(RatchetGenerationsWithin(2000, 2000) * 9 / 10);
+  app.Type(form, "txt_haploid", "2000");
+  app.Type(form, "txt_loci", "2000");
+  app.Type(form, "txt_m", "0.01");
+  app.Type(form, "txt_generation", generations.c_str());
+  Measure(bench, app, form, [&] { app.Button(form, "cmd_ok")->click(); });
+  bench.counters["generations"] = std::stod(generations);
+}
+BENCHMARK(BM_MullerLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// 16 replicates of the largest population over the most generations, each
+// drawn as a path with a dot per generation.
+void BM_HTimeLargest(benchmark::State& bench) {
+  App app;
+  QWidget* form = app.Open("mnu_htime", "frm_htime");
+  app.Type(form, "txt_gen", "32767");
+  app.Type(form, "txt_size", "32767");
+  app.Type(form, "txt_drift", "16");
+  Measure(
+      bench, app, form, [&] { app.Button(form, "cmd_ok")->click(); },
+      [&] { app.Button(form, "cmd_clear")->click(); });
+}
+BENCHMARK(BM_HTimeLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The largest file the molecular window reads: 201 aligned sequences of
 // 32767 characters, summarised at once.

@@ -13,7 +13,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <fstream>
 
 #include "molecular/statistics.h"
@@ -33,8 +32,6 @@ constexpr int kSidebarLeft = kMargin + kPaneWidth + kMargin;
 constexpr int kSidebarWidth = 316;
 constexpr int kButtonHeight = 28;
 constexpr int kLabelRow = 26;
-// How long a replaced sequence pane stays hidden before it goes.
-constexpr int kRetireMs = 100;
 
 const QString kOpenFilter = QStringLiteral(
     "Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | *.*");
@@ -158,15 +155,20 @@ MolWindow::~MolWindow() = default;
 
 QTextEdit* MolWindow::MakeSequencePane() {
   // Sequence lines never wrap, and a fixed pitch keeps aligned columns under
-  // each other.
+  // each other. Lines run to 32767 characters, each laid out and painted
+  // whole: plain letters need no shaping, which takes a third off both, and
+  // the scroll bar stays, so that its coming and going never lays the text
+  // out again.
   auto* pane = new QTextEdit(this);
   pane->setGeometry(kMargin, kMargin, kPaneWidth, 300);
   pane->setLineWrapMode(QTextEdit::NoWrap);
   pane->setAcceptRichText(false);
   pane->setReadOnly(true);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   pane->document()->setUndoRedoEnabled(false);
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(9);
+  fixed.setStyleStrategy(QFont::PreferNoShaping);
   pane->setFont(fixed);
   return pane;
 }
@@ -213,15 +215,15 @@ void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen
 
 void MolWindow::FillSequencePane(const std::shared_ptr<LoadedSequences>& loaded,
                                  const Commit& commit) {
-  // The new pane fills behind the one on show, a sequence a step (laying out
-  // a long line takes a while), and takes its place once it is complete; a
-  // stopped run drops it. Its scroll bar shows from the start, so that its
-  // appearing does not lay the whole text out again. The hidden plain twin
-  // gets its text the same way, into a document of its own.
+  // The new pane fills out of sight, a sequence a step (laying out a long
+  // line takes a while), and takes the place of the one on show once it is
+  // complete; a stopped run drops it. It is shown (a hidden one would lay its
+  // text out only when shown) but beside the window, not behind the pane on
+  // show, which would be painted again, long lines and all. The hidden plain
+  // twin gets its text the same way, into a document of its own.
   DropNextPane();
   m_next_pane = MakeSequencePane();
-  m_next_pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_next_pane->stackUnder(rtx_seqs);
+  m_next_pane->move(-2 * width(), 0);
   m_next_pane->show();
   m_next_plain = new QTextDocument(this);
   m_next_plain->setDocumentLayout(new QPlainTextDocumentLayout(m_next_plain));
@@ -242,27 +244,35 @@ void MolWindow::FillSequencePane(const std::shared_ptr<LoadedSequences>& loaded,
   show.job = std::move(fill);
   show.on_worker = false;
   show.done = [this, loaded, commit](SteppedJob&) {
-    QTextEdit* old = rtx_seqs;
-    rtx_seqs = m_next_pane;
-    m_next_pane = nullptr;
-    old->setObjectName(QString());
-    old->hide();
-    rtx_seqs->setObjectName(QStringLiteral("rtx_seqs"));
-    rtx_seqs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    rtx_seqs->raise();
-    // The box's own first document goes with setDocument; later ones are ours.
-    QTextDocument* old_plain = txt_seqs->document();
-    if (old_plain->parent() != this) old_plain = nullptr;
-    txt_seqs->setDocument(m_next_plain);
-    m_next_plain = nullptr;
-    // A large pane takes a while to go: not on top of the new one's painting.
-    QTimer::singleShot(kRetireMs, old, [old, old_plain] {
-      delete old_plain;
-      old->deleteLater();
-    });
-    commit(*loaded);
+    // Its own step puts the new pane in place, and the painting of its long
+    // lines comes before the rest of the commit, not on top of it.
+    auto swap = std::make_unique<StepSequence>();
+    swap->Then([this] { ShowNextPane(); });
+    RunSession::Phase place;
+    place.job = std::move(swap);
+    place.on_worker = false;
+    place.paced_ms = 1;
+    place.done = [loaded, commit](SteppedJob&) { commit(*loaded); };
+    m_run.Run(std::move(place));
   };
   m_run.Run(std::move(show));
+}
+
+void MolWindow::ShowNextPane() {
+  QTextEdit* old = rtx_seqs;
+  rtx_seqs = m_next_pane;
+  m_next_pane = nullptr;
+  old->setObjectName(QString());
+  old->hide();
+  rtx_seqs->setObjectName(QStringLiteral("rtx_seqs"));
+  rtx_seqs->move(old->pos());
+  // The box's own first document goes with setDocument; later ones are ours.
+  QTextDocument* old_plain = txt_seqs->document();
+  if (old_plain->parent() != this) old_plain = nullptr;
+  txt_seqs->setDocument(m_next_plain);
+  m_next_plain = nullptr;
+  old->deleteLater();
+  delete old_plain;
 }
 
 void MolWindow::DropNextPane() {

@@ -72,6 +72,9 @@ class MolWindow : public QWidget {
   void readSeqs(const QString& path, SequenceFormat format, SummaryWhen when, Commit commit);
   void FillSequencePane(const std::shared_ptr<LoadedSequences>& loaded, const Commit& commit);
   void DropNextPane();
+  // The filled pane takes the place of rtx_seqs, and its plain twin's text
+  // that of txt_seqs.
+  void ShowNextPane();
   QTextEdit* MakeSequencePane();
   void ShowSequences();
   // calcFreqs, nuclPoly and calcDiv, and the labels they fill.

@@ -234,9 +234,16 @@ void RunSession::WorkerDone() {
 void RunSession::SliceTick() {
   if (m_active != Active::kSlices) return;
   SteppedJob& job = *m_phase.job;
+  const bool paced = m_phase.paced_ms > 0;
+  // A paced run ends a tick after its last step, so the last step's frame
+  // shows (and paints) before whatever the run does at its end.
+  if (paced && job.Finished()) {
+    CompletePhase();
+    return;
+  }
   try {
-    if (m_phase.paced_ms > 0) {
-      if (!job.Finished()) job.Step();
+    if (paced) {
+      job.Step();
       if (m_phase.frame) {
         job.CaptureFrame();
         m_phase.frame(job);
@@ -251,7 +258,7 @@ void RunSession::SliceTick() {
     return;
   }
   if (m_phase.progress) m_phase.progress(job.Progress());
-  if (!job.Finished()) {
+  if (paced || !job.Finished()) {
     m_slice_timer.start(m_phase.paced_ms);
     return;
   }

@@ -81,6 +81,7 @@ class Session {
     app.Trigger("mnu_htime");
     QWidget* form = app.Find<QWidget>("frm_htime");
     form->findChild<QPushButton*>("cmd_ok")->click();
+    WaitForRun(form);
     return Save([form] { form->findChild<QPushButton*>("cmd_savefile")->click(); });
   }
   std::vector<QByteArray> Lesson() { return {Drift(), Drift(), HDecline()}; }

@@ -382,12 +382,19 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   in("frm_freqmut", "cmd_ok")->click();
   app.Trigger("mnu_magD");
   in("frm_magD", "cmd_ok")->click();
+  app.Trigger("mnu_coalescence");
+  in("frm_coalesce", "cmd_ok")->click();
+  app.Trigger("mnu_muller");
+  in("frm_muller", "cmd_ok")->click();
+  EXPECT_FALSE(RunInProgress(app.Find<QWidget>("frm_muller")));
+  app.Trigger("mnu_htime");
+  in("frm_htime", "cmd_ok")->click();
   app.Trigger("mnu_seed");
   EXPECT_TRUE(app.io.prompts.isEmpty());
   const QString busy =
       "The simulation of \"Genetic Drift\" is still running. Wait for it to end or stop it, then "
       "try again.";
-  EXPECT_EQ(app.io.MessageTexts(), QStringList({busy, busy, busy, busy}));
+  EXPECT_EQ(app.io.MessageTexts(), QStringList(7, busy));
 
   app.Trigger("mnu_markov");
   app.Find<QWidget>("frm_markov")->findChild<QLineEdit*>("txt_n")->setText(QStringLiteral("3"));
@@ -396,7 +403,7 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   in("frm_markov", "cmd_start")->click();
   ASSERT_TRUE(WaitForRun(app.Find<QWidget>("frm_markov")));
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "1");
-  EXPECT_EQ(app.io.messages.size(), 4u);
+  EXPECT_EQ(app.io.messages.size(), 7u);
   EXPECT_TRUE(RunInProgress(app.Find<QWidget>("frm_drift")));
 
   in("frm_drift", "cmd_stop")->click();
