@@ -144,7 +144,9 @@ bool RunSession::Begin(Options options) {
 }
 
 void RunSession::Run(Phase phase) {
-  if (!m_running) return;
+  // One phase at a time: the next starts from the last one's end, or from an
+  // operation of the window's own.
+  if (!m_running || m_active == Active::kWorker || m_active == Active::kSlices) return;
   DisableControls();
   m_phase = std::move(phase);
   m_phase_started = true;
@@ -168,6 +170,9 @@ void RunSession::Await(std::function<void()> stop) {
 
 void RunSession::Finish() {
   if (!m_running) return;
+  // The window's own operation has ended by itself; a phase of ours would
+  // not be finished, only ended.
+  if (m_active != Active::kAwait) Cancel();
   m_active = Active::kNone;
   m_await_stop = nullptr;
   EndRun();
