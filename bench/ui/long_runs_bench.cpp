@@ -178,7 +178,8 @@ void FStat(benchmark::State& bench, const FStatInputs& in) {
       [&] { app.Button(form, "cmd_clear_screen")->click(); });
 }
 
-// The most segments of the drift plot, the most paths, the longest run.
+// The most segments of the drift plot, the most paths, the longest run, the
+// widest generation.
 void BM_FStatMostSegments(benchmark::State& bench) {
   FStat(bench, {"1", "2", "32767", "511", "1026", "0.5"});
 }
@@ -191,6 +192,11 @@ void BM_FStatLongest(benchmark::State& bench) {
   FStat(bench, {"1", "16383", "511", "32767", "16", "0.1"});
 }
 BENCHMARK(BM_FStatLongest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// The most populations and loci in one generation.
+void BM_FStatWidest(benchmark::State& bench) {
+  FStat(bench, {"256", "16383", "32767", "1", "0", "0.1"});
+}
+BENCHMARK(BM_FStatWidest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 void BM_FStatDefaults(benchmark::State& bench) {
   FStat(bench, {"1", "10", "200", "50", "20", "0.1"});
 }

@@ -1,5 +1,6 @@
 #include "drift/drift_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,9 +68,21 @@ std::unique_ptr<ReportStream> Report(const DriftState& state, char decimal, Rows
 }  // namespace
 
 std::unique_ptr<ReportStream> DriftAllValuesStream(const DriftState& state, char decimal) {
-  return Report(state, decimal, [&state, decimal](ReportWriter& out, int i) {
-    for (int g = 1; g <= state.run.generations; ++g) WriteRow(out, state, i, g, decimal);
-  });
+  // A population's rows in pieces of a few hundred, each a short write.
+  constexpr int kRowsPerPiece = 500;
+  if (!state.HasRun()) return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  const int generations = state.run.generations;
+  const int pieces = (generations + kRowsPerPiece - 1) / kRowsPerPiece;
+  return std::make_unique<ReportParts>(
+      decimal, [&state](ReportWriter& out) { WriteHeader(out, state); },
+      std::int64_t{state.run.populations} * pieces,
+      [&state, decimal, generations, pieces](ReportWriter& out, std::int64_t part) {
+        const int i = static_cast<int>(part / pieces);
+        const int piece = static_cast<int>(part % pieces);
+        const int last = std::min(generations, (piece + 1) * kRowsPerPiece);
+        for (int g = piece * kRowsPerPiece + 1; g <= last; ++g) WriteRow(out, state, i, g, decimal);
+        if (last == generations) out.EndLine();
+      });
 }
 
 std::unique_ptr<ReportStream> DriftFinalValuesStream(const DriftState& state, char decimal) {

@@ -19,9 +19,10 @@ inline constexpr char kSelectGenerationTitle[] = "Select";
 // The three drift reports as bytes, from the last completed run (empty before
 // any run): a header with P, G and p0, then per population its rows of
 // population, generation, p, d, h = 1 - (d + r) and r, and an empty line.
-// Each report is also a stream of one piece per population (after the
-// header), for writing a large one without holding it whole; the stream reads
-// `state`, which must outlive it unchanged.
+// Each report is also a stream of pieces (the header, then each population's
+// rows, a few hundred at a time for all values), for writing a large one
+// without holding it whole; the stream reads `state`, which must outlive it
+// unchanged.
 // "Save All values": generations 1 .. G.
 std::unique_ptr<ReportStream> DriftAllValuesStream(const DriftState& state, char decimal = '.');
 std::unique_ptr<ReportStream> DriftFinalValuesStream(const DriftState& state, char decimal = '.');

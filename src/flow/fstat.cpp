@@ -134,11 +134,16 @@ void StartFStat(FStatState& state, const FStatParameters& parameters) {
 }
 
 void driftF(FStatState& state, Random& random, int generation) {
-  random.ReseedFromClock();
+  driftF(state, random, generation, 0, state.DriftedFrequency.size());
+}
+
+void driftF(FStatState& state, Random& random, int generation, std::size_t first_cell,
+            std::size_t end_cell) {
+  if (first_cell == 0) random.ReseedFromClock();
   const double two_n = state.run.GeneCopies();
-  const std::size_t cells = state.DriftedFrequency.size();
+  const std::size_t end = std::min(end_cell, state.DriftedFrequency.size());
   const double* previous = &state.Allele(generation - 1, 0, 0);
-  for (std::size_t c = 0; c < cells; ++c) {
+  for (std::size_t c = first_cell; c < end; ++c) {
     const double copy = ProbabilityDrawBelow(previous[c]);
     // Fixed and lost populations draw nothing.
     if (copy <= 0) {
@@ -214,6 +219,10 @@ void computeF(FStatState& state) {
 
 void FStatGeneration(FStatState& state, Random& random, int generation) {
   driftF(state, random, generation);
+  FinishFStatGeneration(state, generation);
+}
+
+void FinishFStatGeneration(FStatState& state, int generation) {
   avgfreq(state);
   dispersal(state);
   genotypefreqs(state);
@@ -235,14 +244,60 @@ bool FStatSimulation::Finished() const { return m_next > m_parameters.generation
 
 void FStatSimulation::Step() {
   if (m_next == 0) {
-    StartFStat(m_state, m_parameters);
-  } else if (m_next <= m_parameters.generations) {
-    FStatGeneration(m_state, m_random, m_next);
-  } else {
-    computeF(m_state);
-    m_picks = PickDriftPopulations(m_state, m_random);
+    SetUpStep();
+    return;
   }
+  if (m_next <= m_parameters.generations) {
+    // Drawn a block of cells a step, so that a step stays short however many
+    // populations and loci a generation has; the passes that follow take a
+    // step of their own.
+    const std::size_t cells = m_state.DriftedFrequency.size();
+    if (m_cell < cells) {
+      const std::size_t end = std::min(cells, m_cell + kFStatCellsPerStep);
+      driftF(m_state, m_random, m_next, m_cell, end);
+      m_cell = end;
+      return;
+    }
+    FinishFStatGeneration(m_state, m_next);
+    m_cell = 0;
+    ++m_next;
+    return;
+  }
+  computeF(m_state);
+  m_picks = PickDriftPopulations(m_state, m_random);
   ++m_next;
+}
+
+// StartFStat in steps: the tables of a large run run to hundreds of
+// megabytes, which take a while to fill. Each step fills a slice of one.
+void FStatSimulation::SetUpStep() {
+  constexpr std::size_t kValuesPerStep = std::size_t{1} << 22;
+  if (m_fills.empty()) {
+    m_state.run = m_parameters;
+    const auto loci = static_cast<std::size_t>(m_parameters.loci);
+    const auto populations = static_cast<std::size_t>(m_parameters.populations);
+    const auto rows = static_cast<std::size_t>(m_parameters.generations) + 1;
+    const std::size_t cells = loci * populations;
+    m_state.AlleleFrequency.reserve(rows * cells);
+    // Generation 0 holds p0 everywhere, every other value starts at 0.
+    m_fills = {{&m_state.AlleleFrequency, cells, m_parameters.p0},
+               {&m_state.AlleleFrequency, rows * cells, 0.0},
+               {&m_state.DriftedFrequency, cells, 0.0},
+               {&m_state.MigratedFrequency, cells, 0.0},
+               {&m_state.HeterozygoteFrequency, cells, 0.0},
+               {&m_state.MeanFrequency, loci, 0.0}};
+    for (std::vector<double>* table :
+         {&m_state.HI, &m_state.HS, &m_state.HT, &m_state.FIS, &m_state.FIT, &m_state.FST}) {
+      m_fills.push_back({table, rows * loci, 0.0});
+    }
+    return;
+  }
+  Fill& fill = m_fills[m_fill];
+  fill.table->resize(std::min(fill.size, fill.table->size() + kValuesPerStep), fill.value);
+  if (fill.table->size() < fill.size) return;
+  if (++m_fill < m_fills.size()) return;
+  m_fills.clear();
+  m_next = 1;
 }
 
 std::int64_t FStatSimulation::Progress() const {

@@ -20,24 +20,28 @@ void SequenceLoad::Step() {
       m_in.reset();
       const SequenceSet& set = m_result.read.set;
       const bool summarise = m_when == SummaryWhen::kAlways || set.has_dashes;
-      m_stage = !m_result.read.refusal && !m_result.unreadable && summarise ? Stage::kCounting
+      m_stage = !m_result.read.refusal && !m_result.unreadable && summarise ? Stage::kComposition
                                                                             : Stage::kDone;
       return;
     }
-    case Stage::kCounting: {
-      const SequenceSet& set = m_result.read.set;
+    case Stage::kComposition:
       m_result.summary.emplace();
-      m_result.summary->composition_text = BaseCompositionText(set, m_decimal);
-      m_result.summary->sites = CountSites(set);
-      m_rows = std::make_unique<DiversityRows>(set);
+      m_result.summary->composition_text = BaseCompositionText(m_result.read.set, m_decimal);
+      m_stage = Stage::kSites;
+      return;
+    case Stage::kSites:
+      m_result.summary->sites = CountSites(m_result.read.set);
+      m_rows = std::make_unique<DiversityRows>(m_result.read.set);
       m_stage = Stage::kPairs;
       return;
-    }
     case Stage::kPairs:
       if (m_rows->RowsDone() < m_rows->RowCount()) m_rows->AddRow();
       if (m_rows->RowsDone() < m_rows->RowCount()) return;
       m_result.summary->diversity = m_rows->Take();
       m_rows.reset();
+      m_stage = Stage::kTable;
+      return;
+    case Stage::kTable:
       m_result.summary->pairwise_table =
           PairwiseTable(m_result.read.set, m_result.summary->diversity, m_decimal);
       m_stage = Stage::kDone;

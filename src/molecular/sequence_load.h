@@ -30,8 +30,8 @@ struct LoadedSequences {
 enum class SummaryWhen { kIfAligned, kAlways };
 
 // readSeqs and, for an aligned set or when asked, the summary, as a job: a few
-// lines a step while reading, then the composition and site counts, then one
-// row of pairwise distances a step, the last with the pairwise table.
+// lines a step while reading, then the composition, the site counts, one row
+// of pairwise distances a step, and the pairwise table.
 class SequenceLoad : public SteppedJob {
  public:
   SequenceLoad(std::unique_ptr<std::istream> in, SequenceFormat format, SummaryWhen when,
@@ -45,7 +45,7 @@ class SequenceLoad : public SteppedJob {
   LoadedSequences& result() { return m_result; }
 
  private:
-  enum class Stage { kReading, kCounting, kPairs, kDone };
+  enum class Stage { kReading, kComposition, kSites, kPairs, kTable, kDone };
 
   std::unique_ptr<std::istream> m_in;
   SequenceReader m_reader;

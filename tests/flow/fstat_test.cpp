@@ -738,5 +738,24 @@ TEST(FStatSimulationTest, SteppedRunAndDrawingInPiecesMatchTheWholeRun) {
   EXPECT_TRUE(testing::SameDrawing(drift, whole_drift));
 }
 
+// A generation of more populations than a step draws is drawn over several
+// steps, with the same numbers.
+TEST(FStatSimulationTest, ManyPopulationsAreDrawnInBlocksWithTheSameNumbers) {
+  const FStatParameters p = Parameters(3, 20, 0.2f, 0.4, 0, 2, 30000);
+  ASSERT_GT(static_cast<std::size_t>(p.loci) * p.populations, kFStatCellsPerStep);
+  Random whole_random, job_random;
+  whole_random.SetFixedSeed(8);
+  job_random.SetFixedSeed(8);
+  FStatState whole;
+  RunFStat(whole, whole_random, p);
+  FStatSimulation job(job_random, p);
+  int steps = 0;
+  for (; !job.Finished(); ++steps) job.Step();
+  // Each generation takes two steps of drawing and one for the rest.
+  EXPECT_GT(steps, 3 * p.generations);
+  EXPECT_EQ(job.state().AlleleFrequency, whole.AlleleFrequency);
+  EXPECT_EQ(job.state().FST, whole.FST);
+}
+
 }  // namespace
 }  // namespace maravel
