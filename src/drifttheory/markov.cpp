@@ -196,7 +196,12 @@ MarkovAdvance::MarkovAdvance(const TransitionMatrix& matrix, std::vector<double>
     }
   }
   m_next.resize(s);
-  m_frame = m_probabilities;
+  // Generation ceil(j G / F) for j = 1 .. F.
+  const int frames = std::min(m_generations, kMarkovShownGenerations);
+  for (int j = 1; j <= frames; ++j) {
+    m_shown_generations.push_back(
+        static_cast<int>((static_cast<std::int64_t>(j) * m_generations + frames - 1) / frames));
+  }
 }
 
 void MarkovAdvance::Step() {
@@ -209,11 +214,14 @@ void MarkovAdvance::Step() {
   }
   m_probabilities.swap(m_next);
   ++m_done;
+  if (m_shown.size() < m_shown_generations.size() &&
+      m_shown_generations[m_shown.size()] == m_done) {
+    m_shown.push_back(m_probabilities);
+  }
 }
 
 void MarkovAdvance::CaptureFrame() {
-  m_frame = m_probabilities;
-  m_frame_generation = m_done;
+  for (std::size_t k = m_frame.size(); k < m_shown.size(); ++k) m_frame.push_back(m_shown[k]);
 }
 
 }  // namespace maravel

@@ -80,13 +80,19 @@ void DrawMarkovDistribution(PlotSurface& chart, const std::vector<double>& proba
 // Clear, full frame, ticks, distribution.
 void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilities);
 
-// "Start": `generations` steps in turn. The chart shows only where they end:
-// nothing repaints while they run, so drawing each step would be lost work.
+// "Start": `generations` steps in turn.
 std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
                                        std::vector<double> probabilities, int generations);
 
+// How many distributions of a run of "Start" are drawn, one a frame, at most:
+// about half a second of animation, however many generations the run has.
+inline constexpr int kMarkovShownGenerations = 31;
+
 // "Start" as a job, one generation a step, from `probabilities`: the same
-// sums in the same order as AdvanceGeneration, so the same numbers.
+// sums in the same order as AdvanceGeneration, so the same numbers. On its
+// way it keeps the distributions to show: after every generation of a run of
+// up to kMarkovShownGenerations, else after as many generations evenly spread,
+// the last always among them.
 class MarkovAdvance : public SteppedJob {
  public:
   MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities, int generations);
@@ -94,12 +100,15 @@ class MarkovAdvance : public SteppedJob {
   bool Finished() const override { return m_done >= m_generations; }
   void Step() override;
   std::int64_t Progress() const override { return m_done; }
+  // Copies the distributions kept so far for the window.
   void CaptureFrame() override;
 
   const std::vector<double>& probabilities() const { return m_probabilities; }
-  // The distribution at the last captured frame, and its generation.
-  const std::vector<double>& frame() const { return m_frame; }
-  int frameGeneration() const { return m_frame_generation; }
+  // The distributions kept, with their generations (counted from the start).
+  const std::vector<std::vector<double>>& shown() const { return m_shown; }
+  const std::vector<int>& shownGenerations() const { return m_shown_generations; }
+  // What CaptureFrame copied of them.
+  const std::vector<std::vector<double>>& frame() const { return m_frame; }
 
  private:
   int m_states;
@@ -110,8 +119,9 @@ class MarkovAdvance : public SteppedJob {
   std::vector<double> m_next;
   int m_generations;
   int m_done = 0;
-  std::vector<double> m_frame;
-  int m_frame_generation = 0;
+  std::vector<std::vector<double>> m_shown;
+  std::vector<int> m_shown_generations;
+  std::vector<std::vector<double>> m_frame;
 };
 
 // "Save File": the chain as it stands, the vector and then the matrix.

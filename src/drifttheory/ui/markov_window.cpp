@@ -23,8 +23,7 @@ namespace maravel {
 
 namespace {
 
-// Runs of up to this many generations are drawn one generation a frame.
-constexpr int kAnimatedGenerations = 30;
+// A distribution of a run is shown this long at the least.
 constexpr int kFrameMs = 16;
 
 // A data grid whose first row and column are fixed headers, addressed by row
@@ -246,22 +245,38 @@ void MarkovWindow::Start() {
   };
   if (!m_run.Begin(std::move(options))) return;
 
+  // The distributions kept along the run are drawn one a frame: while the
+  // chain is computed, then any it has outrun, so a short run is watched over
+  // half a second and a long one takes no longer than its computing.
+  auto shown = std::make_shared<std::size_t>(0);
+  const auto show = [this, shown](const std::vector<std::vector<double>>& kept) {
+    if (*shown >= kept.size()) return;
+    RedrawMarkovChart(*pct_markov, kept[*shown]);
+    ShowVector(kept[*shown]);
+    ++*shown;
+  };
   RunSession::Phase advance;
   advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, *generations);
-  // Short runs are shown a generation a frame; longer ones show where they
-  // have got to at each frame and take no longer than their computing.
-  if (*generations <= kAnimatedGenerations) advance.paced_ms = kFrameMs;
-  advance.frame = [this](const SteppedJob& job) {
-    const std::vector<double>& shown = static_cast<const MarkovAdvance&>(job).frame();
-    RedrawMarkovChart(*pct_markov, shown);
-    ShowVector(shown);
+  advance.frame = [show](const SteppedJob& job) {
+    show(static_cast<const MarkovAdvance&>(job).frame());
   };
-  advance.done = [this, count = *generations](SteppedJob& job) {
+  advance.done = [this, show, shown, count = *generations](SteppedJob& job) {
+    auto computed = std::make_shared<std::vector<std::vector<double>>>(
+        static_cast<MarkovAdvance&>(job).shown());
     m_probabilities = static_cast<MarkovAdvance&>(job).probabilities();
-    RedrawMarkovChart(*pct_markov, m_probabilities);
-    ShowVector(m_probabilities);
-    m_total_generations += count;
-    lbl_rungen->setText(QString::number(m_total_generations));
+    auto rest = std::make_unique<StepSequence>();
+    rest->Add(static_cast<std::int64_t>(computed->size() - std::min(*shown, computed->size())),
+              [show, computed](std::int64_t) { show(*computed); });
+    RunSession::Phase replay;
+    replay.job = std::move(rest);
+    replay.paced_ms = kFrameMs;
+    replay.done = [this, count](SteppedJob&) {
+      RedrawMarkovChart(*pct_markov, m_probabilities);
+      ShowVector(m_probabilities);
+      m_total_generations += count;
+      lbl_rungen->setText(QString::number(m_total_generations));
+    };
+    m_run.Run(std::move(replay));
   };
   m_run.Run(std::move(advance));
 }
