@@ -5,9 +5,9 @@
 // starting states in cmb_freq; the second "Ok" puts all probability on the
 // chosen state (grd_vector, pct_markov); "Start" advances that vector through
 // the matrix as a run of the run driver, redrawing the grid and the bar chart
-// as the generations go by (every generation of a short run, at most one
-// frame every 16 ms of a long one), and keeps the vector it ends with; a
-// stopped run keeps the one it started from. The two cancel buttons lead back
+// as the generations go by, one frame every 16 ms at the most (every
+// generation of a run of up to 31, else 31 spread evenly), and keeps the
+// vector it ends with; a stopped run keeps the one it started from. The two cancel buttons lead back
 // to the first step. All state is the window's own.
 
 #include <QWidget>
