@@ -19,7 +19,7 @@ namespace maravel {
 namespace {
 
 // The event loop turns at least this often while a run draws in slices.
-constexpr int kSliceMs = 12;
+constexpr int kSliceMs = 25;
 // Progress and frames are shown at most at the screen's pace.
 constexpr int kFrameMs = 16;
 
@@ -153,6 +153,9 @@ void RunSession::Run(Phase phase) {
   m_failure = nullptr;
   if (!m_phase.on_worker || m_phase.paced_ms > 0) {
     m_active = Active::kSlices;
+    // Repainting a plot after every slice of its drawing would cost about a
+    // tenth more than the drawing itself: it is shown once drawn.
+    if (m_phase.paced_ms == 0) SuspendPlotPaints(true);
     m_slice_timer.start(0);
     return;
   }
@@ -270,7 +273,14 @@ void RunSession::SliceTick() {
   CompletePhase();
 }
 
+void RunSession::SuspendPlotPaints(bool suspend) {
+  if (suspend == m_plot_paints_suspended) return;
+  m_plot_paints_suspended = suspend;
+  for (PlotWidget* plot : m_options.plots) plot->setUpdatesEnabled(!suspend);
+}
+
 void RunSession::CompletePhase() {
+  SuspendPlotPaints(false);
   m_active = Active::kNone;
   Phase phase = std::move(m_phase);
   m_phase = Phase{};
@@ -281,6 +291,7 @@ void RunSession::CompletePhase() {
 }
 
 void RunSession::Cancel() {
+  SuspendPlotPaints(false);
   switch (m_active) {
     case Active::kWorker:
       m_stop_requested.store(true);

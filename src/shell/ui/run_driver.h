@@ -7,7 +7,8 @@
 //   everything it computes until it is done, while the window shows its
 //   progress, and a frame of it where the window draws one, at most every 16 ms;
 // - a SteppedJob run on this thread in slices of a few milliseconds (drawing,
-//   filling a text pane), between which the event loop turns;
+//   filling a text pane), between which the event loop turns (the run's plots
+//   are painted once their drawing is done);
 // - an operation the window drives itself, such as the aligner's process.
 // When a phase is done the session hands its job back to the window (on this
 // thread, after joining the worker), which takes the results or starts the
@@ -153,6 +154,7 @@ class RunSession : public QObject {
   void DisableControls();
   void RestoreControls();
   void SetBusyPointer(bool busy);
+  void SuspendPlotPaints(bool suspend);
 
   RunDriver* m_driver;
   QPointer<QWidget> m_window;
@@ -174,6 +176,7 @@ class RunSession : public QObject {
   };
   std::vector<KeptCursor> m_cursors;
   bool m_busy = false;
+  bool m_plot_paints_suspended = false;
   QPointer<QWidget> m_focus;
 
   Active m_active = Active::kNone;
