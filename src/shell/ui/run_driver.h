@@ -106,7 +106,8 @@ class RunSession : public QObject {
     Frame frame;
     bool on_worker = true;
     // On this thread: one step at a time, each followed by its frame, this
-    // many milliseconds apart, so that a short run can be watched step by step.
+    // many milliseconds apart (the last one too, before `done`), so that a
+    // run can be watched step by step.
     int paced_ms = 0;
   };
 
@@ -129,7 +130,8 @@ class RunSession : public QObject {
   // The window drives an operation itself; `stop` ends it at once. The window
   // then calls Run for the next phase, or Finish.
   void Await(std::function<void()> stop);
-  // Ends a run whose last phase was one the window drove.
+  // Ends the run now: once an operation the window drove has ended, or from
+  // a phase's `done` before it tells the user something.
   void Finish();
   // What cmd_stop and Esc do: ends the run, undoes it and says so.
   void Stop();
