@@ -1,5 +1,6 @@
 #include "drift/drift_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -191,77 +192,104 @@ Fitnesses NormaliseFitnesses(double w1, double w2, double w3) {
   return {w1 / largest, w2 / largest, w3 / largest};
 }
 
-bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
-                   const DriftProgress& progress) {
-  if (!Acceptable(parameters)) return false;
+struct DriftSimulation::Run {
+  Run(Random& r, const DriftRunParameters& p, DriftState s)
+      : random(r), parameters(p), state(std::move(s)) {}
+  Random& random;
+  DriftRunParameters parameters;
+  DriftState state;
+  Sizes sizes{};
+  double accept[3] = {};
+  std::vector<Plan> plans;
+  int next_generation = 0;
+};
 
-  random.ReseedFromClock();
+DriftSimulation::DriftSimulation(Random& random, const DriftRunParameters& parameters,
+                                 DriftState start)
+    : m(std::make_unique<Run>(random, parameters, std::move(start))) {}
+
+DriftSimulation::~DriftSimulation() = default;
+
+bool DriftSimulation::Finished() const { return m->next_generation > m->parameters.generations; }
+
+std::int64_t DriftSimulation::Progress() const { return std::max(0, m->next_generation - 1); }
+
+int DriftSimulation::NextGeneration() const { return m->next_generation; }
+
+DriftState DriftSimulation::TakeState() { return std::move(m->state); }
+
+void DriftSimulation::Step() {
+  const DriftRunParameters& parameters = m->parameters;
   const int populations = parameters.populations;
   const int generations = parameters.generations;
-  const auto cells = static_cast<std::size_t>(populations) * (generations + 1);
-  state.run = parameters;
-  Resize(state.DriftFrequency, cells);
-  Resize(state.DriftDominantFrequency, cells);
-  Resize(state.DriftRecessiveFrequency, cells);
-  double* p = state.DriftFrequency.data();
-  float* d = state.DriftDominantFrequency.data();
-  float* r = state.DriftRecessiveFrequency.data();
-  for (int i = 0; i < populations; ++i) {
-    p[i] = parameters.initial_frequency;
-    d[i] = 0;
-    r[i] = 0;
+  DriftState& state = m->state;
+  if (m->next_generation == 0) {
+    m->random.ReseedFromClock();
+    const auto cells = static_cast<std::size_t>(populations) * (generations + 1);
+    state.run = parameters;
+    Resize(state.DriftFrequency, cells);
+    Resize(state.DriftDominantFrequency, cells);
+    Resize(state.DriftRecessiveFrequency, cells);
+    for (int i = 0; i < populations; ++i) {
+      state.DriftFrequency[static_cast<std::size_t>(i)] = parameters.initial_frequency;
+      state.DriftDominantFrequency[static_cast<std::size_t>(i)] = 0;
+      state.DriftRecessiveFrequency[static_cast<std::size_t>(i)] = 0;
+    }
+    Sizes& sizes = m->sizes;
+    sizes.two_n = parameters.gene_copies;
+    sizes.n = sizes.two_n / 2;
+    sizes.copies = static_cast<std::int64_t>(std::floor(sizes.two_n));
+    sizes.pairs = sizes.copies / 2;
+    sizes.unpaired = sizes.copies % 2 != 0;
+    sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
+    m->accept[0] = AcceptProbability(parameters.w1);
+    m->accept[1] = AcceptProbability(parameters.w2);
+    m->accept[2] = AcceptProbability(parameters.w3);
+    m->plans.resize(static_cast<std::size_t>(populations));
+    m->next_generation = 1;
+    return;
   }
-  if (progress.on_busy) progress.on_busy(true);
 
-  Sizes sizes;
-  sizes.two_n = parameters.gene_copies;
-  sizes.n = sizes.two_n / 2;
-  sizes.copies = static_cast<std::int64_t>(std::floor(sizes.two_n));
-  sizes.pairs = sizes.copies / 2;
-  sizes.unpaired = sizes.copies % 2 != 0;
-  sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
-  const double accept[3] = {AcceptProbability(parameters.w1), AcceptProbability(parameters.w2),
-                            AcceptProbability(parameters.w3)};
+  const int g = m->next_generation;
+  const Sizes& sizes = m->sizes;
+  Random& random = m->random;
   const bool selection = parameters.with_selection;
   const bool mutation = parameters.with_mutation;
   const bool count_only = mutation && !selection;
-  const double m = parameters.m;
+  const double mv = parameters.m;
   const double v = parameters.v;
-  std::vector<Plan> plans(static_cast<std::size_t>(populations));
-
-  for (int g = 1; g <= generations; ++g) {
-    if (progress.on_generation) progress.on_generation(g);
-    const double* previous = p + static_cast<std::size_t>(g - 1) * populations;
-    double* next_p = p + static_cast<std::size_t>(g) * populations;
-    float* next_d = d + static_cast<std::size_t>(g) * populations;
-    float* next_r = r + static_cast<std::size_t>(g) * populations;
-    // Two passes: the first draws of all populations, then the second ones.
-    // Draws of different populations do not wait on each other, so the
-    // processor overlaps them.
-    for (int i = 0; i < populations; ++i) {
-      const double q = previous[i];
-      if (q == 0 || q == 1) continue;
-      Plan& plan = plans[static_cast<std::size_t>(i)];
-      plan = MakePlan(sizes, q, selection, count_only, accept);
-      plan.first = random.Binomial(plan.trials, plan.first_p);
+  const auto row = static_cast<std::size_t>(populations);
+  const double* previous = state.DriftFrequency.data() + static_cast<std::size_t>(g - 1) * row;
+  double* next_p = state.DriftFrequency.data() + static_cast<std::size_t>(g) * row;
+  float* next_d = state.DriftDominantFrequency.data() + static_cast<std::size_t>(g) * row;
+  float* next_r = state.DriftRecessiveFrequency.data() + static_cast<std::size_t>(g) * row;
+  // Two passes: the first draws of all populations, then the second ones.
+  // Draws of different populations do not wait on each other, so the
+  // processor overlaps them.
+  for (int i = 0; i < populations; ++i) {
+    const double q = previous[i];
+    if (q == 0 || q == 1) continue;
+    Plan& plan = m->plans[static_cast<std::size_t>(i)];
+    plan = MakePlan(sizes, q, selection, count_only, m->accept);
+    plan.first = random.Binomial(plan.trials, plan.first_p);
+  }
+  for (int i = 0; i < populations; ++i) {
+    const double q = previous[i];
+    const Plan& plan = m->plans[static_cast<std::size_t>(i)];
+    Generation next = selection ? FinishSelection(random, sizes, q, plan)
+                                : FinishDrift(random, sizes, q, plan, count_only);
+    if (mutation) {
+      next.p = (1 - next.p) * v + (1 - mv) * next.p;
+      next.d = static_cast<float>(next.p * next.p);
+      next.r = static_cast<float>((1 - next.p) * (1 - next.p));
     }
-    for (int i = 0; i < populations; ++i) {
-      const double q = previous[i];
-      const Plan& plan = plans[static_cast<std::size_t>(i)];
-      Generation next = selection ? FinishSelection(random, sizes, q, plan)
-                                  : FinishDrift(random, sizes, q, plan, count_only);
-      if (mutation) {
-        next.p = (1 - next.p) * v + (1 - m) * next.p;
-        next.d = static_cast<float>(next.p * next.p);
-        next.r = static_cast<float>((1 - next.p) * (1 - next.p));
-      }
-      next_p[i] = next.p;
-      next_d[i] = next.d;
-      next_r[i] = next.r;
-    }
+    next_p[i] = next.p;
+    next_d[i] = next.d;
+    next_r[i] = next.r;
   }
 
-  if (progress.on_busy) progress.on_busy(false);
+  m->next_generation = g + 1;
+  if (g < generations) return;
   for (double final_p : state.FrequenciesAt(generations)) {
     if (final_p == 0) {
       ++state.LostCount;
@@ -269,6 +297,24 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
       ++state.FixedCount;
     }
   }
+}
+
+bool DriftParametersAcceptable(const DriftRunParameters& parameters) {
+  return Acceptable(parameters);
+}
+
+bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
+                   const DriftProgress& progress) {
+  if (!Acceptable(parameters)) return false;
+  DriftSimulation job(random, parameters, std::move(state));
+  job.Step();
+  if (progress.on_busy) progress.on_busy(true);
+  while (!job.Finished()) {
+    if (progress.on_generation) progress.on_generation(job.NextGeneration());
+    job.Step();
+  }
+  if (progress.on_busy) progress.on_busy(false);
+  state = job.TakeState();
   return true;
 }
 

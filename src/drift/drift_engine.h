@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/stepped_job.h"
 #include "drift/drift_state.h"
 
 namespace maravel {
@@ -70,6 +72,34 @@ struct DriftProgress {
 //   rounds to 0 or 1), the weights are taken without the fitnesses.
 bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
                    const DriftProgress& progress = {});
+
+// SimulateDrift as a job: the first step reseeds `random` and sets up the
+// tables, each further step is one generation, and the last one adds the
+// run's fixed and lost populations to the counters. It fills a state of its
+// own that starts from `start` (the counters so far, and tables whose memory
+// may be reused); the owner takes it once the job is finished. Parameters
+// must pass DriftParametersAcceptable.
+class DriftSimulation : public SteppedJob {
+ public:
+  DriftSimulation(Random& random, const DriftRunParameters& parameters, DriftState start);
+  ~DriftSimulation() override;
+
+  bool Finished() const override;
+  void Step() override;
+  // Generations done.
+  std::int64_t Progress() const override;
+
+  // The generation the next step draws (0: the set-up step).
+  int NextGeneration() const;
+  DriftState TakeState();
+
+ private:
+  struct Run;
+  std::unique_ptr<Run> m;
+};
+
+// What SimulateDrift accepts: CheckDriftInputs, and CheckFitnesses with selection.
+bool DriftParametersAcceptable(const DriftRunParameters& parameters);
 
 // SimulateDrift without and with selection, then PlotDriftPaths on `pct_drift`.
 bool RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,

@@ -57,8 +57,13 @@ void PrintDriftAxisLabels(PlotSurface& pct_drift) {
 }
 
 void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift) {
+  PlotDriftPaths(state, pct_drift, 0, state.run.populations);
+}
+
+void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift, int first_population,
+                    int count) {
   if (!state.HasRun()) return;
-  const int populations = state.run.populations;
+  const int end = std::min(state.run.populations, first_population + std::max(0, count));
   const int generations = state.run.generations;
   const auto length = static_cast<std::size_t>(generations);
 
@@ -69,16 +74,16 @@ void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift) {
   // each generation's row once per block instead of once per population.
   constexpr int kBlock = 16;
   std::vector<PlotPoint> points(kBlock * length);
-  for (int first = 0; first < populations; first += kBlock) {
-    const int count = std::min(kBlock, populations - first);
+  for (int first = std::max(0, first_population); first < end; first += kBlock) {
+    const int block = std::min(kBlock, end - first);
     for (int g = 1; g <= generations; ++g) {
       const double* row = state.FrequenciesAt(g).data() + first;
-      for (int b = 0; b < count; ++b) {
+      for (int b = 0; b < block; ++b) {
         points[static_cast<std::size_t>(b) * length + static_cast<std::size_t>(g - 1)] = {
             x[static_cast<std::size_t>(g)], 1 - row[b]};
       }
     }
-    for (int b = 0; b < count; ++b) {
+    for (int b = 0; b < block; ++b) {
       pct_drift.MoveTo(0, 1 - state.p(first + b, 0));
       pct_drift.DrawPolyline(
           std::span<const PlotPoint>(points).subspan(static_cast<std::size_t>(b) * length, length),

@@ -28,6 +28,10 @@ void PrintDriftAxisLabels(PlotSurface& pct_drift);
 
 // Every population's path of the last run, in population order, in black.
 void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift);
+// The paths of `count` populations from `first_population` on, as
+// PlotDriftPaths draws them: drawing consecutive ranges draws the same.
+void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift, int first_population,
+                    int count);
 // Ten bars of the share of populations whose final p lies in
 // (k/10, (k+1)/10], p = 0 counting in the first; nothing before a run.
 void DrawFinalFrequencyHistogram(const DriftState& state, PlotSurface& pct_aux2);

@@ -1,5 +1,6 @@
 #include "drift/drift_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,38 +53,65 @@ void WriteRow(ReportWriter& out, const DriftState& state, int population, int ge
   out.EndLine();
 }
 
+// The header, then one part per population: its rows and an empty line.
 template <typename Rows>
-std::string Report(const DriftState& state, char decimal, Rows rows) {
-  if (!state.HasRun()) return {};
-  ReportWriter out(decimal);
-  WriteHeader(out, state);
-  for (int i = 0; i < state.run.populations; ++i) {
-    rows(out, i);
-    out.EndLine();
-  }
-  return out.bytes();
+std::unique_ptr<ReportStream> Report(const DriftState& state, char decimal, Rows rows) {
+  if (!state.HasRun()) return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  return std::make_unique<ReportParts>(
+      decimal, [&state](ReportWriter& out) { WriteHeader(out, state); }, state.run.populations,
+      [rows](ReportWriter& out, std::int64_t i) {
+        rows(out, static_cast<int>(i));
+        out.EndLine();
+      });
 }
 
 }  // namespace
 
-std::string DriftAllValuesReport(const DriftState& state, char decimal) {
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
-    for (int g = 1; g <= state.run.generations; ++g) WriteRow(out, state, i, g, decimal);
-  });
+std::unique_ptr<ReportStream> DriftAllValuesStream(const DriftState& state, char decimal) {
+  // A population's rows in pieces of a few hundred, each a short write.
+  constexpr int kRowsPerPiece = 500;
+  if (!state.HasRun()) return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  const int generations = state.run.generations;
+  const int pieces = (generations + kRowsPerPiece - 1) / kRowsPerPiece;
+  return std::make_unique<ReportParts>(
+      decimal, [&state](ReportWriter& out) { WriteHeader(out, state); },
+      std::int64_t{state.run.populations} * pieces,
+      [&state, decimal, generations, pieces](ReportWriter& out, std::int64_t part) {
+        const int i = static_cast<int>(part / pieces);
+        const int piece = static_cast<int>(part % pieces);
+        const int last = std::min(generations, (piece + 1) * kRowsPerPiece);
+        for (int g = piece * kRowsPerPiece + 1; g <= last; ++g) WriteRow(out, state, i, g, decimal);
+        if (last == generations) out.EndLine();
+      });
 }
 
-std::string DriftFinalValuesReport(const DriftState& state, char decimal) {
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
+std::unique_ptr<ReportStream> DriftFinalValuesStream(const DriftState& state, char decimal) {
+  return Report(state, decimal, [&state, decimal](ReportWriter& out, int i) {
     WriteRow(out, state, i, state.run.generations, decimal);
   });
 }
 
-std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
-                                          char decimal) {
-  if (generation < 1 || generation > state.run.generations) return {};
-  return Report(state, decimal, [&](ReportWriter& out, int i) {
+std::unique_ptr<ReportStream> DriftSelectedGenerationStream(const DriftState& state,
+                                                            std::int64_t generation, char decimal) {
+  if (generation < 1 || generation > state.run.generations) {
+    return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  }
+  return Report(state, decimal, [&state, generation, decimal](ReportWriter& out, int i) {
     WriteRow(out, state, i, static_cast<int>(generation), decimal);
   });
+}
+
+std::string DriftAllValuesReport(const DriftState& state, char decimal) {
+  return WholeReport(*DriftAllValuesStream(state, decimal));
+}
+
+std::string DriftFinalValuesReport(const DriftState& state, char decimal) {
+  return WholeReport(*DriftFinalValuesStream(state, decimal));
+}
+
+std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
+                                          char decimal) {
+  return WholeReport(*DriftSelectedGenerationStream(state, generation, decimal));
 }
 
 std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "drift/drift_state.h"
+#include "report/report_stream.h"
 
 namespace maravel {
 
@@ -17,7 +19,16 @@ inline constexpr char kSelectGenerationTitle[] = "Select";
 // The three drift reports as bytes, from the last completed run (empty before
 // any run): a header with P, G and p0, then per population its rows of
 // population, generation, p, d, h = 1 - (d + r) and r, and an empty line.
+// Each report is also a stream of pieces (the header, then each population's
+// rows, a few hundred at a time for all values), for writing a large one
+// without holding it whole; the stream reads `state`, which must outlive it
+// unchanged.
 // "Save All values": generations 1 .. G.
+std::unique_ptr<ReportStream> DriftAllValuesStream(const DriftState& state, char decimal = '.');
+std::unique_ptr<ReportStream> DriftFinalValuesStream(const DriftState& state, char decimal = '.');
+std::unique_ptr<ReportStream> DriftSelectedGenerationStream(const DriftState& state,
+                                                            std::int64_t generation,
+                                                            char decimal = '.');
 std::string DriftAllValuesReport(const DriftState& state, char decimal = '.');
 // "Save final p values": generation G.
 std::string DriftFinalValuesReport(const DriftState& state, char decimal = '.');

@@ -413,84 +413,139 @@ std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haplo
   return refusals;
 }
 
+struct RatchetRun::State {
+  State(const RatchetParameters& p, Random& r, std::int64_t b)
+      : parameters(p),
+        random(r),
+        budget(b),
+        slice(p.haploids, p.loci),
+        offspring(p.haploids, p.loci) {}
+
+  RatchetParameters parameters;
+  Random& random;
+  std::int64_t budget;
+  RatchetResult result;
+  FamilySizeLaw law;
+  PlacementWeights weights;
+  RatchetGrid slice;
+  RatchetGrid offspring;
+  std::vector<int> parents;
+  std::vector<std::int64_t> accept;
+  // Acceptance by load, filled as loads appear.
+  std::vector<std::int64_t> accept_by_load;
+  RatchetWork each_generation;
+  ScanBuffers scan;
+  double expected = 0;
+  std::int64_t fixed_count = 0;
+  float chance = 0;
+  int first = 1;
+  int next_slice = 0;  // 0: the set-up step
+  int reproduced = 0;
+  bool finished = false;
+};
+
+RatchetRun::RatchetRun(const RatchetParameters& parameters, Random& random, std::int64_t budget)
+    : m(std::make_unique<State>(parameters, random, budget)) {}
+
+RatchetRun::~RatchetRun() = default;
+
+bool RatchetRun::Finished() const { return m->finished; }
+
+std::int64_t RatchetRun::Progress() const { return m->reproduced; }
+
+RatchetResult RatchetRun::TakeResult() { return std::move(m->result); }
+
+void RatchetRun::Step() {
+  State& s = *m;
+  if (s.finished) return;
+  const int n = s.parameters.haploids;
+  const int loci = s.parameters.loci;
+  const int generations = s.parameters.generations;
+  RatchetResult& result = s.result;
+  if (s.next_slice == 0) {
+    s.random.ReseedFromClock();
+    const std::int64_t cells = static_cast<std::int64_t>(n) * loci;
+    result.haploids = n;
+    result.generations = generations;
+    result.histogram.assign(static_cast<std::size_t>(generations + 1) * kLoadClasses, 0);
+    result.placed.assign(static_cast<std::size_t>(generations) + 1, 0);
+    s.law = RatchetFamilySizeLaw();
+    s.weights = RatchetPlacementWeights(n, loci);
+    s.parents.assign(static_cast<std::size_t>(n) + 1, 0);
+    s.accept.assign(static_cast<std::size_t>(n) + 1, 0);
+    s.accept_by_load.assign(static_cast<std::size_t>(loci) + 1, -1);
+    s.each_generation = RatchetGenerationWork(n, loci);
+    s.expected = s.parameters.m * n;
+    if (s.expected >= 1) {
+      s.fixed_count = s.expected >= static_cast<double>(cells)
+                          ? cells
+                          : static_cast<std::int64_t>(std::nearbyint(s.expected));
+    }
+    s.chance = static_cast<float>(s.expected);
+    s.next_slice = 1;
+    return;
+  }
+
+  const int t = s.next_slice;
+  std::int64_t count = s.fixed_count;
+  if (s.expected < 1) count = s.random.Uniform() <= s.chance ? 1 : 0;
+  result.placed[static_cast<std::size_t>(t - 1)] =
+      PlaceMutations(s.slice, count, s.weights, s.random, PlacementMethod::kAuto, &result.work);
+
+  // Loads recorded at generation t - 1: row 0 holds the starting population.
+  std::int32_t* row = &result.histogram[static_cast<std::size_t>(t - 1) * kLoadClasses];
+  for (int i = 1; i <= n; ++i) {
+    const std::int32_t load = s.slice.load[static_cast<std::size_t>(i)];
+    if (load < kLoadClasses) ++row[load];
+  }
+  result.work.chromosomes += s.each_generation.chromosomes;
+  result.work.loci += s.each_generation.loci;
+  if (result.work.Units() > s.budget) {
+    result.stopped_after = t - 1;
+    result.histogram.clear();
+    s.finished = true;
+    return;
+  }
+  // The last slice's offspring would be discarded: it only records loads.
+  if (t > generations) {
+    s.finished = true;
+    return;
+  }
+
+  for (int i = 1; i <= n; ++i) {
+    const auto load = static_cast<std::size_t>(s.slice.load[static_cast<std::size_t>(i)]);
+    if (s.accept_by_load[load] < 0) {
+      s.accept_by_load[load] =
+          RatchetAcceptSteps(std::pow(1 - s.parameters.s, static_cast<double>(load)));
+    }
+    s.accept[static_cast<std::size_t>(i)] = s.accept_by_load[load];
+  }
+  s.first = Reproduce(s.accept, s.first, s.law, s.random, s.parents, s.scan);
+
+  s.offspring.mutated = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int parent = s.parents[static_cast<std::size_t>(i)];
+    std::memcpy(&s.offspring.at(i, 1), &s.slice.at(parent, 1), static_cast<std::size_t>(loci));
+    s.offspring.load[static_cast<std::size_t>(i)] = s.slice.load[static_cast<std::size_t>(parent)];
+    s.offspring.mutated += s.offspring.load[static_cast<std::size_t>(i)];
+  }
+  std::swap(s.slice, s.offspring);
+  s.reproduced = t;
+  s.next_slice = t + 1;
+}
+
 RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
                          const std::function<void(int)>& on_generation, std::int64_t budget) {
-  random.ReseedFromClock();
-  const int n = parameters.haploids;
-  const int loci = parameters.loci;
-  const int generations = parameters.generations;
-  const std::int64_t cells = static_cast<std::int64_t>(n) * loci;
-
-  RatchetResult result;
-  result.haploids = n;
-  result.generations = generations;
-  result.histogram.assign(static_cast<std::size_t>(generations + 1) * kLoadClasses, 0);
-  result.placed.assign(static_cast<std::size_t>(generations) + 1, 0);
-
-  const FamilySizeLaw law = RatchetFamilySizeLaw();
-  const PlacementWeights weights = RatchetPlacementWeights(n, loci);
-  RatchetGrid slice(n, loci);
-  RatchetGrid offspring(n, loci);
-  std::vector<int> parents(static_cast<std::size_t>(n) + 1);
-  std::vector<std::int64_t> accept(static_cast<std::size_t>(n) + 1);
-  // Acceptance by load, filled as loads appear.
-  std::vector<std::int64_t> accept_by_load(static_cast<std::size_t>(loci) + 1, -1);
-  const RatchetWork each_generation = RatchetGenerationWork(n, loci);
-  ScanBuffers scan;
-
-  const double expected = parameters.m * n;
-  std::int64_t fixed_count = 0;
-  if (expected >= 1) {
-    fixed_count = expected >= static_cast<double>(cells)
-                      ? cells
-                      : static_cast<std::int64_t>(std::nearbyint(expected));
+  RatchetRun run(parameters, random, budget);
+  std::int64_t shown = 0;
+  while (!run.Finished()) {
+    run.Step();
+    if (on_generation && run.Progress() > shown) {
+      shown = run.Progress();
+      on_generation(static_cast<int>(shown));
+    }
   }
-  const auto chance = static_cast<float>(expected);
-
-  int first = 1;
-  for (int t = 1; t <= generations + 1; ++t) {
-    std::int64_t count = fixed_count;
-    if (expected < 1) count = random.Uniform() <= chance ? 1 : 0;
-    result.placed[static_cast<std::size_t>(t - 1)] =
-        PlaceMutations(slice, count, weights, random, PlacementMethod::kAuto, &result.work);
-
-    // Loads recorded at generation t - 1: row 0 holds the starting population.
-    std::int32_t* row = &result.histogram[static_cast<std::size_t>(t - 1) * kLoadClasses];
-    for (int i = 1; i <= n; ++i) {
-      const std::int32_t load = slice.load[static_cast<std::size_t>(i)];
-      if (load < kLoadClasses) ++row[load];
-    }
-    result.work.chromosomes += each_generation.chromosomes;
-    result.work.loci += each_generation.loci;
-    if (result.work.Units() > budget) {
-      result.stopped_after = t - 1;
-      result.histogram.clear();
-      return result;
-    }
-    // The last slice's offspring would be discarded: it only records loads.
-    if (t > generations) break;
-
-    for (int i = 1; i <= n; ++i) {
-      const auto load = static_cast<std::size_t>(slice.load[static_cast<std::size_t>(i)]);
-      if (accept_by_load[load] < 0) {
-        accept_by_load[load] =
-            RatchetAcceptSteps(std::pow(1 - parameters.s, static_cast<double>(load)));
-      }
-      accept[static_cast<std::size_t>(i)] = accept_by_load[load];
-    }
-    first = Reproduce(accept, first, law, random, parents, scan);
-
-    offspring.mutated = 0;
-    for (int i = 1; i <= n; ++i) {
-      const int parent = parents[static_cast<std::size_t>(i)];
-      std::memcpy(&offspring.at(i, 1), &slice.at(parent, 1), static_cast<std::size_t>(loci));
-      offspring.load[static_cast<std::size_t>(i)] = slice.load[static_cast<std::size_t>(parent)];
-      offspring.mutated += offspring.load[static_cast<std::size_t>(i)];
-    }
-    std::swap(slice, offspring);
-    if (on_generation) on_generation(t);
-  }
-  return result;
+  return run.TakeResult();
 }
 
 void SetRatchetScale(PlotSurface& pct_muller) { pct_muller.SetUserScale(-1, -0.05, 13, 1.1); }

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/stepped_job.h"
 
 namespace maravel {
 
@@ -196,6 +198,25 @@ struct RatchetResult {
 RatchetResult RunRatchet(const RatchetParameters& parameters, Random& random,
                          const std::function<void(int)>& on_generation = {},
                          std::int64_t budget = kRatchetWorkBudget);
+
+// RunRatchet as a job: the first step reseeds and sets up, each further step
+// is one slice (placements, loads, reproduction); the result is the owner's
+// once the job is finished. Its progress is the generations reproduced.
+class RatchetRun : public SteppedJob {
+ public:
+  RatchetRun(const RatchetParameters& parameters, Random& random,
+             std::int64_t budget = kRatchetWorkBudget);
+  ~RatchetRun() override;
+
+  bool Finished() const override;
+  void Step() override;
+  std::int64_t Progress() const override;
+  RatchetResult TakeResult();
+
+ private:
+  struct State;
+  std::unique_ptr<State> m;
+};
 
 void SetRatchetScale(PlotSurface& pct_muller);
 // One generation of a run: the share of the N chromosomes in each load class

@@ -1,5 +1,6 @@
 #include "drifttheory/htime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -85,26 +86,79 @@ void PrintAt(PlotSurface& surface, double x, double y, std::string_view text) {
   surface.PrintText(text);
 }
 
+// Dots of width 2 cost a painter each on screen: a drawing step takes this
+// many of them.
+constexpr std::int64_t kDotsPerStep = 2048;
+
+// The axes and the dotted expected curve (generations 1 .. G), the captions
+// and the legend mark, as steps.
+void AddExpectedDrawing(StepSequence& steps, PlotSurface& plot,
+                        const std::vector<double>& expected) {
+  const auto dots = static_cast<std::int64_t>(expected.size()) - 1;
+  const double last = static_cast<double>(dots);
+  steps.Then([&plot] {
+    plot.DrawLine(0, 0, 0, 0.5);
+    plot.DrawLineTo(1, 0.5);
+    plot.SetDrawWidth(2);
+  });
+  steps.Add((dots + kDotsPerStep - 1) / kDotsPerStep, [&plot, &expected, dots,
+                                                       last](std::int64_t block) {
+    const std::int64_t end = std::min(dots, (block + 1) * kDotsPerStep);
+    for (std::int64_t g = block * kDotsPerStep + 1; g <= end; ++g) {
+      plot.DrawPoint(static_cast<double>(g) / last, 0.5 - expected[static_cast<std::size_t>(g)]);
+    }
+  });
+  steps.Then([&plot] {
+    plot.SetDrawWidth(1);
+    PrintAt(plot, 0.8, 0.51, "Generations");
+    PrintAt(plot, -0.035, 0.25, "H");
+    PrintAt(plot, -0.06, 0.28, "(2pq)");
+    PrintAt(plot, 0.7, -0.02, "Ht = Ht - 1(1-1/(2Ne))");
+    plot.SetDrawWidth(2);
+    for (const double x : {1.0, 0.99, 0.98, 0.97, 0.96, 0.95}) plot.DrawPoint(x, -0.01);
+    plot.SetDrawWidth(1);
+  });
+}
+
+// A replicate's path from `start` in console colour r, then a dot at every
+// generation, as steps. Every segment and dot of a replicate has one colour,
+// so its path can go in one polyline and its dots after it without changing
+// a pixel.
+void AddReplicateDrawing(StepSequence& steps, PlotSurface& plot, int r,
+                         const std::vector<double>& h, double start) {
+  if (h.size() < 2) return;
+  const auto dots = static_cast<std::int64_t>(h.size()) - 1;
+  const double last = static_cast<double>(dots);
+  const Rgb color = ConsoleColor(r);
+  const auto at = [&h, last](std::int64_t g) {
+    return PlotPoint{static_cast<double>(g) / last, 0.5 - h[static_cast<std::size_t>(g)]};
+  };
+  steps.Then([&plot, dots, start, color, at] {
+    std::vector<PlotPoint> path;
+    path.reserve(static_cast<std::size_t>(dots));
+    for (std::int64_t g = 1; g <= dots; ++g) path.push_back(at(g));
+    plot.MoveTo(0, 0.5 - start);
+    plot.DrawPolyline(path, color);
+    plot.SetDrawWidth(2);
+  });
+  steps.Add((dots + kDotsPerStep - 1) / kDotsPerStep, [&plot, dots, color, at](std::int64_t block) {
+    const std::int64_t end = std::min(dots, (block + 1) * kDotsPerStep);
+    for (std::int64_t g = block * kDotsPerStep + 1; g <= end; ++g) {
+      const PlotPoint point = at(g);
+      plot.DrawPoint(point.x, point.y, color);
+    }
+  });
+  steps.Then([&plot] { plot.SetDrawWidth(1); });
+}
+
 }  // namespace
 
 void SetHTimeScale(PlotSurface& plot) { plot.SetUserScale(-0.07, -0.025, 1.13, 0.55); }
 
 void DrawHTimeExpected(PlotSurface& plot, const std::vector<double>& expected) {
-  const double last = static_cast<double>(expected.size()) - 1;
-  plot.DrawLine(0, 0, 0, 0.5);
-  plot.DrawLineTo(1, 0.5);
-  plot.SetDrawWidth(2);
-  for (std::size_t g = 1; g < expected.size(); ++g) {
-    plot.DrawPoint(static_cast<double>(g) / last, 0.5 - expected[g]);
-  }
-  plot.SetDrawWidth(1);
-  PrintAt(plot, 0.8, 0.51, "Generations");
-  PrintAt(plot, -0.035, 0.25, "H");
-  PrintAt(plot, -0.06, 0.28, "(2pq)");
-  PrintAt(plot, 0.7, -0.02, "Ht = Ht - 1(1-1/(2Ne))");
-  plot.SetDrawWidth(2);
-  for (const double x : {1.0, 0.99, 0.98, 0.97, 0.96, 0.95}) plot.DrawPoint(x, -0.01);
-  plot.SetDrawWidth(1);
+  StepSequence drawing;
+  AddExpectedDrawing(drawing, plot, expected);
+  RunToEnd(drawing);
 }
 
 void DrawHTimeTicks(PlotSurface& plot, int generations) {
@@ -119,70 +173,99 @@ void DrawHTimeTicks(PlotSurface& plot, int generations) {
 }
 
 void DrawReplicatePath(PlotSurface& plot, int r, const std::vector<double>& h) {
-  if (h.size() < 2) return;
-  const double last = static_cast<double>(h.size()) - 1;
-  const Rgb color = ConsoleColor(r);
-  // Every segment and dot of a replicate has one colour, so its path can go
-  // in one polyline and its dots after it without changing a pixel.
-  std::vector<PlotPoint> path;
-  path.reserve(h.size() - 1);
-  for (std::size_t g = 1; g < h.size(); ++g) {
-    path.push_back({static_cast<double>(g) / last, 0.5 - h[g]});
+  StepSequence drawing;
+  AddReplicateDrawing(drawing, plot, r, h, h.empty() ? 0 : h[0]);
+  RunToEnd(drawing);
+}
+
+HTimeSimulation::HTimeSimulation(const HTimePlan& plan, Random& random)
+    : m_plan(plan), m_random(random) {}
+
+bool HTimeSimulation::Finished() const {
+  return m_started && static_cast<int>(m_run.replicates.size()) >= m_plan.replicates;
+}
+
+void HTimeSimulation::Step() {
+  if (!m_started) {
+    m_started = true;
+    m_run.ne = m_plan.ne;
+    m_run.generations = m_plan.generations;
+    m_run.p = m_plan.p;
+    m_run.expected.resize(static_cast<std::size_t>(m_plan.generations) + 1);
+    // Single precision, as p is held.
+    m_run.expected[0] = (1 - m_plan.p) * (2 * m_plan.p);
+    const double keep = 1 - 1 / (2.0 * m_plan.ne);
+    for (std::size_t g = 1; g < m_run.expected.size(); ++g) {
+      m_run.expected[g] = keep * m_run.expected[g - 1];
+    }
+    return;
   }
-  plot.MoveTo(0, 0.5 - h[0]);
-  plot.DrawPolyline(path, color);
-  plot.SetDrawWidth(2);
-  for (const PlotPoint& point : path) plot.DrawPoint(point.x, point.y, color);
-  plot.SetDrawWidth(1);
+  std::vector<double> h = SimulateReplicateH(m_random, m_plan.p, m_plan.ne, m_plan.generations);
+  m_run.replicate_starts.push_back(h[0]);
+  h[0] = m_run.expected[0];
+  m_run.replicates.push_back(std::move(h));
+}
+
+std::int64_t HTimeSimulation::Progress() const {
+  return static_cast<std::int64_t>(m_run.replicates.size());
+}
+
+std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plot) {
+  auto drawing = std::make_unique<StepSequence>();
+  AddExpectedDrawing(*drawing, plot, run.expected);
+  drawing->Then([&plot, &run] { DrawHTimeTicks(plot, run.generations); });
+  for (std::size_t r = 0; r < run.replicates.size(); ++r) {
+    AddReplicateDrawing(*drawing, plot, static_cast<int>(r), run.replicates[r],
+                        run.replicate_starts[r]);
+  }
+  return drawing;
 }
 
 HTimeRun RunHTime(const HTimePlan& plan, Random& random, PlotSurface& plot) {
-  HTimeRun run;
-  run.ne = plan.ne;
-  run.generations = plan.generations;
-  run.p = plan.p;
-  run.expected.resize(static_cast<std::size_t>(plan.generations) + 1);
-  // Single precision, as p is held.
-  run.expected[0] = (1 - plan.p) * (2 * plan.p);
-  const double keep = 1 - 1 / (2.0 * plan.ne);
-  for (std::size_t g = 1; g < run.expected.size(); ++g) {
-    run.expected[g] = keep * run.expected[g - 1];
-  }
-  DrawHTimeExpected(plot, run.expected);
-  DrawHTimeTicks(plot, plan.generations);
-  for (int r = 0; r < plan.replicates; ++r) {
-    std::vector<double> h = SimulateReplicateH(random, plan.p, plan.ne, plan.generations);
-    DrawReplicatePath(plot, r, h);
-    h[0] = run.expected[0];
-    run.replicates.push_back(std::move(h));
-  }
+  HTimeSimulation simulation(plan, random);
+  RunToEnd(simulation);
+  HTimeRun run = std::move(simulation.run());
+  RunToEnd(*HTimeDrawing(run, plot));
   return run;
 }
 
+std::unique_ptr<ReportStream> HTimeReportStream(const HTimeRun& run, char decimal) {
+  constexpr std::int64_t kLinesPerPiece = 4096;
+  const auto lines = static_cast<std::int64_t>(run.expected.size());
+  return std::make_unique<ReportParts>(
+      decimal,
+      [&run](ReportWriter& out) {
+        out.Write("H decay over time", Sep::kEndLine);
+        out.Write("Effective population size : ", Sep::kDirect);
+        out.Write(static_cast<std::int16_t>(run.ne), Sep::kEndLine);
+        out.Write("Number of generations : ", Sep::kDirect);
+        out.Write(static_cast<std::int16_t>(run.generations), Sep::kEndLine);
+        out.EndLine();
+        out.EndLine();
+        out.Write("gen.", Sep::kNextZone);
+        out.Write("H", Sep::kNextZone);
+        for (std::size_t r = 1; r <= run.replicates.size(); ++r) {
+          out.Write("Drift " + NumberText(static_cast<std::int64_t>(r)), Sep::kNextZone);
+        }
+        out.EndLine();
+      },
+      (lines + kLinesPerPiece - 1) / kLinesPerPiece,
+      [&run, lines, decimal](ReportWriter& out, std::int64_t piece) {
+        const std::int64_t end = std::min(lines, (piece + 1) * kLinesPerPiece);
+        for (std::int64_t line = piece * kLinesPerPiece; line < end; ++line) {
+          const auto g = static_cast<std::size_t>(line);
+          out.Write(static_cast<std::int16_t>(g), Sep::kNextZone);
+          out.Write(FormatNumber(run.expected[g], "0.0000", decimal), Sep::kNextZone);
+          for (const std::vector<double>& h : run.replicates) {
+            out.Write(FormatNumber(h[g], "0.0000", decimal), Sep::kNextZone);
+          }
+          out.EndLine();
+        }
+      });
+}
+
 std::string HTimeReport(const HTimeRun& run, char decimal) {
-  ReportWriter out(decimal);
-  out.Write("H decay over time", Sep::kEndLine);
-  out.Write("Effective population size : ", Sep::kDirect);
-  out.Write(static_cast<std::int16_t>(run.ne), Sep::kEndLine);
-  out.Write("Number of generations : ", Sep::kDirect);
-  out.Write(static_cast<std::int16_t>(run.generations), Sep::kEndLine);
-  out.EndLine();
-  out.EndLine();
-  out.Write("gen.", Sep::kNextZone);
-  out.Write("H", Sep::kNextZone);
-  for (std::size_t r = 1; r <= run.replicates.size(); ++r) {
-    out.Write("Drift " + NumberText(static_cast<std::int64_t>(r)), Sep::kNextZone);
-  }
-  out.EndLine();
-  for (std::size_t g = 0; g < run.expected.size(); ++g) {
-    out.Write(static_cast<std::int16_t>(g), Sep::kNextZone);
-    out.Write(FormatNumber(run.expected[g], "0.0000", decimal), Sep::kNextZone);
-    for (const std::vector<double>& h : run.replicates) {
-      out.Write(FormatNumber(h[g], "0.0000", decimal), Sep::kNextZone);
-    }
-    out.EndLine();
-  }
-  return out.bytes();
+  return WholeReport(*HTimeReportStream(run, decimal));
 }
 
 }  // namespace maravel

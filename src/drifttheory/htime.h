@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/stepped_job.h"
+#include "report/report_stream.h"
 
 namespace maravel {
 
@@ -52,8 +56,11 @@ struct HTimeRun {
   float p = 0;
   // Generations 0 .. G.
   std::vector<double> expected;
-  // One series per replicate, generations 0 .. G.
+  // One series per replicate, generations 0 .. G; generation 0 holds the
+  // expected value, as the report shows it.
   std::vector<std::vector<double>> replicates;
+  // Each replicate's own H at generation 0, where its path starts.
+  std::vector<double> replicate_starts;
 };
 
 // The probability that a gene copy is A: Uniform() < f in single precision,
@@ -82,6 +89,30 @@ void DrawReplicatePath(PlotSurface& plot, int r, const std::vector<double>& h);
 // clears it when the plan says so).
 HTimeRun RunHTime(const HTimePlan& plan, Random& random, PlotSurface& plot);
 
+// RunHTime in two parts, for a window that keeps its events going. The
+// computing as a job: the expected curve, then one replicate a step, each
+// reseeding the generator as RunHTime does; its progress is the replicates
+// done.
+class HTimeSimulation : public SteppedJob {
+ public:
+  HTimeSimulation(const HTimePlan& plan, Random& random);
+  bool Finished() const override;
+  void Step() override;
+  std::int64_t Progress() const override;
+  HTimeRun& run() { return m_run; }
+
+ private:
+  HTimePlan m_plan;
+  Random& m_random;
+  HTimeRun m_run;
+  bool m_started = false;
+};
+// The drawing as steps of a few thousand dots: the calls RunHTime makes, in
+// its order. `run` and `plot` must outlive the steps.
+std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plot);
+
 std::string HTimeReport(const HTimeRun& run, char decimal);
+// The same report a block of lines at a time; `run` must outlive it unchanged.
+std::unique_ptr<ReportStream> HTimeReportStream(const HTimeRun& run, char decimal);
 
 }  // namespace maravel

@@ -183,4 +183,45 @@ std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
   return out.bytes();
 }
 
+MarkovAdvance::MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities,
+                             int generations)
+    : m_states(matrix.size()),
+      m_probabilities(std::move(probabilities)),
+      m_generations(std::max(0, generations)) {
+  const auto s = static_cast<std::size_t>(m_states);
+  m_columns.resize(s * s);
+  for (int d = 0; d < m_states; ++d) {
+    for (int c = 0; c < m_states; ++c) {
+      m_columns[static_cast<std::size_t>(d) * s + static_cast<std::size_t>(c)] = matrix(c, d);
+    }
+  }
+  m_next.resize(s);
+  // Generation ceil(j G / F) for j = 1 .. F.
+  const int frames = std::min(m_generations, kMarkovShownGenerations);
+  for (int j = 1; j <= frames; ++j) {
+    m_shown_generations.push_back(
+        static_cast<int>((static_cast<std::int64_t>(j) * m_generations + frames - 1) / frames));
+  }
+}
+
+void MarkovAdvance::Step() {
+  const auto s = static_cast<std::size_t>(m_states);
+  for (std::size_t d = 0; d < s; ++d) {
+    const double* column = m_columns.data() + d * s;
+    double sum = 0;
+    for (std::size_t c = 0; c < s; ++c) sum += column[c] * m_probabilities[c];
+    m_next[d] = sum;
+  }
+  m_probabilities.swap(m_next);
+  ++m_done;
+  if (m_shown.size() < m_shown_generations.size() &&
+      m_shown_generations[m_shown.size()] == m_done) {
+    m_shown.push_back(m_probabilities);
+  }
+}
+
+void MarkovAdvance::CaptureFrame() {
+  for (std::size_t k = m_frame.size(); k < m_shown.size(); ++k) m_frame.push_back(m_shown[k]);
+}
+
 }  // namespace maravel

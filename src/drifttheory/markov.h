@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/stepped_job.h"
 
 namespace maravel {
 
@@ -79,10 +80,49 @@ void DrawMarkovDistribution(PlotSurface& chart, const std::vector<double>& proba
 // Clear, full frame, ticks, distribution.
 void RedrawMarkovChart(PlotSurface& chart, const std::vector<double>& probabilities);
 
-// "Start": `generations` steps in turn. The chart shows only where they end:
-// nothing repaints while they run, so drawing each step would be lost work.
+// "Start": `generations` steps in turn.
 std::vector<double> AdvanceGenerations(const TransitionMatrix& matrix,
                                        std::vector<double> probabilities, int generations);
+
+// How many distributions of a run of "Start" are drawn, one a frame, at most:
+// about half a second of animation, however many generations the run has.
+inline constexpr int kMarkovShownGenerations = 31;
+
+// "Start" as a job, one generation a step, from `probabilities`: the same
+// sums in the same order as AdvanceGeneration, so the same numbers. On its
+// way it keeps the distributions to show: after every generation of a run of
+// up to kMarkovShownGenerations, else after as many generations evenly spread,
+// the last always among them.
+class MarkovAdvance : public SteppedJob {
+ public:
+  MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities, int generations);
+
+  bool Finished() const override { return m_done >= m_generations; }
+  void Step() override;
+  std::int64_t Progress() const override { return m_done; }
+  // Copies the distributions kept so far for the window.
+  void CaptureFrame() override;
+
+  const std::vector<double>& probabilities() const { return m_probabilities; }
+  // The distributions kept, with their generations (counted from the start).
+  const std::vector<std::vector<double>>& shown() const { return m_shown; }
+  const std::vector<int>& shownGenerations() const { return m_shown_generations; }
+  // What CaptureFrame copied of them.
+  const std::vector<std::vector<double>>& frame() const { return m_frame; }
+
+ private:
+  int m_states;
+  // Column d of the matrix is row d here, so each new probability reads
+  // contiguous memory.
+  std::vector<double> m_columns;
+  std::vector<double> m_probabilities;
+  std::vector<double> m_next;
+  int m_generations;
+  int m_done = 0;
+  std::vector<std::vector<double>> m_shown;
+  std::vector<int> m_shown_generations;
+  std::vector<std::vector<double>> m_frame;
+};
 
 // "Save File": the chain as it stands, the vector and then the matrix.
 std::string MarkovReport(double population_size, const TransitionMatrix& matrix,

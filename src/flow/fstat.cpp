@@ -134,11 +134,16 @@ void StartFStat(FStatState& state, const FStatParameters& parameters) {
 }
 
 void driftF(FStatState& state, Random& random, int generation) {
-  random.ReseedFromClock();
+  driftF(state, random, generation, 0, state.DriftedFrequency.size());
+}
+
+void driftF(FStatState& state, Random& random, int generation, std::size_t first_cell,
+            std::size_t end_cell) {
+  if (first_cell == 0) random.ReseedFromClock();
   const double two_n = state.run.GeneCopies();
-  const std::size_t cells = state.DriftedFrequency.size();
+  const std::size_t end = std::min(end_cell, state.DriftedFrequency.size());
   const double* previous = &state.Allele(generation - 1, 0, 0);
-  for (std::size_t c = 0; c < cells; ++c) {
+  for (std::size_t c = first_cell; c < end; ++c) {
     const double copy = ProbabilityDrawBelow(previous[c]);
     // Fixed and lost populations draw nothing.
     if (copy <= 0) {
@@ -212,18 +217,91 @@ void computeF(FStatState& state) {
   }
 }
 
+void FStatGeneration(FStatState& state, Random& random, int generation) {
+  driftF(state, random, generation);
+  FinishFStatGeneration(state, generation);
+}
+
+void FinishFStatGeneration(FStatState& state, int generation) {
+  avgfreq(state);
+  dispersal(state);
+  genotypefreqs(state);
+  computeH(state, generation);
+  std::copy_n(state.MigratedFrequency.begin(), state.MigratedFrequency.size(),
+              &state.Allele(generation, 0, 0));
+}
+
 void RunFStat(FStatState& state, Random& random, const FStatParameters& parameters) {
   StartFStat(state, parameters);
-  const std::size_t cells = state.MigratedFrequency.size();
-  for (int g = 1; g <= parameters.generations; ++g) {
-    driftF(state, random, g);
-    avgfreq(state);
-    dispersal(state);
-    genotypefreqs(state);
-    computeH(state, g);
-    std::copy_n(state.MigratedFrequency.begin(), cells, &state.Allele(g, 0, 0));
-  }
+  for (int g = 1; g <= parameters.generations; ++g) FStatGeneration(state, random, g);
   computeF(state);
+}
+
+FStatSimulation::FStatSimulation(Random& random, const FStatParameters& parameters)
+    : m_random(random), m_parameters(parameters) {}
+
+bool FStatSimulation::Finished() const { return m_next > m_parameters.generations + 1; }
+
+void FStatSimulation::Step() {
+  if (m_next == 0) {
+    SetUpStep();
+    return;
+  }
+  if (m_next <= m_parameters.generations) {
+    // Drawn a block of cells a step, so that a step stays short however many
+    // populations and loci a generation has; the passes that follow take a
+    // step of their own.
+    const std::size_t cells = m_state.DriftedFrequency.size();
+    if (m_cell < cells) {
+      const std::size_t end = std::min(cells, m_cell + kFStatCellsPerStep);
+      driftF(m_state, m_random, m_next, m_cell, end);
+      m_cell = end;
+      return;
+    }
+    FinishFStatGeneration(m_state, m_next);
+    m_cell = 0;
+    ++m_next;
+    return;
+  }
+  computeF(m_state);
+  m_picks = PickDriftPopulations(m_state, m_random);
+  ++m_next;
+}
+
+// StartFStat in steps: the tables of a large run run to hundreds of
+// megabytes, which take a while to fill. Each step fills a slice of one.
+void FStatSimulation::SetUpStep() {
+  constexpr std::size_t kValuesPerStep = std::size_t{1} << 22;
+  if (m_fills.empty()) {
+    m_state.run = m_parameters;
+    const auto loci = static_cast<std::size_t>(m_parameters.loci);
+    const auto populations = static_cast<std::size_t>(m_parameters.populations);
+    const auto rows = static_cast<std::size_t>(m_parameters.generations) + 1;
+    const std::size_t cells = loci * populations;
+    m_state.AlleleFrequency.reserve(rows * cells);
+    // Generation 0 holds p0 everywhere, every other value starts at 0.
+    m_fills = {{&m_state.AlleleFrequency, cells, m_parameters.p0},
+               {&m_state.AlleleFrequency, rows * cells, 0.0},
+               {&m_state.DriftedFrequency, cells, 0.0},
+               {&m_state.MigratedFrequency, cells, 0.0},
+               {&m_state.HeterozygoteFrequency, cells, 0.0},
+               {&m_state.MeanFrequency, loci, 0.0}};
+    for (std::vector<double>* table :
+         {&m_state.HI, &m_state.HS, &m_state.HT, &m_state.FIS, &m_state.FIT, &m_state.FST}) {
+      m_fills.push_back({table, rows * loci, 0.0});
+    }
+    return;
+  }
+  Fill& fill = m_fills[m_fill];
+  fill.table->resize(std::min(fill.size, fill.table->size() + kValuesPerStep), fill.value);
+  if (fill.table->size() < fill.size) return;
+  if (++m_fill < m_fills.size()) return;
+  m_fills.clear();
+  m_next = 1;
+}
+
+std::int64_t FStatSimulation::Progress() const {
+  return std::clamp(m_next - 1, 0, m_parameters.generations);
 }
 
 void SetFStatScales(PlotSurface& pct_drift, PlotSurface& pct_f) {
@@ -266,13 +344,19 @@ void cartesianF(PlotSurface& pct_drift, PlotSurface& pct_f) {
 
 void printF(const FStatState& state, PlotSurface& pct_f) {
   if (!state.HasRun()) return;
+  PrintFGenerations(state, pct_f, 1, state.run.generations);
+  PrintFLegend(pct_f);
+}
+
+void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last) {
+  if (!state.HasRun()) return;
   const float step = Step(state.run.generations);
   struct Curve {
     const std::vector<double>* values;
     Rgb color;
   };
   const Curve curves[] = {{&state.FIS, kRed}, {&state.FIT, kGreen}, {&state.FST, kBlue}};
-  for (int g = 1; g <= state.run.generations; ++g) {
+  for (int g = std::max(1, first); g <= std::min(last, state.run.generations); ++g) {
     const double x0 = GenerationX(g - 1, step);
     const double x1 = GenerationX(g, step);
     for (const Curve& curve : curves) {
@@ -283,6 +367,9 @@ void printF(const FStatState& state, PlotSurface& pct_f) {
       pct_f.DrawLine(x0, before, x1, now, curve.color);
     }
   }
+}
+
+void PrintFLegend(PlotSurface& pct_f) {
   const struct {
     const char* caption;
     Rgb color;
@@ -296,7 +383,7 @@ void printF(const FStatState& state, PlotSurface& pct_f) {
   pct_f.SetForeColor(kBlack);
 }
 
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
+std::vector<int> PickDriftPopulations(const FStatState& state, Random& random) {
   if (!state.HasRun()) return {};
   random.ReseedFromClock();
   const int populations = state.run.populations;
@@ -311,21 +398,37 @@ std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface
     const int r = static_cast<int>(std::nearbyint(shifted));
     picks.push_back(std::clamp(r, 1, populations));
   }
+  picks.pop_back();
+  return picks;
+}
 
+std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks) {
+  return state.HasRun() ? std::int64_t{state.run.loci} * static_cast<std::int64_t>(picks.size())
+                        : 0;
+}
+
+void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
+                    std::int64_t first, std::int64_t count) {
+  if (!state.HasRun() || picks.empty()) return;
   const int generations = state.run.generations;
   const float step = Step(generations);
+  const auto plotted = static_cast<std::int64_t>(picks.size());
+  const std::int64_t end = std::min(DriftPathCount(state, picks), first + count);
   std::vector<PlotPoint> path(static_cast<std::size_t>(generations));
-  for (int i = 0; i < state.run.loci; ++i) {
-    for (int c = 0; c < plotted; ++c) {
-      const int j = picks[static_cast<std::size_t>(c)] - 1;
-      for (int g = 1; g <= generations; ++g) {
-        path[static_cast<std::size_t>(g - 1)] = {GenerationX(g, step), 1 - state.Allele(g, i, j)};
-      }
-      pct_drift.MoveTo(0, 1 - state.Allele(0, i, j));
-      pct_drift.DrawPolyline(path);
+  for (std::int64_t k = std::max<std::int64_t>(0, first); k < end; ++k) {
+    const int i = static_cast<int>(k / plotted);
+    const int j = picks[static_cast<std::size_t>(k % plotted)] - 1;
+    for (int g = 1; g <= generations; ++g) {
+      path[static_cast<std::size_t>(g - 1)] = {GenerationX(g, step), 1 - state.Allele(g, i, j)};
     }
+    pct_drift.MoveTo(0, 1 - state.Allele(0, i, j));
+    pct_drift.DrawPolyline(path);
   }
-  picks.pop_back();
+}
+
+std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
+  std::vector<int> picks = PickDriftPopulations(state, random);
+  DrawDriftPaths(state, picks, pct_drift, 0, DriftPathCount(state, picks));
   return picks;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/stepped_job.h"
 
 namespace maravel {
 
@@ -133,6 +134,10 @@ void StartFStat(FStatState& state, const FStatParameters& parameters);
 // precision; with 24-bit uniforms that happens with probability p rounded up
 // to a multiple of 2^-24, so Bin(2N, that) is the same law.
 void driftF(FStatState& state, Random& random, int generation);
+// driftF over the cells (locus * K + population) first_cell .. end_cell - 1
+// only; the reseed comes with cell 0, so consecutive blocks draw as one call.
+void driftF(FStatState& state, Random& random, int generation, std::size_t first_cell,
+            std::size_t end_cell);
 void avgfreq(FStatState& state);
 // Island model: each population keeps 1 - m of its genes (1 - m formed in
 // single precision) and takes m from the pool at the mean frequency.
@@ -142,6 +147,12 @@ void genotypefreqs(FStatState& state);
 void computeH(FStatState& state, int generation);
 // Every generation from 1 on; an index whose heterozygosity is 0 reads 0.
 void computeF(FStatState& state);
+
+// One generation of a run: driftF, avgfreq, dispersal, genotypefreqs,
+// computeH, then the migrated frequencies become the generation's.
+void FStatGeneration(FStatState& state, Random& random, int generation);
+// What follows driftF in a generation.
+void FinishFStatGeneration(FStatState& state, int generation);
 
 // The whole simulation of "Ok": StartFStat, then every generation, then
 // computeF. Parameters must come from an accepted CheckFStatInputs.
@@ -159,5 +170,54 @@ void printF(const FStatState& state, PlotSurface& pct_f);
 // half as likely, repeats allowed) and draws the paths of the first S at
 // every locus. Returns the numbers (1..K) of the S populations drawn.
 std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift);
+
+// printF in pieces: the curves over generations first..last, then the legend.
+void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last);
+void PrintFLegend(PlotSurface& pct_f);
+// printdrift in pieces: the random picks (the S populations drawn), then the
+// paths, locus by locus and pick by pick; path k is pick k % S at locus k / S.
+std::vector<int> PickDriftPopulations(const FStatState& state, Random& random);
+std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks);
+void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
+                    std::int64_t first, std::int64_t count);
+
+// "Ok" as a job, into a state of its own: the first steps set up the arrays
+// as StartFStat does, a slice a step (they may throw std::bad_alloc); then
+// each generation takes a step per block of kFStatCellsPerStep cells drawn and
+// one for the rest, and the last step computes the indices and picks the
+// populations to draw. The generator is
+// used as RunFStat and then printdrift use it. Parameters must come from an
+// accepted CheckFStatInputs.
+inline constexpr std::size_t kFStatCellsPerStep = 1 << 16;
+class FStatSimulation : public SteppedJob {
+ public:
+  FStatSimulation(Random& random, const FStatParameters& parameters);
+
+  bool Finished() const override;
+  void Step() override;
+  // Generations done.
+  std::int64_t Progress() const override;
+
+  FStatState& state() { return m_state; }
+  const std::vector<int>& picks() const { return m_picks; }
+
+ private:
+  Random& m_random;
+  FStatParameters m_parameters;
+  FStatState m_state;
+  void SetUpStep();
+
+  std::vector<int> m_picks;
+  int m_next = 0;
+  std::size_t m_cell = 0;  // the next cell of generation m_next to draw
+  // The tables still to fill while setting up: each to `size` values.
+  struct Fill {
+    std::vector<double>* table;
+    std::size_t size;
+    double value;
+  };
+  std::vector<Fill> m_fills;
+  std::size_t m_fill = 0;
+};
 
 }  // namespace maravel

@@ -1,5 +1,7 @@
 #include "flow/fstat_report.h"
 
+#include <algorithm>
+
 #include "report/number_format.h"
 #include "report/report_writer.h"
 
@@ -26,10 +28,11 @@ std::optional<std::string> CheckFStatReportSize(const FStatState& state) {
   return std::nullopt;
 }
 
-std::string FStatReport(const FStatState& state, char decimal) {
-  if (!state.HasRun()) return {};
-  const FStatParameters& run = state.run;
-  ReportWriter out(decimal);
+namespace {
+
+constexpr std::int64_t kLinesPerPiece = 4096;
+
+void WriteHeader(ReportWriter& out, const FStatParameters& run) {
   out.Write("F statistics", Sep::kEndLine);
   out.Write("Number of nuclear loci : ", Sep::kDirect);
   out.Write(static_cast<std::int16_t>(run.loci), Sep::kEndLine);
@@ -51,19 +54,41 @@ std::string FStatReport(const FStatState& state, char decimal) {
     out.Write("", Sep::kNextZone);
   }
   out.Write("Fst", Sep::kEndLine);
-  for (int i = 0; i < run.loci; ++i) {
-    for (int g = 1; g <= run.generations; ++g) {
-      const std::size_t e = state.Entry(g, i);
-      WriteField(out, static_cast<std::int16_t>(i + 1));
-      WriteField(out, static_cast<std::int16_t>(g));
-      for (const std::vector<double>* column :
-           {&state.HI, &state.HS, &state.HT, &state.FIS, &state.FIT}) {
-        WriteField(out, FormatNumber((*column)[e], "0.000000", decimal));
-      }
-      out.Write(FormatNumber(state.FST[e], "0.000000", decimal), Sep::kEndLine);
-    }
+}
+
+// Line k of the body is locus k / T at generation k % T + 1.
+void WriteLine(ReportWriter& out, const FStatState& state, std::int64_t line, char decimal) {
+  const int generations = state.run.generations;
+  const int i = static_cast<int>(line / generations);
+  const int g = static_cast<int>(line % generations) + 1;
+  const std::size_t e = state.Entry(g, i);
+  WriteField(out, static_cast<std::int16_t>(i + 1));
+  WriteField(out, static_cast<std::int16_t>(g));
+  for (const std::vector<double>* column :
+       {&state.HI, &state.HS, &state.HT, &state.FIS, &state.FIT}) {
+    WriteField(out, FormatNumber((*column)[e], "0.000000", decimal));
   }
-  return out.bytes();
+  out.Write(FormatNumber(state.FST[e], "0.000000", decimal), Sep::kEndLine);
+}
+
+}  // namespace
+
+std::unique_ptr<ReportStream> FStatReportStream(const FStatState& state, char decimal) {
+  if (!state.HasRun()) return std::make_unique<ReportParts>(decimal, nullptr, 0, nullptr);
+  const std::int64_t lines = std::int64_t{state.run.loci} * state.run.generations;
+  return std::make_unique<ReportParts>(
+      decimal, [&state](ReportWriter& out) { WriteHeader(out, state.run); },
+      (lines + kLinesPerPiece - 1) / kLinesPerPiece,
+      [&state, lines, decimal](ReportWriter& out, std::int64_t piece) {
+        const std::int64_t end = std::min(lines, (piece + 1) * kLinesPerPiece);
+        for (std::int64_t line = piece * kLinesPerPiece; line < end; ++line) {
+          WriteLine(out, state, line, decimal);
+        }
+      });
+}
+
+std::string FStatReport(const FStatState& state, char decimal) {
+  return WholeReport(*FStatReportStream(state, decimal));
 }
 
 }  // namespace maravel

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "flow/fstat.h"
+#include "report/report_stream.h"
 
 namespace maravel {
 
@@ -15,7 +17,9 @@ inline constexpr std::int64_t kMaxFStatReportLines = 1000000;
 
 // A message when the last run has more lines than a report holds.
 std::optional<std::string> CheckFStatReportSize(const FStatState& state);
-// Empty before a run.
+// Empty before a run. The stream hands it out a block of lines at a time and
+// reads `state`, which must outlive it unchanged.
 std::string FStatReport(const FStatState& state, char decimal);
+std::unique_ptr<ReportStream> FStatReportStream(const FStatState& state, char decimal);
 
 }  // namespace maravel

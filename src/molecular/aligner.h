@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,16 @@ std::string AlignerFailureMessage(AlignerFailure failure, int exit_code, int tim
 // The last non-empty line of the aligner's console output, trimmed and cut to
 // a readable length: where ClustalW says why it wrote nothing.
 std::string AlignerLastWords(std::string_view console_output);
+
+// Why the aligner failed, in its own words: its last "ERROR:" line (ClustalW
+// writes those to its error channel, unbuffered, so they may come before the
+// lines it had buffered), trimmed and cut like AlignerLastWords; its last
+// words when it wrote no such line.
+std::string AlignerErrorLine(std::string_view console_output);
+
+// The aligner's console output is kept to its last this many bytes.
+inline constexpr std::size_t kAlignerOutputKept = 64 * 1024;
+// Appends `more` to `kept`, dropping the oldest bytes beyond kAlignerOutputKept.
+void KeepAlignerOutput(std::string& kept, std::string_view more);
 
 }  // namespace maravel

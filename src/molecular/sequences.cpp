@@ -40,38 +40,57 @@ bool ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& too_
 
 }  // namespace
 
-ReadOutcome ReadSequences(std::istream& in, SequenceFormat format) {
-  const char marker = format == SequenceFormat::kGde ? '#' : '>';
-  ReadOutcome out;
-  SequenceSet& set = out.set;
-  std::string line;
+SequenceReader::SequenceReader(std::istream& in, SequenceFormat format)
+    : m_in(in), m_marker(format == SequenceFormat::kGde ? '#' : '>') {}
+
+void SequenceReader::Step() {
+  if (m_finished) return;
   bool too_long = false;
-  while (ReadLine(in, line, kMaxSequenceLength, too_long)) {
-    if (too_long) {
-      out.refusal = ReadRefusal::kTooLong;
-      return out;
+  for (int n = 0; n < kLinesPerStep; ++n) {
+    if (!ReadLine(m_in, m_line, kMaxSequenceLength, too_long)) {
+      if (m_out.set.sequences.empty()) m_out.refusal = ReadRefusal::kNoSequences;
+      m_finished = true;
+      return;
     }
-    if (line.find('-') != std::string::npos) set.has_dashes = true;
-    if (line.find(marker) != std::string::npos) {
-      if (set.Count() == kMaxSequences) {
-        out.refusal = ReadRefusal::kTooManySequences;
-        return out;
-      }
-      if (line.front() == '#') std::replace(line.begin(), line.end(), '#', '>');
-      set.names.push_back(line);
-      set.sequences.emplace_back();
-      continue;
+    if (!TakeLine(too_long)) {
+      m_finished = true;
+      return;
     }
-    if (set.sequences.empty()) continue;
-    std::string& current = set.sequences.back();
-    if (current.size() + line.size() > static_cast<std::size_t>(kMaxSequenceLength)) {
-      out.refusal = ReadRefusal::kTooLong;
-      return out;
-    }
-    current += line;
   }
-  if (set.sequences.empty()) out.refusal = ReadRefusal::kNoSequences;
-  return out;
+}
+
+bool SequenceReader::TakeLine(bool too_long) {
+  SequenceSet& set = m_out.set;
+  std::string& line = m_line;
+  if (too_long) {
+    m_out.refusal = ReadRefusal::kTooLong;
+    return false;
+  }
+  if (line.find('-') != std::string::npos) set.has_dashes = true;
+  if (line.find(m_marker) != std::string::npos) {
+    if (set.Count() == kMaxSequences) {
+      m_out.refusal = ReadRefusal::kTooManySequences;
+      return false;
+    }
+    if (line.front() == '#') std::replace(line.begin(), line.end(), '#', '>');
+    set.names.push_back(line);
+    set.sequences.emplace_back();
+    return true;
+  }
+  if (set.sequences.empty()) return true;
+  std::string& current = set.sequences.back();
+  if (current.size() + line.size() > static_cast<std::size_t>(kMaxSequenceLength)) {
+    m_out.refusal = ReadRefusal::kTooLong;
+    return false;
+  }
+  current += line;
+  return true;
+}
+
+ReadOutcome ReadSequences(std::istream& in, SequenceFormat format) {
+  SequenceReader reader(in, format);
+  while (!reader.Finished()) reader.Step();
+  return reader.Take();
 }
 
 ReadOutcome ReadSequences(std::string_view text, SequenceFormat format) {

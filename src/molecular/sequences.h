@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace maravel {
@@ -44,6 +45,28 @@ struct ReadOutcome {
 // CR. A file with no header, more than kMaxSequences sequences, or a line or
 // sequence longer than kMaxSequenceLength is refused.
 ReadOutcome ReadSequences(std::istream& in, SequenceFormat format);
+
+// ReadSequences a few lines a step, for a reader that shows progress and can
+// stop: the outcome is complete once Finished().
+class SequenceReader {
+ public:
+  static constexpr int kLinesPerStep = 16;
+
+  SequenceReader(std::istream& in, SequenceFormat format);
+  bool Finished() const { return m_finished; }
+  void Step();
+  ReadOutcome Take() { return std::move(m_out); }
+
+ private:
+  // False when the line ends the read with a refusal.
+  bool TakeLine(bool too_long);
+
+  std::istream& m_in;
+  char m_marker;
+  ReadOutcome m_out;
+  std::string m_line;
+  bool m_finished = false;
+};
 ReadOutcome ReadSequences(std::string_view text, SequenceFormat format);
 
 // The warning that tells why a file was refused.

@@ -92,48 +92,61 @@ SiteCounts CountSites(const SequenceSet& set) {
   return SiteCounts{k - gap_sites, gap_sites};
 }
 
-Diversity PairwiseDiversity(const SequenceSet& set) {
-  const int length = set.LongestSequenceLength();
-  const int n = set.Count();
-  Diversity out;
-  out.pairs.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n > 0 ? n - 1 : 0) / 2);
-  double sum = 0;
-  long defined = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    const std::string& a = set.sequences[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < n; ++j) {
-      const std::string& b = set.sequences[static_cast<std::size_t>(j)];
-      const std::size_t common = std::min(a.size(), b.size());
-      int gaps = 0;
-      int differences = 0;
-      // Without branches: the largest sets make hundreds of millions of these
-      // comparisons, on data no branch predictor guesses.
-      for (std::size_t p = 0; p < common; ++p) {
-        const bool gap = (a[p] == '-') | (b[p] == '-');
-        gaps += gap;
-        differences += !gap & (a[p] != b[p]);
-      }
-      // Past the shorter sequence a gap of the longer is still a gap and any
-      // other character differs from nothing; past both, nothing equals nothing.
-      const std::string& longer = a.size() > b.size() ? a : b;
-      for (std::size_t p = common; p < longer.size(); ++p) {
-        if (longer[p] == '-') {
-          ++gaps;
-        } else {
-          ++differences;
-        }
-      }
-      PairDistance pair{i, j, std::nullopt};
-      if (length > gaps) {
-        pair.distance = static_cast<double>(differences) / static_cast<double>(length - gaps);
-        sum += *pair.distance;
-        ++defined;
-      }
-      out.pairs.push_back(pair);
+DiversityRows::DiversityRows(const SequenceSet& set)
+    : m_set(set), m_length(set.LongestSequenceLength()) {
+  const auto n = static_cast<std::size_t>(set.Count());
+  m_out.pairs.reserve(n * (n > 0 ? n - 1 : 0) / 2);
+}
+
+int DiversityRows::RowCount() const { return std::max(0, m_set.Count() - 1); }
+
+void DiversityRows::AddRow() {
+  const int i = m_rows_done;
+  const int n = m_set.Count();
+  if (i + 1 >= n) return;
+  const std::string& a = m_set.sequences[static_cast<std::size_t>(i)];
+  for (int j = i + 1; j < n; ++j) {
+    const std::string& b = m_set.sequences[static_cast<std::size_t>(j)];
+    const std::size_t common = std::min(a.size(), b.size());
+    int gaps = 0;
+    int differences = 0;
+    // Without branches: the largest sets make hundreds of millions of these
+    // comparisons, on data no branch predictor guesses.
+    for (std::size_t p = 0; p < common; ++p) {
+      const bool gap = (a[p] == '-') | (b[p] == '-');
+      gaps += gap;
+      differences += !gap & (a[p] != b[p]);
     }
+    // Past the shorter sequence a gap of the longer is still a gap and any
+    // other character differs from nothing; past both, nothing equals nothing.
+    const std::string& longer = a.size() > b.size() ? a : b;
+    for (std::size_t p = common; p < longer.size(); ++p) {
+      if (longer[p] == '-') {
+        ++gaps;
+      } else {
+        ++differences;
+      }
+    }
+    PairDistance pair{i, j, std::nullopt};
+    if (m_length > gaps) {
+      pair.distance = static_cast<double>(differences) / static_cast<double>(m_length - gaps);
+      m_sum += *pair.distance;
+      ++m_defined;
+    }
+    m_out.pairs.push_back(pair);
   }
-  if (defined > 0) out.nucleotide_diversity = sum / static_cast<double>(defined);
-  return out;
+  ++m_rows_done;
+}
+
+Diversity DiversityRows::Take() {
+  if (m_defined > 0) m_out.nucleotide_diversity = m_sum / static_cast<double>(m_defined);
+  return std::move(m_out);
+}
+
+Diversity PairwiseDiversity(const SequenceSet& set) {
+  DiversityRows rows(set);
+  for (int i = 0; i < rows.RowCount(); ++i) rows.AddRow();
+  return rows.Take();
 }
 
 ResultLabels MakeResultLabels(int longest_length, const SiteCounts& sites,

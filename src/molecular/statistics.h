@@ -43,6 +43,26 @@ struct Diversity {
 };
 Diversity PairwiseDiversity(const SequenceSet& set);
 
+// PairwiseDiversity a row at a time: row i holds the pairs (i, j > i), and
+// the rows are added in order, so the mean sums the same values in the same
+// order. `set` must outlive it unchanged.
+class DiversityRows {
+ public:
+  explicit DiversityRows(const SequenceSet& set);
+  int RowCount() const;
+  int RowsDone() const { return m_rows_done; }
+  void AddRow();
+  Diversity Take();
+
+ private:
+  const SequenceSet& m_set;
+  int m_length;
+  int m_rows_done = 0;
+  double m_sum = 0;
+  long m_defined = 0;
+  Diversity m_out;
+};
+
 // What the result labels show: lbl_k, lbl_sites, lbl_gaps, lbl_muts, lbl_div.
 struct ResultLabels {
   std::string k;

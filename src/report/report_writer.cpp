@@ -1,5 +1,7 @@
 #include "report/report_writer.h"
 
+#include <utility>
+
 namespace maravel {
 
 ReportWriter::ReportWriter(char decimal) : m_decimal(decimal) {}
@@ -18,6 +20,12 @@ void ReportWriter::Write(std::string_view text, Sep sep) {
 
 void ReportWriter::Write(const NumberItem& number, Sep sep) {
   Write(std::string_view(FormatPrintNumber(number, m_decimal)), sep);
+}
+
+std::string ReportWriter::TakeBytes() {
+  std::string bytes = std::move(m_bytes);
+  m_bytes.clear();
+  return bytes;
 }
 
 void ReportWriter::Apply(Sep sep) {

@@ -12,8 +12,7 @@ namespace maravel {
 // zone (','), or the end of the line.
 enum class Sep { kDirect, kNextZone, kEndLine };
 
-// Builds a report as bytes: 14-column print zones, CR LF line ends. The window
-// writes the bytes to disk in one go.
+// Builds a report as bytes: 14-column print zones, CR LF line ends.
 class ReportWriter {
  public:
   static constexpr int kPrintZoneWidth = 14;
@@ -32,6 +31,9 @@ class ReportWriter {
   void EndLine() { Write(std::string_view(), Sep::kEndLine); }
 
   const std::string& bytes() const { return m_bytes; }
+  // Hands over the bytes written so far and goes on with an empty buffer at
+  // the same column, so a large report can be written out a piece at a time.
+  std::string TakeBytes();
 
  private:
   void Apply(Sep sep);

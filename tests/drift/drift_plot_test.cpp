@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/recording_surface.h"
+#include "common/same_drawing.h"
 #include "drift/drift_engine.h"
 
 namespace maravel {
@@ -170,6 +171,27 @@ TEST(DriftPlotTest, PathsAreOnePolylinePerPopulation) {
   EXPECT_EQ(ops[1].kind, PlotOpKind::kPolyline);
   EXPECT_EQ(ops[3].args.back(), 0.0);  // the second population ends fixed, at the top
   ExpectPaths(state, surface);
+}
+
+// The window draws a run's paths a few populations at a time.
+TEST(DriftPlotTest, PathsDrawnInRangesAreThePathsDrawnWhole) {
+  DriftState state;
+  Random random;
+  random.SetFixedSeed(4);
+  DriftRunParameters parameters;
+  parameters.populations = 37;
+  parameters.generations = 25;
+  parameters.gene_copies = 40;
+  parameters.initial_frequency = 0.3;
+  parameters.step = 4;
+  ASSERT_TRUE(SimulateDrift(state, random, parameters));
+  RecordingSurface whole, in_ranges;
+  PlotDriftPaths(state, whole);
+  for (const auto& [first, count] : {std::pair{0, 5}, {5, 1}, {6, 16}, {22, 100}, {40, 3}}) {
+    PlotDriftPaths(state, in_ranges, first, count);
+  }
+  EXPECT_TRUE(testing::SameDrawing(whole, in_ranges));
+  EXPECT_EQ(in_ranges.OpsOf(PlotOpKind::kPolyline).size(), 37u);
 }
 
 TEST(DriftPlotTest, RunsDrawTheirPathsAcrossThePlottedRegion) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/random.h"
 #include "drift/drift_engine.h"
@@ -64,8 +66,10 @@ TEST(DriftReportTest, LocaleDecimalSeparator) {
 }
 
 // Mutation rates of one half in both directions bring every population to
-// p = 0.5 whatever the draws: a seeded run with a known outcome.
-TEST(DriftReportTest, SeededRunReport) {
+// p = 0.5 whatever the draws: a seeded run with a known outcome, two
+// populations over two generations, each row this one.
+const std::string kHalfRow = "0.500000      0.2500        0.5000        0.2500        \r\n";
+DriftState HalfWayRun() {
   DriftState state;
   Random random;
   random.SetFixedSeed(21);
@@ -77,8 +81,13 @@ TEST(DriftReportTest, SeededRunReport) {
   parameters.with_mutation = true;
   parameters.m = 0.5;
   parameters.v = 0.5;
-  ASSERT_TRUE(SimulateDrift(state, random, parameters));
-  const std::string row = "0.500000      0.2500        0.5000        0.2500        \r\n";
+  EXPECT_TRUE(SimulateDrift(state, random, parameters));
+  return state;
+}
+
+TEST(DriftReportTest, SeededRunReport) {
+  const DriftState state = HalfWayRun();
+  const std::string& row = kHalfRow;
   EXPECT_EQ(DriftAllValuesReport(state), kHeader + " 1             1            " + row +
                                              " 1             2            " + row + "\r\n" +
                                              " 2             1            " + row +
@@ -88,6 +97,26 @@ TEST(DriftReportTest, SeededRunReport) {
   EXPECT_EQ(DriftSelectedGenerationReport(state, 1),
             kHeader + " 1             1            " + row + "\r\n" +
                 " 2             1            " + row + "\r\n");
+}
+
+// A large report is written a piece at a time: the header, then each
+// population's rows with the empty line after them.
+TEST(DriftReportTest, StreamsHandOutTheHeaderThenAPopulationAPiece) {
+  const DriftState state = HalfWayRun();
+  const std::string& row = kHalfRow;
+  const std::unique_ptr<ReportStream> all = DriftAllValuesStream(state);
+  EXPECT_EQ(all->PieceCount(), 3);
+  std::vector<std::string> pieces;
+  while (!all->AtEnd()) pieces.push_back(all->NextPiece());
+  EXPECT_EQ(
+      pieces,
+      (std::vector<std::string>{
+          kHeader,
+          " 1             1            " + row + " 1             2            " + row + "\r\n",
+          " 2             1            " + row + " 2             2            " + row + "\r\n"}));
+  EXPECT_EQ(all->PiecesDone(), 3);
+  const std::unique_ptr<ReportStream> none = DriftSelectedGenerationStream(state, 3);
+  EXPECT_EQ(WholeReport(*none), "");
 }
 
 TEST(DriftReportTest, NothingBeforeARun) {

@@ -276,5 +276,35 @@ TEST(MarkovReportTest, VectorThenMatrix) {
   EXPECT_NE(MarkovReport(1, m, {0.25, 0.5, 0.25}, 1, ',').find("0,5000"), std::string::npos);
 }
 
+// "Start" runs as a job: the same sums as AdvanceGenerations, to the last
+// bit; it keeps every distribution of a short run to show, and of a long one
+// as many spread evenly, the last among them; a frame copies those kept so far.
+TEST(MarkovAdvanceTest, StepsGiveExactlyTheGenerationsAndKeepWhatIsShown) {
+  const TransitionMatrix matrix(2 * 7 + 1);
+  std::vector<double> start(15, 0.0);
+  start[4] = 1;
+  MarkovAdvance shortrun(matrix, start, 5);
+  RunToEnd(shortrun);
+  EXPECT_EQ(shortrun.shownGenerations(), (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(shortrun.shown().size(), 5u);
+  EXPECT_EQ(shortrun.shown()[2], AdvanceGenerations(matrix, start, 3));
+
+  MarkovAdvance job(matrix, start, 100);
+  const std::vector<int>& marks = job.shownGenerations();
+  ASSERT_EQ(marks.size(), static_cast<std::size_t>(kMarkovShownGenerations));
+  EXPECT_EQ(marks.front(), 4);  // ceil(100 / 31)
+  EXPECT_EQ(marks.back(), 100);
+  for (int g = 1; g <= 9; ++g) job.Step();
+  job.CaptureFrame();
+  ASSERT_EQ(job.frame().size(), 2u);  // generations 4 and 7
+  EXPECT_EQ(job.frame()[1], AdvanceGenerations(matrix, start, 7));
+  RunToEnd(job);
+  EXPECT_EQ(job.Progress(), 100);
+  EXPECT_EQ(job.probabilities(), AdvanceGenerations(matrix, start, 100));
+  EXPECT_EQ(job.shown().back(), job.probabilities());
+  EXPECT_EQ(job.frame().size(), 2u);  // frames are taken only when asked for
+  EXPECT_TRUE(MarkovAdvance(matrix, start, -3).Finished());
+}
+
 }  // namespace
 }  // namespace maravel

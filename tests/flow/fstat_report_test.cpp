@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace maravel {
 namespace {
@@ -77,6 +79,33 @@ TEST(FStatReportTest, VeryLongRunsAreNotWritten) {
   state.run.generations = 1001;
   EXPECT_EQ(CheckFStatReportSize(state),
             "Too much data to save: loci x generations cannot be over 1000000.");
+}
+
+// A long report goes to disk a block of lines at a time.
+TEST(FStatReportTest, TheStreamHandsOutTheHeaderThenBlocksOfLines) {
+  FStatParameters p;
+  p.loci = 3;
+  p.size = 2;
+  p.m = 0.5f;
+  p.p0 = 0.5;
+  p.generations = 2000;
+  p.populations = 2;
+  FStatState state;
+  Random random;
+  random.SetFixedSeed(3);
+  RunFStat(state, random, p);
+  const std::unique_ptr<ReportStream> stream = FStatReportStream(state, '.');
+  EXPECT_EQ(stream->PieceCount(), 3);  // 6000 lines in blocks of 4096
+  std::string joined;
+  std::vector<std::size_t> sizes;
+  while (!stream->AtEnd()) {
+    const std::string piece = stream->NextPiece();
+    sizes.push_back(piece.size());
+    joined += piece;
+  }
+  EXPECT_EQ(joined, FStatReport(state, '.'));
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(sizes[1] / 4096, sizes[2] / (6000 - 4096));  // whole lines of one width
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "common/chi_square.h"
 #include "common/recording_surface.h"
+#include "common/same_drawing.h"
 
 namespace maravel {
 namespace {
@@ -698,6 +699,62 @@ TEST(FStatDrawingTest, PicksFavourNoInnerPopulation) {
   // One population: every pick is 1.
   RunFStat(state, random, Parameters(1, 2, 0.1f, 0.5, 0, 1, 1, 50));
   for (int r : printdrift(state, random, drift)) EXPECT_EQ(r, 1);
+}
+
+// The window runs "Ok" as a job and draws it in pieces: the same numbers from
+// the same generator, and the same drawing calls, as the whole run.
+TEST(FStatSimulationTest, SteppedRunAndDrawingInPiecesMatchTheWholeRun) {
+  const FStatParameters p = Parameters(2, 10, 0.1f, 0.5, -0.1, 300, 50, 7);
+  Random whole_random, job_random;
+  whole_random.SetFixedSeed(5);
+  job_random.SetFixedSeed(5);
+  FStatState whole;
+  RunFStat(whole, whole_random, p);
+  RecordingSurface whole_f, whole_drift;
+  printF(whole, whole_f);
+  const std::vector<int> whole_picks = printdrift(whole, whole_random, whole_drift);
+
+  FStatSimulation job(job_random, p);
+  EXPECT_EQ(job.Progress(), 0);
+  RunToEnd(job);
+  EXPECT_EQ(job.Progress(), 300);
+  const FStatState& stepped = job.state();
+  EXPECT_EQ(stepped.AlleleFrequency, whole.AlleleFrequency);
+  EXPECT_EQ(stepped.HI, whole.HI);
+  EXPECT_EQ(stepped.FIS, whole.FIS);
+  EXPECT_EQ(stepped.FIT, whole.FIT);
+  EXPECT_EQ(stepped.FST, whole.FST);
+  EXPECT_EQ(job.picks(), whole_picks);
+  // The generator is left where the whole run leaves it.
+  EXPECT_EQ(job_random.Uniform(), whole_random.Uniform());
+
+  RecordingSurface f, drift;
+  for (int g = 1; g <= 300; g += 37) PrintFGenerations(stepped, f, g, g + 36);
+  PrintFLegend(f);
+  const std::int64_t paths = DriftPathCount(stepped, job.picks());
+  EXPECT_EQ(paths, 14);
+  for (std::int64_t k = 0; k < paths; k += 3) DrawDriftPaths(stepped, job.picks(), drift, k, 3);
+  EXPECT_TRUE(testing::SameDrawing(f, whole_f));
+  EXPECT_TRUE(testing::SameDrawing(drift, whole_drift));
+}
+
+// A generation of more populations than a step draws is drawn over several
+// steps, with the same numbers.
+TEST(FStatSimulationTest, ManyPopulationsAreDrawnInBlocksWithTheSameNumbers) {
+  const FStatParameters p = Parameters(3, 20, 0.2f, 0.4, 0, 2, 30000);
+  ASSERT_GT(static_cast<std::size_t>(p.loci) * p.populations, kFStatCellsPerStep);
+  Random whole_random, job_random;
+  whole_random.SetFixedSeed(8);
+  job_random.SetFixedSeed(8);
+  FStatState whole;
+  RunFStat(whole, whole_random, p);
+  FStatSimulation job(job_random, p);
+  int steps = 0;
+  for (; !job.Finished(); ++steps) job.Step();
+  // Each generation takes two steps of drawing and one for the rest.
+  EXPECT_GT(steps, 3 * p.generations);
+  EXPECT_EQ(job.state().AlleleFrequency, whole.AlleleFrequency);
+  EXPECT_EQ(job.state().FST, whole.FST);
 }
 
 }  // namespace

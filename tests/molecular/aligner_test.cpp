@@ -56,5 +56,33 @@ TEST(AlignerTest, LastWordsAreTheLastNonEmptyLine) {
   EXPECT_EQ(AlignerLastWords(std::string(300, 'x')), std::string(200, 'x') + "...");
 }
 
+// ClustalW writes its errors unbuffered and its banner buffered, so the
+// error line often comes first; it is the one to quote.
+TEST(AlignerTest, TheErrorLineIsQuotedWhereverItStands) {
+  EXPECT_EQ(
+      AlignerErrorLine("\nERROR: Empty sequences found: b\n\n\n CLUSTAL 2.1 Multiple Sequence "
+                       "Alignments\n\nSequence format is Pearson\n"),
+      "ERROR: Empty sequences found: b");
+  EXPECT_EQ(AlignerErrorLine("a\r\n  ERROR: first\r\nERROR: Multiple sequences found with same "
+                             "name (found a at least twice)!\r\nlast line\r\n"),
+            "ERROR: Multiple sequences found with same name (found a at least twice)");
+  EXPECT_EQ(AlignerErrorLine("no error here\nOnly 1 sequence, cannot do multiple alignment\n"),
+            "Only 1 sequence, cannot do multiple alignment");
+  EXPECT_EQ(AlignerErrorLine("ERROR: " + std::string(300, 'x')),
+            "ERROR: " + std::string(193, 'x') + "...");
+}
+
+TEST(AlignerTest, OnlyTheLastOutputIsKept) {
+  std::string kept;
+  KeepAlignerOutput(kept, "start\n");
+  KeepAlignerOutput(kept, std::string(kAlignerOutputKept - 3, 'a'));
+  EXPECT_EQ(kept.size(), kAlignerOutputKept);
+  EXPECT_EQ(kept.substr(0, 3), "rt\n");
+  KeepAlignerOutput(kept, std::string(kAlignerOutputKept + 10, 'b') + "end");
+  EXPECT_EQ(kept.size(), kAlignerOutputKept);
+  EXPECT_EQ(kept.substr(kept.size() - 4), "bend");
+  EXPECT_EQ(kept.find('a'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace maravel

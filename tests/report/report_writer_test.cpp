@@ -25,6 +25,16 @@ TEST(ReportWriterTest, DirectNumberHasItsSignBlankAndATrailingBlank) {
   EXPECT_EQ(w.bytes(), "Number of populations :  10 \r\n");
 }
 
+TEST(ReportWriterTest, TakingTheBytesKeepsTheColumn) {
+  ReportWriter w;
+  w.Write("ab", Sep::kDirect);
+  EXPECT_EQ(w.TakeBytes(), "ab");
+  w.Write("c", Sep::kNextZone);
+  w.Write("d", Sep::kEndLine);
+  EXPECT_EQ(w.TakeBytes(), Cat({"c", Blanks(11), "d\r\n"}));
+  EXPECT_EQ(w.bytes(), "");
+}
+
 TEST(ReportWriterTest, NextZoneMovesToTheStartOfTheFollowingZone) {
   ReportWriter w;
   w.Write("Initial frequency of p : ", Sep::kNextZone);

@@ -1,8 +1,6 @@
 #include "drift/ui/drift_window.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -34,7 +33,7 @@ constexpr int kFrameTop = 120;
 }  // namespace
 
 DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Genetic Drift"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -172,6 +171,9 @@ void DriftWindow::BuildControls() {
           qOverload<>(&QWidget::setFocus));
   connect(txt_generation, &QLineEdit::returnPressed, txt_size, qOverload<>(&QWidget::setFocus));
   connect(txt_size, &QLineEdit::returnPressed, txt_frequency, qOverload<>(&QWidget::setFocus));
+  // While a run lasts, Stop stands where "Clear fields" is, beside "Ok".
+  m_run.PlaceStopButton(QRect(cmd_clear->mapTo(this, QPoint(0, 0)), cmd_clear->size()));
+
   connect(txt_frequency, &QLineEdit::returnPressed, this, [this] {
     cmd_ok->setFocus();
     RunOk();
@@ -217,7 +219,6 @@ void DriftWindow::KeepFramesApart() {
 void DriftWindow::RunOk() {
   Interaction& io = m_context.interaction;
   ProgramState& state = m_context.state;
-  pct_aux2->ClearSurface();
 
   const std::optional<std::int16_t> populations = RoundToInt16(ReadBox(txt_population));
   const std::optional<std::int16_t> generations = RoundToInt16(ReadBox(txt_generation));
@@ -226,6 +227,7 @@ void DriftWindow::RunOk() {
   const std::vector<DriftInputFailure> failures =
       CheckDriftInputs(populations, generations, gene_copies, initial);
   if (!failures.empty()) {
+    pct_aux2->ClearSurface();
     for (const DriftInputFailure& failure : failures) {
       io.ShowMessage(ToQString(failure.message), MessageKind::Warning, kAppTitle);
       QLineEdit* box = txt_population;
@@ -248,6 +250,7 @@ void DriftWindow::RunOk() {
   if (run.with_selection) {
     const double w1 = ReadBox(txt_w1), w2 = ReadBox(txt_w2), w3 = ReadBox(txt_w3);
     if (const auto refused = CheckFitnesses(w1, w2, w3)) {
+      pct_aux2->ClearSurface();
       io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
       txt_w1->setFocus();
       return;
@@ -261,45 +264,61 @@ void DriftWindow::RunOk() {
     run.m = ReadBox(txt_m);
     run.v = ReadBox(txt_v);
     if (const auto refused = CheckMutationRates(run.m, run.v)) {
+      pct_aux2->ClearSurface();
       io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
       txt_m->setFocus();
       return;
     }
   }
 
+  RunSession::Options options;
+  options.uses_random = true;
+  options.plots = {pct_drift, pct_aux2};
+  options.progress_bar = pgb_drift;
+  if (!m_run.Begin(std::move(options))) return;
+
+  pct_aux2->ClearSurface();
   run.step = SetDriftPlotScale(*pct_drift, run.generations);
   DrawDriftAxes(*pct_drift, *pct_aux2);
   PrintDriftAxisLabels(*pct_drift);
-
   pgb_drift->setRange(0, run.generations);
   pgb_drift->setValue(0);
-  QElapsedTimer since_repaint;
-  since_repaint.start();
-  DriftProgress progress;
-  progress.on_generation = [this, &since_repaint, last = run.generations](int g) {
-    pgb_drift->setValue(g);
-    // The run does not return to the event loop, so the bar is repainted
-    // here, at most at the screen's pace and once more at the end.
-    if (since_repaint.elapsed() >= 16 || g == last) {
-      pgb_drift->repaint();
-      since_repaint.restart();
-    }
+
+  // The run fills a state of its own, which replaces the program's once its
+  // paths are drawn: a stopped run leaves the last one and the counters alone.
+  DriftState start;
+  start.FixedCount = state.drift().FixedCount;
+  start.LostCount = state.drift().LostCount;
+  RunSession::Phase simulate;
+  simulate.job = std::make_unique<DriftSimulation>(state.random(), run, std::move(start));
+  simulate.progress = [this](std::int64_t generations_done) {
+    pgb_drift->setValue(static_cast<int>(generations_done));
   };
-  progress.on_busy = [](bool busy) {
-    if (busy) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-      QApplication::restoreOverrideCursor();
-    }
+  simulate.done = [this](SteppedJob& job) {
+    auto result = std::make_shared<DriftState>(static_cast<DriftSimulation&>(job).TakeState());
+    DrawRun(result);
   };
-  DriftState& drift = state.drift();
-  const bool ran = run.with_selection
-                       ? RunDriftWithSelection(drift, state.random(), run, *pct_drift, progress)
-                       : RunDrift(drift, state.random(), run, *pct_drift, progress);
-  if (!ran) return;
-  ShowCounters();
-  m_has_run = true;
-  DrawFinalFrequencyHistogram(drift, *pct_aux2);
+  m_run.Run(std::move(simulate));
+}
+
+void DriftWindow::DrawRun(const std::shared_ptr<DriftState>& result) {
+  constexpr int kPathsPerStep = 16;
+  const int populations = result->run.populations;
+  auto drawing = std::make_unique<StepSequence>();
+  drawing->Add(
+      (populations + kPathsPerStep - 1) / kPathsPerStep, [this, result](std::int64_t block) {
+        PlotDriftPaths(*result, *pct_drift, static_cast<int>(block) * kPathsPerStep, kPathsPerStep);
+      });
+  RunSession::Phase draw;
+  draw.job = std::move(drawing);
+  draw.on_worker = false;
+  draw.done = [this, result](SteppedJob&) {
+    m_context.state.drift() = std::move(*result);
+    ShowCounters();
+    m_has_run = true;
+    DrawFinalFrequencyHistogram(m_context.state.drift(), *pct_aux2);
+  };
+  m_run.Run(std::move(draw));
 }
 
 void DriftWindow::ShowCounters() {
@@ -325,12 +344,12 @@ void DriftWindow::ClearScreen() {
   lbl_lost->clear();
 }
 
-void DriftWindow::SaveReport(const std::string& bytes) {
+void DriftWindow::SaveReport(std::unique_ptr<ReportStream> report) {
   Interaction& io = m_context.interaction;
   io.ShowMessage(QString::fromLatin1(kSavingLastRunMessage), MessageKind::Information, kAppTitle);
   const QString path = SaveTextDialog(io);
   if (path.isEmpty()) return;
-  WriteReportFile(io, path, bytes);
+  WriteReportInRun(m_run, io, path, std::move(report), pgb_drift);
 }
 
 void DriftWindow::SaveAllValues() {
@@ -339,7 +358,7 @@ void DriftWindow::SaveAllValues() {
                                       MessageKind::Warning, kAppTitle);
     return;
   }
-  SaveReport(DriftAllValuesReport(m_context.state.drift(), LocaleDecimal()));
+  SaveReport(DriftAllValuesStream(m_context.state.drift(), LocaleDecimal()));
 }
 
 void DriftWindow::SaveFinalValues() {
@@ -348,7 +367,7 @@ void DriftWindow::SaveFinalValues() {
                                       MessageKind::Warning, kAppTitle);
     return;
   }
-  SaveReport(DriftFinalValuesReport(m_context.state.drift(), LocaleDecimal()));
+  SaveReport(DriftFinalValuesStream(m_context.state.drift(), LocaleDecimal()));
 }
 
 void DriftWindow::SaveSelectedGeneration() {
@@ -366,7 +385,7 @@ void DriftWindow::SaveSelectedGeneration() {
     io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
     return;
   }
-  SaveReport(DriftSelectedGenerationReport(drift, *generation, LocaleDecimal()));
+  SaveReport(DriftSelectedGenerationStream(drift, *generation, LocaleDecimal()));
 }
 
 }  // namespace maravel

@@ -1,15 +1,20 @@
 #pragma once
 
 // frm_drift: the drift tool. "Ok" reads the boxes, lets the engine check them,
-// draws the axes and runs the engine into the program-wide drift state, whose
-// paths accumulate on pct_drift and whose final frequencies fill the
-// histogram on pct_aux2. The model (soft selection, mutation) follows the mode
-// flags that the drift menu items set. The reports are built by the engine's
-// report routines from the last completed run and written through the save
+// draws the axes and runs the engine through the run driver into a state of
+// its own; once its paths are drawn (they accumulate on pct_drift) it becomes
+// the program-wide drift state and its final frequencies fill the histogram on
+// pct_aux2. A stopped run leaves the plots and the last run as they were. The model (soft
+// selection, mutation) follows the mode flags that the drift menu items set. The reports are built
+// by the engine's report routines from the last completed run and written through the save
 // commands.
 
 #include <QWidget>
+#include <memory>
 
+#include "drift/drift_state.h"
+#include "report/report_stream.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QGroupBox;
@@ -46,7 +51,10 @@ class DriftWindow : public QWidget {
   void SaveAllValues();
   void SaveFinalValues();
   void SaveSelectedGeneration();
-  void SaveReport(const std::string& bytes);
+  void SaveReport(std::unique_ptr<ReportStream> report);
+  // The paths of a finished run, then its commit: the program's drift state,
+  // the counters and the histogram.
+  void DrawRun(const std::shared_ptr<DriftState>& result);
   void ShowCounters();
   // Keeps the two frames from covering each other.
   void KeepFramesApart();
@@ -72,6 +80,8 @@ class DriftWindow : public QWidget {
   QLabel* lbl_lost;
   QProgressBar* pgb_drift;
   QMenu* mnu_popup;
+
+  RunSession m_run;
 };
 
 }  // namespace maravel

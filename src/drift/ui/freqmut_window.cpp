@@ -12,6 +12,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -89,6 +90,8 @@ void FreqMutWindow::BuildControls() {
 }
 
 void FreqMutWindow::RunOk() {
+  // The generator belongs to another window's run until it ends.
+  if (!m_context.runs.RandomAvailable()) return;
   Interaction& io = m_context.interaction;
   const FreqMutCheck check = SettleFreqMutInputs(
       ReadBox(txt_ne), ReadBox(txt_int), ReadBox(txt_gen), m_effective_size, m_mutation_interval);

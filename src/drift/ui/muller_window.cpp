@@ -1,8 +1,6 @@
 #include "drift/ui/muller_window.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +12,14 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
 MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Muller's Ratchet"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -64,6 +63,8 @@ void MullerWindow::BuildControls() {
   auto* cmd_clear = new QPushButton(QStringLiteral("Clear fields"), frame1);
   cmd_clear->setObjectName(QStringLiteral("cmd_clear"));
   cmd_clear->setGeometry(TwipsRect(2040, 3240, 1815, 495));
+  // While a run lasts, Stop stands where "Clear fields" is, under "Ok".
+  m_run.PlaceStopButton(QRect(cmd_clear->mapTo(this, QPoint(0, 0)), cmd_clear->size()));
 
   pgb_muller = new QProgressBar(this);
   pgb_muller->setObjectName(QStringLiteral("pgb_muller"));
@@ -117,37 +118,37 @@ void MullerWindow::RunOk() {
     return;
   }
 
+  RunSession::Options options;
+  options.uses_random = true;
+  options.plots = {pct_muller};
+  options.progress_bar = pgb_muller;
+  if (!m_run.Begin(std::move(options))) return;
   pgb_muller->setRange(0, parameters.generations);
   pgb_muller->setValue(0);
-  QElapsedTimer since_repaint;
-  since_repaint.start();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  RatchetResult result = RunRatchet(
-      parameters, m_context.state.random(),
-      [this, &since_repaint, last = parameters.generations](int g) {
-        pgb_muller->setValue(g);
-        // The run does not return to the event loop: the bar is repainted
-        // here at the screen's pace.
-        if (since_repaint.elapsed() >= 16 || g == last) {
-          pgb_muller->repaint();
-          since_repaint.restart();
-        }
-      },
-      m_work_budget);
-  QApplication::restoreOverrideCursor();
-  if (result.stopped_after) {
-    // The last complete run stays, with its bars and its progress.
-    io.ShowMessage(ToQString(RatchetStoppedMessage(*result.stopped_after, parameters.generations)),
-                   MessageKind::Warning, kAppTitle);
-    pgb_muller->setRange(0, std::max(m_result.generations, 1));
-    pgb_muller->setValue(m_result.generations);
-    txt_generation->setFocus();
-    return;
-  }
-  m_result = std::move(result);
-  pct_muller->ClearSurface();
-  plot(m_result.generations);
-  fillpick(m_result.generations);
+  RunSession::Phase simulate;
+  simulate.job = std::make_unique<RatchetRun>(parameters, m_context.state.random(), m_work_budget);
+  simulate.progress = [this](std::int64_t generations_done) {
+    pgb_muller->setValue(static_cast<int>(generations_done));
+  };
+  simulate.done = [this, generations = parameters.generations](SteppedJob& job) {
+    RatchetResult result = static_cast<RatchetRun&>(job).TakeResult();
+    if (result.stopped_after) {
+      // The last complete run stays, with its bars and its progress.
+      m_run.Finish();
+      pgb_muller->setRange(0, std::max(m_result.generations, 1));
+      pgb_muller->setValue(m_result.generations);
+      m_context.interaction.ShowMessage(
+          ToQString(RatchetStoppedMessage(*result.stopped_after, generations)),
+          MessageKind::Warning, kAppTitle);
+      txt_generation->setFocus();
+      return;
+    }
+    m_result = std::move(result);
+    pct_muller->ClearSurface();
+    plot(m_result.generations);
+    fillpick(m_result.generations);
+  };
+  m_run.Run(std::move(simulate));
 }
 
 void MullerWindow::plot(int generation) { DrawLoadBars(m_result, generation, *pct_muller); }

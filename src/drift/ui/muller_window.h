@@ -1,8 +1,9 @@
 #pragma once
 
 // frm_muller: Muller's ratchet. "Ok" reads N, L, s, m and G, lets the core
-// check them (a run whose work would keep the window busy too long is refused)
-// and run the ratchet (the progress bar follows the generations). A run the
+// check them (a run whose work would take too long is refused) and runs the
+// ratchet through the run driver (the progress bar follows the generations;
+// a stopped run changes nothing). A run the
 // work budget stops is told and changes nothing; a complete one becomes the
 // window's run: the load classes of its generation G are drawn on a cleared
 // pct_muller and the generations 0, 20, ... and G join the pick list, which
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "drift/muller_ratchet.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QComboBox;
@@ -55,6 +57,8 @@ class MullerWindow : public QWidget {
   QProgressBar* pgb_muller;
   QLabel* lbl_pick;
   QComboBox* cmb_pick;
+
+  RunSession m_run;
 };
 
 }  // namespace maravel

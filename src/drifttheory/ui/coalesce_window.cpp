@@ -8,6 +8,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -139,6 +140,8 @@ void CoalesceWindow::BuildControls() {
 }
 
 void CoalesceWindow::RunOk() {
+  // The genealogy is random: not while another window's run holds the generator.
+  if (!m_context.runs.RandomAvailable()) return;
   m_parameters = ReadCoalescenceParameters(ToStd(txt_gen->text()), ToStd(txt_lineages->text()),
                                            ToStd(txt_increments->text()), ToStd(txt_ne->text()));
   CoalescenceSettings settings;

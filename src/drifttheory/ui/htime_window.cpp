@@ -1,6 +1,5 @@
 #include "drifttheory/ui/htime_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +9,14 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
 HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run_session(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Heterozigosity decline over time"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -50,6 +50,8 @@ void HTimeWindow::BuildControls() {
 
   cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
                       QRect(640, 12, 148, 36));
+  // While a run lasts, Stop stands under "Ok".
+  m_run_session.PlaceStopButton(QRect(640, 56, 148, 36));
 
   pct_h = new PlotWidget(QStringLiteral("pct_h"), this);
   pct_h->setGeometry(8, 146, 620, 446);
@@ -82,6 +84,9 @@ void HTimeWindow::BuildControls() {
 }
 
 void HTimeWindow::RunOk() {
+  // The replicates draw random numbers: not while another window's run holds
+  // the generator.
+  if (!m_context.runs.RandomAvailable()) return;
   HTimeInputs inputs;
   inputs.generations = ReadBox(txt_gen);
   inputs.p = ReadBox(txt_p);
@@ -93,17 +98,31 @@ void HTimeWindow::RunOk() {
     m_context.interaction.ShowMessage(ToQString(message), MessageKind::Plain, kAppTitle);
   }
   if (!plan.accepted) return;
+  RunSession::Options options;
+  options.uses_random = true;
+  options.plots = {pct_h};
+  if (!m_run_session.Begin(std::move(options))) return;
   if (plan.clear_plot) pct_h->ClearSurface();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_run = RunHTime(plan, m_context.state.random(), *pct_h);
-  QApplication::restoreOverrideCursor();
-  m_previous_generations = plan.generations;
-  m_has_run = true;
+  RunSession::Phase simulate;
+  simulate.job = std::make_unique<HTimeSimulation>(plan, m_context.state.random());
+  simulate.done = [this, generations = plan.generations](SteppedJob& job) {
+    auto run = std::make_shared<HTimeRun>(std::move(static_cast<HTimeSimulation&>(job).run()));
+    RunSession::Phase draw;
+    draw.job = HTimeDrawing(*run, *pct_h);
+    draw.on_worker = false;
+    draw.done = [this, run, generations](SteppedJob&) {
+      m_run = std::move(*run);
+      m_previous_generations = generations;
+      m_has_run = true;
+    };
+    m_run_session.Run(std::move(draw));
+  };
+  m_run_session.Run(std::move(simulate));
 }
 
 void HTimeWindow::SaveFile() {
-  SaveReportCommand(m_context.interaction, m_has_run,
-                    [this] { return HTimeReport(m_run, LocaleDecimal()); });
+  SaveReportInRun(m_run_session, m_context.interaction, m_has_run,
+                  [this] { return HTimeReportStream(m_run, LocaleDecimal()); });
 }
 
 }  // namespace maravel

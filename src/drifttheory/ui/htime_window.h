@@ -2,13 +2,16 @@
 
 // frm_htime: the decline of heterozygosity by drift. "Ok" turns the boxes into
 // a plan (its messages, and whether the plot is cleared because G changed),
-// then the core computes the expected curve, simulates the replicate
-// populations and draws all of it on pct_h, over earlier runs of the same G.
-// The series of the last accepted run stay in the window for "Save file".
+// then, as a run of the run driver, the core computes the expected curve and
+// simulates the replicate populations on a worker thread, and draws all of it
+// on pct_h, over earlier runs of the same G, in slices. The series of the last
+// complete run stay in the window for "Save file"; a stopped run changes
+// nothing.
 
 #include <QWidget>
 
 #include "drifttheory/htime.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QCheckBox;
@@ -47,6 +50,8 @@ class HTimeWindow : public QWidget {
   QLineEdit* txt_drift;
   QPushButton* cmd_ok;
   PlotWidget* pct_h;
+
+  RunSession m_run_session;
 };
 
 }  // namespace maravel

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "common/numeric_input.h"
@@ -15,11 +16,15 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
 namespace {
+
+// A distribution of a run is shown this long at the least.
+constexpr int kFrameMs = 16;
 
 // A data grid whose first row and column are fixed headers, addressed by row
 // and column like the cells under them.
@@ -55,7 +60,7 @@ void ShapeGrid(QTableWidget* grid, int rows, int columns) {
 }  // namespace
 
 MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Markov process"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -105,6 +110,8 @@ void MarkovWindow::BuildControls() {
   cmd_cancel2 = MakeButton(fra_gen, "cmd_cancel2", QStringLiteral("Cancel / Restart"),
                            QStringLiteral("Cancel run and restarts"), QRect(122, 50, 166, 28));
   cmd_cancel2->setEnabled(false);
+  // While "Start" runs, Stop stands where "Cancel / Restart" is, beside it.
+  m_run.PlaceStopButton(QRect(fra_gen->mapTo(this, cmd_cancel2->pos()), cmd_cancel2->size()));
   MakeLabel(fra_gen, "Label4", QStringLiteral("Total number of genererations run:"),
             QRect(12, 92, 210, 24));
   lbl_rungen = MakeLabel(fra_gen, "lbl_rungen", QStringLiteral("0"), QRect(224, 92, 64, 24));
@@ -223,21 +230,61 @@ void MarkovWindow::Start() {
     txt_gen->setFocus();
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_probabilities = AdvanceGenerations(m_matrix, m_probabilities, *generations);
-  if (*generations > 0) {
-    RedrawMarkovChart(*pct_markov, m_probabilities);
-    ShowVector();
+  if (*generations == 0) return;
+
+  // The grid is put back as it read, "1" and "0" included, if the run stops.
+  QStringList column;
+  for (int t = 0; t < m_matrix.size(); ++t) {
+    const QTableWidgetItem* item = grd_vector->item(t + 1, 1);
+    column << (item == nullptr ? QString() : item->text());
   }
-  QApplication::restoreOverrideCursor();
-  m_total_generations += *generations;
-  lbl_rungen->setText(QString::number(m_total_generations));
+  RunSession::Options options;
+  options.plots = {pct_markov};
+  options.on_stopped = [this, column] {
+    for (int t = 0; t < column.size(); ++t) SetCell(grd_vector, t + 1, 1, column[t]);
+  };
+  if (!m_run.Begin(std::move(options))) return;
+
+  // The distributions kept along the run are drawn one a frame: while the
+  // chain is computed, then any it has outrun, so a short run is watched over
+  // half a second and a long one takes no longer than its computing.
+  auto shown = std::make_shared<std::size_t>(0);
+  const auto show = [this, shown](const std::vector<std::vector<double>>& kept) {
+    if (*shown >= kept.size()) return;
+    RedrawMarkovChart(*pct_markov, kept[*shown]);
+    ShowVector(kept[*shown]);
+    ++*shown;
+  };
+  RunSession::Phase advance;
+  advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, *generations);
+  advance.frame = [show](const SteppedJob& job) {
+    show(static_cast<const MarkovAdvance&>(job).frame());
+  };
+  advance.done = [this, show, shown, count = *generations](SteppedJob& job) {
+    auto computed = std::make_shared<std::vector<std::vector<double>>>(
+        static_cast<MarkovAdvance&>(job).shown());
+    m_probabilities = static_cast<MarkovAdvance&>(job).probabilities();
+    auto rest = std::make_unique<StepSequence>();
+    rest->Add(static_cast<std::int64_t>(computed->size() - std::min(*shown, computed->size())),
+              [show, computed](std::int64_t) { show(*computed); });
+    RunSession::Phase replay;
+    replay.job = std::move(rest);
+    replay.paced_ms = kFrameMs;
+    replay.done = [this, count](SteppedJob&) {
+      RedrawMarkovChart(*pct_markov, m_probabilities);
+      ShowVector(m_probabilities);
+      m_total_generations += count;
+      lbl_rungen->setText(QString::number(m_total_generations));
+    };
+    m_run.Run(std::move(replay));
+  };
+  m_run.Run(std::move(advance));
 }
 
-void MarkovWindow::ShowVector() {
+void MarkovWindow::ShowVector(const std::vector<double>& probabilities) {
   for (int t = 0; t < m_matrix.size(); ++t) {
     SetCell(grd_vector, t + 1, 1,
-            ToQString(FormatNumber(m_probabilities[static_cast<std::size_t>(t)], "0.0000",
+            ToQString(FormatNumber(probabilities[static_cast<std::size_t>(t)], "0.0000",
                                    LocaleDecimal())));
   }
 }

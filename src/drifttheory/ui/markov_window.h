@@ -4,15 +4,18 @@
 // the transition matrix into the window (shown in grd_matrix) and offers the
 // starting states in cmb_freq; the second "Ok" puts all probability on the
 // chosen state (grd_vector, pct_markov); "Start" advances that vector through
-// the matrix and shows where it ends in the grid and the bar chart (nothing
-// repaints while the run blocks, so the steps between are not drawn). The two
-// cancel buttons lead back to the first step. All state is the window's own.
+// the matrix as a run of the run driver, redrawing the grid and the bar chart
+// as the generations go by, one frame every 16 ms at the most (every
+// generation of a run of up to 31, else 31 spread evenly), and keeps the
+// vector it ends with; a stopped run keeps the one it started from. The two cancel buttons lead back
+// to the first step. All state is the window's own.
 
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
 #include "drifttheory/markov.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QComboBox;
@@ -44,7 +47,7 @@ class MarkovWindow : public QWidget {
   void Cancel();
   void CancelRestart();
   void SaveFile();
-  void ShowVector();
+  void ShowVector(const std::vector<double>& probabilities);
 
   ToolContext m_context;
   double m_population = 0;
@@ -70,6 +73,8 @@ class MarkovWindow : public QWidget {
   QPushButton* cmd_cancel2;
   QLabel* lbl_rungen;
   PlotWidget* pct_markov;
+
+  RunSession m_run;
 };
 
 }  // namespace maravel

@@ -1,16 +1,11 @@
 #include "flow/ui/fstat_window.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
-#include <new>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#endif
 
 #include "flow/fstat_report.h"
 #include "plot/ui/plot_widget.h"
@@ -43,8 +38,6 @@ constexpr int kUpDownWidth = 16;
 constexpr int kGenerationStep = 10;
 constexpr int kMaxCount = 32767;
 
-const QString kMemoryMessage = QStringLiteral("Not enough memory for this run. Please restart.");
-
 PlotWidget* MakePlot(const char* name, QWidget* parent, int left, const QColor& paper) {
   auto* plot = new PlotWidget(QString::fromLatin1(name), parent);
   plot->setGeometry(left, kPlotTop, kPlotWidth, kPlotHeight);
@@ -60,7 +53,7 @@ PlotWidget* MakePlot(const char* name, QWidget* parent, int left, const QColor& 
 }  // namespace
 
 FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("F Statistics"));
   setFont(QFont(QStringLiteral("Arial"), 9));
@@ -125,6 +118,8 @@ void FStatWindow::BuildControls() {
   cmd_ok->setToolTip(QStringLiteral("Click here to start"));
   auto* cmd_clear = MakeButton(frame, "cmd_clear", QStringLiteral("Clear fields"), QString(),
                                QRect(buttons, row(2), button_width, kRowStep + kRowHeight));
+  // While a run lasts, Stop stands where "Clear fields" is, under "Ok".
+  m_run.PlaceStopButton(QRect(cmd_clear->mapTo(this, QPoint(0, 0)), cmd_clear->size()));
 
   const QColor paper = palette().color(QPalette::HighlightedText);
   pct_drift = MakePlot("pct_drift", this, kMargin, paper);
@@ -197,24 +192,50 @@ void FStatWindow::RunOk() {
     return;
   }
 
-  // Run into a fresh state, so that a run that cannot get its memory leaves
-  // the last results in place. The busy pointer covers the drawing too: long
-  // runs draw many segments.
-  FStatState next;
-  Random& random = m_context.state.random();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  bool ran = true;
-  try {
-    RunFStat(next, random, check.parameters);
-    m_state = std::move(next);
+  // The run fills a state of its own, which becomes the window's once it is
+  // drawn: a run stopped or short of memory leaves the last one in place.
+  RunSession::Options options;
+  options.uses_random = true;
+  options.plots = {pct_drift, pct_f};
+  if (!m_run.Begin(std::move(options))) return;
+  RunSession::Phase simulate;
+  simulate.job = std::make_unique<FStatSimulation>(m_context.state.random(), check.parameters);
+  simulate.done = [this](SteppedJob& job) {
+    auto& simulation = static_cast<FStatSimulation&>(job);
+    DrawRun(std::make_shared<FStatState>(std::move(simulation.state())), simulation.picks());
+  };
+  m_run.Run(std::move(simulate));
+}
+
+void FStatWindow::DrawRun(const std::shared_ptr<FStatState>& result,
+                          const std::vector<int>& picks) {
+  // Steps of a few milliseconds: a generation of the F curves is six drawing
+  // calls, a path segment a small part of one.
+  constexpr int kCurveGenerationsPerStep = 256;
+  constexpr std::int64_t kSegmentsPerStep = 4096;
+  const int generations = result->run.generations;
+  const int curve_steps = kCurveGenerationsPerStep;
+  const std::int64_t paths_per_step = std::max<std::int64_t>(1, kSegmentsPerStep / generations);
+  const std::int64_t paths = DriftPathCount(*result, picks);
+  auto drawing = std::make_unique<StepSequence>();
+  drawing->Add((generations + curve_steps - 1) / curve_steps,
+               [this, result, curve_steps](std::int64_t step) {
+                 const int first = static_cast<int>(step) * curve_steps + 1;
+                 PrintFGenerations(*result, *pct_f, first, first + curve_steps - 1);
+               });
+  drawing->Then([this] { PrintFLegend(*pct_f); });
+  drawing->Add((paths + paths_per_step - 1) / paths_per_step,
+               [this, result, picks, paths_per_step](std::int64_t step) {
+                 DrawDriftPaths(*result, picks, *pct_drift, step * paths_per_step, paths_per_step);
+               });
+  RunSession::Phase draw;
+  draw.job = std::move(drawing);
+  draw.on_worker = false;
+  draw.done = [this, result](SteppedJob&) {
+    m_state = std::move(*result);
     m_has_run = true;
-    printF(m_state, *pct_f);
-    printdrift(m_state, random, *pct_drift);
-  } catch (const std::bad_alloc&) {
-    ran = false;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!ran) io.ShowMessage(kMemoryMessage, MessageKind::Warning, kAppTitle);
+  };
+  m_run.Run(std::move(draw));
 }
 
 void FStatWindow::ClearFields() {
@@ -238,7 +259,8 @@ void FStatWindow::SaveFile() {
       return;
     }
   }
-  SaveReportCommand(io, m_has_run, [this] { return FStatReport(m_state, LocaleDecimal()); });
+  SaveReportInRun(m_run, io, m_has_run,
+                  [this] { return FStatReportStream(m_state, LocaleDecimal()); });
 }
 
 void FStatWindow::SavePicture() {

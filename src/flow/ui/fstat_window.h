@@ -1,16 +1,19 @@
 #pragma once
 
 // frm_fstat: F statistics by simulation. "Ok" reads the eight boxes, lets the
-// model check them, runs the whole simulation into the window's own state
-// (kept until the next run or until the window closes) and draws over what
-// is on the two surfaces: the F curves of the first locus on pct_f and the
-// paths of randomly picked populations on pct_drift. "Clear Screen" wipes both
-// and draws their frames again. "Save File" writes the last run's report and
-// "Save picture" both surfaces side by side as one bitmap.
+// model check them and runs the simulation through the run driver into a
+// state of its own, which becomes the window's (kept until the next run or
+// until the window closes) once it has drawn over what is on the two surfaces: the F curves of the
+// first locus on pct_f and the paths of randomly picked populations on pct_drift. "Clear Screen"
+// wipes both and draws their frames again. "Save File" writes the last run's report and "Save
+// picture" both surfaces side by side as one bitmap.
 
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "flow/fstat.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QLineEdit;
@@ -37,6 +40,8 @@ class FStatWindow : public QWidget {
   void SaveFile();
   void SavePicture();
   QLineEdit* BoxOf(FStatInput input) const;
+  // The curves and paths of a finished run, then its commit.
+  void DrawRun(const std::shared_ptr<FStatState>& result, const std::vector<int>& picks);
 
   ToolContext m_context;
   FStatState m_state;
@@ -53,6 +58,8 @@ class FStatWindow : public QWidget {
   QPushButton* cmd_ok;
   PlotWidget* pct_drift;
   PlotWidget* pct_f;
+
+  RunSession m_run;
 };
 
 }  // namespace maravel

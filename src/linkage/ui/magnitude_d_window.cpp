@@ -15,6 +15,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -96,6 +97,9 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
 }
 
 void MagnitudeDWindow::cmd_ok_Click() {
+  // The curve's colour is random: the generator belongs to another window's
+  // run until it ends.
+  if (!m_context.runs.RandomAvailable()) return;
   DecayState& decay = m_context.state.linkage().decay;
   auto tell = [this](const char* text) {
     m_context.interaction.ShowMessage(QString::fromUtf8(text), MessageKind::Plain, kAppTitle);

@@ -1,5 +1,8 @@
 #include "molecular/ui/aligner_runner.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
+#include <string_view>
 
 #include "molecular/aligner.h"
 #include "shell/ui/window_helpers.h"
@@ -16,8 +21,6 @@
 namespace maravel {
 
 namespace {
-
-constexpr int kKillWaitMs = 5000;
 
 QString FailureText(AlignerFailure failure, int exit_code, int timeout_ms, const QString& detail) {
   const int seconds = (timeout_ms + 999) / 1000;
@@ -38,69 +41,138 @@ QString AlignerRunner::FindProgram() const {
   return QStandardPaths::findExecutable(m_program);
 }
 
-AlignerResult AlignerRunner::Align(const QString& sequence_file) const {
+AlignerRunner::AlignerRunner() {
+  m_timeout.setSingleShot(true);
+  connect(&m_timeout, &QTimer::timeout, this, [this] {
+    m_timed_out = true;
+    KillGroup();
+  });
+}
+
+AlignerRunner::~AlignerRunner() { Stop(); }
+
+qint64 AlignerRunner::ProcessId() const { return m_process == nullptr ? 0 : m_pid; }
+
+void AlignerRunner::Start(const QString& sequence_file, Finished finished) {
+  Stop();
+  m_finished = std::move(finished);
   AlignerResult result;
   const QString program = FindProgram();
   if (program.isEmpty()) {
     result.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
-    return result;
+    End(std::move(result));
+    return;
   }
   auto folder = std::make_shared<QTemporaryDir>();
   if (!folder->isValid()) {
     result.message = FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
                                  QStringLiteral("no temporary folder: ") + folder->errorString());
-    return result;
+    End(std::move(result));
+    return;
   }
   const QString input = folder->filePath(QString::fromLatin1(kAlignerInputName));
   QString copy_error;
   if (!CopyFileContents(sequence_file, input, false, &copy_error)) {
     result.message =
         QStringLiteral("The file %1 could not be read: %2").arg(sequence_file, copy_error);
-    return result;
+    End(std::move(result));
+    return;
   }
 
   QStringList arguments;
   for (const std::string& argument : AlignerArguments()) arguments << ToQString(argument);
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(arguments);
-  process.setWorkingDirectory(folder->path());
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.start();
-  if (!process.waitForStarted()) {
+  m_folder = std::move(folder);
+  m_output.clear();
+  m_timed_out = false;
+  auto* process = new QProcess(this);
+  m_process = process;
+  process->setProgram(program);
+  process->setArguments(arguments);
+  process->setWorkingDirectory(m_folder->path());
+  process->setProcessChannelMode(QProcess::MergedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  // A group of its own, so that whatever the aligner starts goes with it.
+  process->setChildProcessModifier([] { ::setsid(); });
+  connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
+    const QByteArray more = process->readAllStandardOutput();
+    KeepAlignerOutput(m_output, std::string_view(more.constData(), more.size()));
+  });
+  connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    AlignerResult failed;
+    failed.message =
+        FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms, process->errorString());
+    End(std::move(failed));
+  });
+  connect(process, &QProcess::finished, this, [this] { ProcessEnded(); });
+  process->start();
+  m_pid = process->processId();
+  connect(process, &QProcess::started, this, [this, process] { m_pid = process->processId(); });
+  m_timeout.start(m_timeout_ms);
+}
+
+void AlignerRunner::ProcessEnded() {
+  QProcess* const process = m_process;
+  if (process == nullptr) return;
+  const QByteArray rest = process->readAllStandardOutput();
+  KeepAlignerOutput(m_output, std::string_view(rest.constData(), rest.size()));
+  AlignerResult result;
+  const QString reason = ToQString(AlignerErrorLine(m_output));
+  if (m_timed_out) {
+    result.message = FailureText(AlignerFailure::kTimedOut, 0, m_timeout_ms, {});
+  } else if (process->exitStatus() == QProcess::CrashExit) {
+    result.message = FailureText(AlignerFailure::kCrashed, 0, m_timeout_ms, {});
+  } else if (process->exitCode() != 0) {
     result.message =
-        FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms, process.errorString());
-    return result;
-  }
-  if (!process.waitForFinished(m_timeout_ms)) {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(kKillWaitMs);
-      result.message = FailureText(AlignerFailure::kTimedOut, 0, m_timeout_ms, {});
-      return result;
+        FailureText(AlignerFailure::kExitCode, process->exitCode(), m_timeout_ms, reason);
+  } else {
+    const QString output = m_folder->filePath(QString::fromLatin1(kAlignerOutputName));
+    // An aligner that gives up may still leave an empty output file behind.
+    const QFileInfo output_info(output);
+    if (!output_info.isFile() || output_info.size() == 0) {
+      result.message = FailureText(AlignerFailure::kNoOutput, 0, m_timeout_ms, reason);
+    } else {
+      result.folder = m_folder;
+      result.output_path = output;
     }
   }
-  const QString last_words = ToQString(AlignerLastWords(process.readAll().toStdString()));
-  if (process.exitStatus() == QProcess::CrashExit) {
-    result.message = FailureText(AlignerFailure::kCrashed, 0, m_timeout_ms, {});
-    return result;
+  End(std::move(result));
+}
+
+void AlignerRunner::End(AlignerResult result) {
+  m_timeout.stop();
+  if (QProcess* process = m_process) {
+    process->disconnect(this);
+    // The group may have outlived its leader.
+    KillGroup();
+    process->deleteLater();
   }
-  if (process.exitCode() != 0) {
-    result.message =
-        FailureText(AlignerFailure::kExitCode, process.exitCode(), m_timeout_ms, last_words);
-    return result;
-  }
-  const QString output = folder->filePath(QString::fromLatin1(kAlignerOutputName));
-  // An aligner that gives up may still leave an empty output file behind.
-  const QFileInfo output_info(output);
-  if (!output_info.isFile() || output_info.size() == 0) {
-    result.message = FailureText(AlignerFailure::kNoOutput, 0, m_timeout_ms, last_words);
-    return result;
-  }
-  result.folder = std::move(folder);
-  result.output_path = output;
-  return result;
+  m_process = nullptr;
+  m_pid = 0;
+  m_folder.reset();
+  m_output.clear();
+  Finished finished = std::move(m_finished);
+  m_finished = nullptr;
+  if (finished) finished(std::move(result));
+}
+
+void AlignerRunner::KillGroup() {
+  if (m_pid > 0) ::kill(static_cast<pid_t>(-m_pid), SIGKILL);
+}
+
+void AlignerRunner::Stop() {
+  m_finished = nullptr;
+  m_timeout.stop();
+  QProcess* process = m_process;
+  if (process == nullptr) return;
+  process->disconnect(this);
+  KillGroup();
+  // Reaped when it reports its end, never waited for here.
+  connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  m_process = nullptr;
+  m_pid = 0;
+  m_folder.reset();
+  m_output.clear();
 }
 
 bool CopyFileContents(const QString& source, const QString& target, bool replace, QString* error) {

@@ -4,13 +4,22 @@
 // copied into a private temporary folder and the aligner is started there with
 // a fixed argument list (no shell, no command line built from a file name), so
 // that blanks, quotes or shell characters in the name cannot change what runs
-// or where it writes. The caller waits, with the user-interface thread blocked
-// as for every run, up to a time limit; a missing aligner, a failure, a crash
-// or a run past the limit comes back as the warning to show.
+// or where it writes. The run is asynchronous: the event loop goes on while it
+// lasts, and the caller is told when it ends. The aligner runs in a process
+// group of its own, which is killed whole when it is stopped, when it runs
+// past the time limit or when the runner goes; only the last 64 KiB of its
+// console output are kept. A missing aligner, a failure, a crash or a run past
+// the limit comes back as the warning to show, quoting the aligner's own
+// error line.
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
 
+class QProcess;
 class QTemporaryDir;
 
 namespace maravel {
@@ -24,9 +33,16 @@ struct AlignerResult {
   bool ok() const { return !output_path.isEmpty(); }
 };
 
-class AlignerRunner {
+class AlignerRunner : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr int kDefaultTimeoutMs = 300'000;
+  using Finished = std::function<void(AlignerResult result)>;
+
+  AlignerRunner();
+  // Kills a running aligner's process group.
+  ~AlignerRunner() override;
 
   // The program: a path, or a name looked for in this program's folder and
   // then on the PATH.
@@ -34,13 +50,31 @@ class AlignerRunner {
   void SetTimeoutMs(int timeout_ms) { m_timeout_ms = timeout_ms; }
   int TimeoutMs() const { return m_timeout_ms; }
 
-  AlignerResult Align(const QString& sequence_file) const;
+  // Starts the aligner on a copy of `sequence_file`; `finished` is called once,
+  // when it has ended (at once when it cannot start), unless it is stopped.
+  void Start(const QString& sequence_file, Finished finished);
+  // Kills the aligner's whole process group; `finished` is not called.
+  void Stop();
+  bool Running() const { return m_process != nullptr; }
+  // The process id of the running aligner (the leader of its group), or 0.
+  qint64 ProcessId() const;
 
  private:
   QString FindProgram() const;
+  void KillGroup();
+  void End(AlignerResult result);
+  void ProcessEnded();
 
   QString m_program = QStringLiteral("clustalw");
   int m_timeout_ms = kDefaultTimeoutMs;
+
+  QProcess* m_process = nullptr;
+  qint64 m_pid = 0;
+  std::shared_ptr<QTemporaryDir> m_folder;
+  std::string m_output;  // the last kAlignerOutputKept bytes
+  bool m_timed_out = false;
+  QTimer m_timeout;
+  Finished m_finished;
 };
 
 // Copies a file in one go. With `replace` an existing target is replaced

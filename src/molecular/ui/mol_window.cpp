@@ -6,9 +6,12 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <fstream>
 
@@ -16,6 +19,7 @@
 #include "molecular/ui/mol_table_windows.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/launcher.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -50,22 +54,13 @@ QString PaneText(const std::string& crlf_text) {
 }  // namespace
 
 MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
+    : QWidget(parent), m_context(context), m_run(context.runs, this) {
   setObjectName(QString::fromLatin1(kFormName));
   setWindowTitle(QStringLiteral("Molecular Population Genetics"));
   setFont(QFont(QStringLiteral("Arial"), 9));
 
-  // Sequence lines never wrap, and a fixed pitch keeps aligned columns under
-  // each other.
-  rtx_seqs = new QTextEdit(this);
+  rtx_seqs = MakeSequencePane();
   rtx_seqs->setObjectName(QStringLiteral("rtx_seqs"));
-  rtx_seqs->setGeometry(kMargin, kMargin, kPaneWidth, 300);
-  rtx_seqs->setLineWrapMode(QTextEdit::NoWrap);
-  rtx_seqs->setAcceptRichText(false);
-  rtx_seqs->setReadOnly(true);
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSize(9);
-  rtx_seqs->setFont(fixed);
 
   rtx_extra = new QTextEdit(this);
   rtx_extra->setObjectName(QStringLiteral("rtx_extra"));
@@ -86,6 +81,7 @@ MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
   cmd_align = MakeButton(this, "cmd_align", QStringLiteral("Align Sequences"), QString(),
                          QRect(kSidebarLeft + half + kMargin, kMargin, half, kButtonHeight));
   cmd_align->setEnabled(false);
+  m_run.PlaceStopButton(cmd_align->geometry());
   Command1 =
       MakeButton(this, "Command1", QStringLiteral("Command1"), QString(), QRect(0, 0, 10, 10));
   Command1->hide();
@@ -157,51 +153,154 @@ MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
 
 MolWindow::~MolWindow() = default;
 
+QTextEdit* MolWindow::MakeSequencePane() {
+  // Sequence lines never wrap, and a fixed pitch keeps aligned columns under
+  // each other. Lines run to 32767 characters, each laid out and painted
+  // whole: plain letters need no shaping, which takes a third off both, and
+  // the scroll bar stays, so that its coming and going never lays the text
+  // out again.
+  auto* pane = new QTextEdit(this);
+  pane->setGeometry(kMargin, kMargin, kPaneWidth, 300);
+  pane->setLineWrapMode(QTextEdit::NoWrap);
+  pane->setAcceptRichText(false);
+  pane->setReadOnly(true);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pane->document()->setUndoRedoEnabled(false);
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(9);
+  fixed.setStyleStrategy(QFont::PreferNoShaping);
+  pane->setFont(fixed);
+  return pane;
+}
+
 void MolWindow::Warn(const QString& text) {
   m_context.interaction.ShowMessage(text, MessageKind::Warning, kAppTitle);
 }
 
-std::optional<SequenceSet> MolWindow::readSeqs(const QString& path, SequenceFormat format) {
-  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+bool MolWindow::BeginRun(QPushButton* beside) {
+  m_run.PlaceStopButton(beside->geometry());
+  RunSession::Options options;
+  options.on_stopped = [this] { DropNextPane(); };
+  return m_run.Begin(std::move(options));
+}
+
+void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen when,
+                         Commit commit) {
+  auto in =
+      std::make_unique<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
   // A folder opens as a stream here and reads as an empty file.
-  if (!in || QFileInfo(path).isDir()) {
+  if (!*in || QFileInfo(path).isDir()) {
+    m_run.Finish();
     Warn(QStringLiteral("The file %1 could not be read.").arg(path));
-    return std::nullopt;
+    return;
   }
-  ReadOutcome out = ReadSequences(in, format);
-  if (out.refusal) {
-    Warn(ToQString(ReadRefusalMessage(*out.refusal, format)));
-    return std::nullopt;
+  RunSession::Phase read;
+  read.job = std::make_unique<SequenceLoad>(std::move(in), format, when, LocaleDecimal());
+  read.done = [this, path, format, commit = std::move(commit)](SteppedJob& job) {
+    LoadedSequences& loaded = static_cast<SequenceLoad&>(job).result();
+    if (loaded.read.refusal) {
+      m_run.Finish();
+      Warn(ToQString(ReadRefusalMessage(*loaded.read.refusal, format)));
+      return;
+    }
+    if (loaded.unreadable) {
+      m_run.Finish();
+      Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+      return;
+    }
+    FillSequencePane(std::make_shared<LoadedSequences>(std::move(loaded)), commit);
+  };
+  m_run.Run(std::move(read));
+}
+
+void MolWindow::FillSequencePane(const std::shared_ptr<LoadedSequences>& loaded,
+                                 const Commit& commit) {
+  // The new pane fills out of sight, a sequence a step (laying out a long
+  // line takes a while), and takes the place of the one on show once it is
+  // complete; a stopped run drops it. It is shown (a hidden one would lay its
+  // text out only when shown) but beside the window, not behind the pane on
+  // show, which would be painted again, long lines and all. The hidden plain
+  // twin gets its text the same way, into a document of its own.
+  DropNextPane();
+  m_next_pane = MakeSequencePane();
+  m_next_pane->move(-2 * width(), 0);
+  m_next_pane->show();
+  m_next_plain = new QTextDocument(this);
+  m_next_plain->setDocumentLayout(new QPlainTextDocumentLayout(m_next_plain));
+  m_next_plain->setUndoRedoEnabled(false);
+  auto fill = std::make_unique<StepSequence>();
+  fill->Add(loaded->read.set.Count(), [this, loaded](std::int64_t s) {
+    const SequenceSet& set = loaded->read.set;
+    const std::string& sequence = set.sequences[static_cast<std::size_t>(s)];
+    if (sequence.empty()) return;
+    const QString text = ToQString(set.names[static_cast<std::size_t>(s)] + '\n' + sequence + '\n');
+    for (QTextDocument* document : {m_next_pane->document(), m_next_plain}) {
+      QTextCursor cursor(document);
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(text);
+    }
+  });
+  RunSession::Phase show;
+  show.job = std::move(fill);
+  show.on_worker = false;
+  show.done = [this, loaded, commit](SteppedJob&) {
+    // Its own step puts the new pane in place, and the painting of its long
+    // lines comes before the rest of the commit, not on top of it.
+    auto swap = std::make_unique<StepSequence>();
+    swap->Then([this] { ShowNextPane(); });
+    RunSession::Phase place;
+    place.job = std::move(swap);
+    place.on_worker = false;
+    place.paced_ms = 1;
+    place.done = [loaded, commit](SteppedJob&) { commit(*loaded); };
+    m_run.Run(std::move(place));
+  };
+  m_run.Run(std::move(show));
+}
+
+void MolWindow::ShowNextPane() {
+  QTextEdit* old = rtx_seqs;
+  rtx_seqs = m_next_pane;
+  m_next_pane = nullptr;
+  old->setObjectName(QString());
+  old->hide();
+  rtx_seqs->setObjectName(QStringLiteral("rtx_seqs"));
+  rtx_seqs->move(old->pos());
+  // The box's own first document goes with setDocument; later ones are ours.
+  QTextDocument* old_plain = txt_seqs->document();
+  if (old_plain->parent() != this) old_plain = nullptr;
+  txt_seqs->setDocument(m_next_plain);
+  m_next_plain = nullptr;
+  old->deleteLater();
+  delete old_plain;
+}
+
+void MolWindow::DropNextPane() {
+  if (m_next_pane != nullptr) {
+    m_next_pane->hide();
+    m_next_pane->deleteLater();
+    m_next_pane = nullptr;
   }
-  if (in.bad()) {
-    Warn(QStringLiteral("The file %1 could not be read.").arg(path));
-    return std::nullopt;
-  }
-  return std::move(out.set);
+  delete m_next_plain;
+  m_next_plain = nullptr;
 }
 
 void MolWindow::ShowSequences() {
-  const QString text = ToQString(SequencesPaneText(m_set));
-  rtx_seqs->setPlainText(text);
-  txt_seqs->setPlainText(text);
   lbl_nseqs->setText(QString::number(m_set.Count()));
   lbl_large->setText(QString::number(m_set.LongestSequenceLength()));
 }
 
-void MolWindow::Summarise() {
-  BusyPointer busy;
+void MolWindow::Summarise(const SequenceSummary& summary) {
   const char decimal = LocaleDecimal();
-  m_composition_text = BaseCompositionText(m_set, decimal);
-  const SiteCounts sites = CountSites(m_set);
-  const Diversity diversity = PairwiseDiversity(m_set);
-  m_pairwise_table = PairwiseTable(m_set, diversity, decimal);
+  m_composition_text = summary.composition_text;
+  m_pairwise_table = summary.pairwise_table;
   m_has_summary = true;
 
   const QString pane = PaneText(m_composition_text);
   rtx_extra->setPlainText(pane);
   txt_extra->setPlainText(pane);
   const ResultLabels labels =
-      MakeResultLabels(m_set.LongestSequenceLength(), sites, diversity, decimal);
+      MakeResultLabels(m_set.LongestSequenceLength(), summary.sites, summary.diversity, decimal);
   lbl_k->setText(ToQString(labels.k));
   lbl_sites->setText(ToQString(labels.sites));
   lbl_gaps->setText(ToQString(labels.gaps));
@@ -212,44 +311,51 @@ void MolWindow::Summarise() {
 void MolWindow::cmd_ok_open_file_Click() {
   const QString path = OpenFileDialog(m_context.interaction, kOpenFilter, QStringLiteral("fas"));
   if (path.isEmpty()) return;
-  std::optional<SequenceSet> set = readSeqs(path, SequenceFormat::kFasta);
-  if (!set) return;
-  m_set = std::move(*set);
-  m_sequence_file_path = path;
-  ShowSequences();
-  if (!m_set.has_dashes) {
-    lbl_align->setText(QStringLiteral("No"));
-    cmd_align->setEnabled(true);
-    return;
-  }
-  lbl_align->setText(QStringLiteral("Yes"));
-  cmd_align->setEnabled(false);
-  Summarise();
-  cmdDist->setEnabled(true);
-  cmdFreqs->setEnabled(true);
+  if (!BeginRun(cmd_align)) return;
+  readSeqs(path, SequenceFormat::kFasta, SummaryWhen::kIfAligned,
+           [this, path](LoadedSequences& loaded) {
+             m_set = std::move(loaded.read.set);
+             m_sequence_file_path = path;
+             ShowSequences();
+             if (!m_set.has_dashes) {
+               lbl_align->setText(QStringLiteral("No"));
+               cmd_align->setEnabled(true);
+               return;
+             }
+             lbl_align->setText(QStringLiteral("Yes"));
+             cmd_align->setEnabled(false);
+             Summarise(*loaded.summary);
+             cmdDist->setEnabled(true);
+             cmdFreqs->setEnabled(true);
+           });
 }
 
 void MolWindow::cmd_align_Click() {
   const QString aligned_path =
       QString::fromUtf8(AlignedFilePathFor(m_sequence_file_path.toUtf8().toStdString()));
-  AlignerResult result;
-  {
-    BusyPointer busy;
-    result = m_aligner.Align(m_sequence_file_path);
-  }
-  if (!result.ok()) {
-    Warn(result.message);
-    return;
-  }
-  std::optional<SequenceSet> set = readSeqs(result.output_path, SequenceFormat::kGde);
-  if (!set) return;
+  if (!BeginRun(cmd_ok_open_file)) return;
+  m_run.Await([this] { m_aligner.Stop(); });
+  m_aligner.Start(m_sequence_file_path, [this, aligned_path](AlignerResult result) {
+    if (!result.ok()) {
+      m_run.Finish();
+      Warn(result.message);
+      return;
+    }
+    readSeqs(result.output_path, SequenceFormat::kGde, SummaryWhen::kAlways,
+             [this, aligned_path, result](LoadedSequences& loaded) {
+               AlignedLoaded(loaded, result, aligned_path);
+             });
+  });
+}
 
-  m_set = std::move(*set);
+void MolWindow::AlignedLoaded(LoadedSequences& loaded, const AlignerResult& result,
+                              const QString& aligned_path) {
+  m_set = std::move(loaded.read.set);
   m_aligned_file_path = aligned_path;
   m_aligned_folder = result.folder;
   m_aligned_output = result.output_path;
   ShowSequences();
-  Summarise();
+  Summarise(*loaded.summary);
   cmdDist->setEnabled(true);
   cmdFreqs->setEnabled(true);
   cmd_save_file->setEnabled(true);

@@ -4,7 +4,10 @@
 // shows it. A file with a "-" in some line counts as aligned and is summarised
 // at once; otherwise "Align Sequences" runs ClustalW on the file (see
 // AlignerRunner), writes its GDE output next to the file and loads that in
-// place of the set, summarised the same way. A summary fills the composition
+// place of the set, summarised the same way. Both are runs of the run driver:
+// the aligner runs on its own, the file is read and summarised on a worker
+// thread, and the sequence pane is filled in slices behind the one on show;
+// a stopped run leaves the window as it was. A summary fills the composition
 // pane, the result labels and the pairwise table that "Display nucleotide
 // ploymorphism" shows; the three belong to the set summarised last, which
 // stays until the next summary even when a later file is unaligned. "Site
@@ -13,19 +16,23 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "molecular/sequence_load.h"
 #include "molecular/sequences.h"
 #include "molecular/tables.h"
 #include "molecular/ui/aligner_runner.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTemporaryDir;
+class QTextDocument;
 class QTextEdit;
 
 namespace maravel {
@@ -53,11 +60,27 @@ class MolWindow : public QWidget {
   void cmdDist_Click();
   void Command2_Click();
 
-  // readSeqs: the set in `path`, or nothing after telling why it was refused.
-  std::optional<SequenceSet> readSeqs(const QString& path, SequenceFormat format);
+  // What a run does with the set it has read and shown.
+  using Commit = std::function<void(LoadedSequences& loaded)>;
+
+  // Begins a run of "Open File" or "Align Sequences", its Stop button in place
+  // of the other one.
+  bool BeginRun(QPushButton* beside);
+  // readSeqs as phases of the run begun: the set in `path` with its summary
+  // when asked, then the sequence pane, then `commit`; a refused file is told
+  // and ends the run.
+  void readSeqs(const QString& path, SequenceFormat format, SummaryWhen when, Commit commit);
+  void FillSequencePane(const std::shared_ptr<LoadedSequences>& loaded, const Commit& commit);
+  void DropNextPane();
+  // The filled pane takes the place of rtx_seqs, and its plain twin's text
+  // that of txt_seqs.
+  void ShowNextPane();
+  QTextEdit* MakeSequencePane();
   void ShowSequences();
   // calcFreqs, nuclPoly and calcDiv, and the labels they fill.
-  void Summarise();
+  void Summarise(const SequenceSummary& summary);
+  void AlignedLoaded(LoadedSequences& loaded, const AlignerResult& result,
+                     const QString& aligned_path);
   void Warn(const QString& text);
 
   ToolContext m_context;
@@ -94,6 +117,13 @@ class MolWindow : public QWidget {
   QLabel* lbl_gaps;
   QLabel* lbl_muts;
   QLabel* lbl_div;
+  // The sequence pane being filled by a run, behind rtx_seqs, and the text
+  // of its hidden twin txt_seqs.
+  QTextEdit* m_next_pane = nullptr;
+  QTextDocument* m_next_plain = nullptr;
+
+  // Last: a run in progress ends before what it uses goes.
+  RunSession m_run;
 };
 
 }  // namespace maravel

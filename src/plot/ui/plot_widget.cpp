@@ -448,6 +448,27 @@ char PlotWidget::DecimalSeparator() const {
   return '.';
 }
 
+PlotWidget::State PlotWidget::SaveState() const {
+  return State{m_image, m_image_ratio, m_left,       m_top,  m_width, m_height,
+               m_x,     m_y,           m_draw_width, m_fore, m_back,  m_blank};
+}
+
+void PlotWidget::RestoreState(const State& state) {
+  m_image = state.image;
+  m_image_ratio = state.image_ratio;
+  m_left = state.left;
+  m_top = state.top;
+  m_width = state.width;
+  m_height = state.height;
+  m_x = state.x;
+  m_y = state.y;
+  m_draw_width = state.draw_width;
+  m_fore = state.fore;
+  m_back = state.back;
+  m_blank = state.blank;
+  update();
+}
+
 QImage PlotWidget::LogicalImage() const {
   const QImage image = FittedImage();
   if (image.isNull() || image.size() == size()) return image;

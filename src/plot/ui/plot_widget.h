@@ -79,6 +79,20 @@ class PlotWidget : public QWidget, public PlotSurface {
 
   void SetCrossCursor(bool on);
 
+  // What drawing changes (the retained image, the scale, the position, the
+  // width and the colours), kept so that a stopped run can put the surface
+  // back as it was.
+  struct State {
+    QImage image;
+    qreal image_ratio = 1;
+    double left = 0, top = 0, width = 1, height = 1, x = 0, y = 0;
+    int draw_width = 1;
+    Rgb fore, back;
+    bool blank = true;
+  };
+  State SaveState() const;
+  void RestoreState(const State& state);
+
  signals:
   void MouseMove(double x, double y);
   void MouseDown(Qt::MouseButton button, double x, double y);

@@ -1,10 +1,14 @@
 #include "report/ui/save_commands.h"
 
 #include <QPainter>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QWidget>
+#include <climits>
 
+#include "common/stepped_job.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/run_driver.h"
 
 namespace maravel {
 
@@ -46,6 +50,97 @@ bool WriteReportFile(Interaction& interaction, const QString& path, const std::s
     return false;
   }
   return true;
+}
+
+namespace {
+
+// The file is opened on the user-interface thread (so that it is also closed
+// there, however the run ends); the pieces are made and written by the steps.
+class ReportFileJob : public SteppedJob {
+ public:
+  ReportFileJob(const QString& path, std::unique_ptr<ReportStream> report)
+      : m_file(path), m_report(std::move(report)) {}
+
+  bool Open() {
+    if (m_file.open(QIODevice::WriteOnly)) return true;
+    m_error = m_file.errorString();
+    return false;
+  }
+  bool Finished() const override { return m_finished; }
+  void Step() override {
+    if (!m_report->AtEnd()) {
+      const std::string piece = m_report->NextPiece();
+      const auto size = static_cast<qint64>(piece.size());
+      if (m_file.write(piece.data(), size) != size) {
+        m_error = m_file.errorString();
+        m_file.cancelWriting();
+        m_finished = true;
+      }
+      return;
+    }
+    if (!m_file.commit()) m_error = m_file.errorString();
+    m_finished = true;
+  }
+  std::int64_t Progress() const override { return m_report->PiecesDone(); }
+
+  const QString& error() const { return m_error; }
+  std::int64_t PieceCount() const { return m_report->PieceCount(); }
+
+ private:
+  QSaveFile m_file;
+  std::unique_ptr<ReportStream> m_report;
+  QString m_error;
+  bool m_finished = false;
+};
+
+}  // namespace
+
+void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& path,
+                      std::unique_ptr<ReportStream> report, QProgressBar* progress_bar,
+                      const QString& title) {
+  auto job = std::make_unique<ReportFileJob>(path, std::move(report));
+  if (!job->Open()) {
+    TellNotSaved(interaction, path, job->error(), title);
+    return;
+  }
+  RunSession::Options options;
+  options.progress_bar = progress_bar;
+  if (!run.Begin(std::move(options))) return;
+  RunSession::Phase phase;
+  QPointer<QProgressBar> bar(progress_bar);
+  const int value = bar ? bar->value() : 0;
+  const int minimum = bar ? bar->minimum() : 0;
+  const int maximum = bar ? bar->maximum() : 0;
+  if (bar) {
+    bar->setRange(0, static_cast<int>(std::min<std::int64_t>(job->PieceCount(), INT_MAX)));
+    bar->setValue(0);
+    phase.progress = [bar](std::int64_t done) {
+      if (bar) bar->setValue(static_cast<int>(std::min<std::int64_t>(done, INT_MAX)));
+    };
+  }
+  phase.done = [&run, &interaction, path, title, bar, value, minimum, maximum](SteppedJob& done) {
+    if (bar) {
+      bar->setRange(minimum, maximum);
+      bar->setValue(value);
+    }
+    run.Finish();
+    const auto& written = static_cast<const ReportFileJob&>(done);
+    if (!written.error().isEmpty()) TellNotSaved(interaction, path, written.error(), title);
+  };
+  phase.job = std::move(job);
+  run.Run(std::move(phase));
+}
+
+void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
+                     const std::function<std::unique_ptr<ReportStream>()>& make_report,
+                     QProgressBar* progress_bar) {
+  if (!has_run) {
+    interaction.ShowMessage(QStringLiteral("No data to save"), MessageKind::Warning, kAppTitle);
+    return;
+  }
+  const QString path = SaveTextDialog(interaction);
+  if (path.isEmpty()) return;
+  WriteReportInRun(run, interaction, path, make_report(), progress_bar);
 }
 
 bool SaveReportCommand(Interaction& interaction, bool has_run,

@@ -3,16 +3,20 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "report/report_stream.h"
 #include "shell/ui/interaction.h"
 
+class QProgressBar;
 class QWidget;
 
 namespace maravel {
 
 class PlotWidget;
+class RunSession;
 
 // Pictures are saved as bitmaps unless the name chosen ends in ".png".
 inline const QString kPictureFilter =
@@ -28,6 +32,22 @@ QString OpenFileDialog(Interaction& interaction, const QString& filter,
 // told in a warning and false is returned.
 bool WriteReportFile(Interaction& interaction, const QString& path, const std::string& bytes,
                      const QString& title = kAppTitle);
+
+// Writes a report as a run of the window: a piece a step on a worker thread,
+// into a file that appears complete or not at all, so a stopped or failed
+// write leaves no file behind. The report's source must stay unchanged while
+// the run lasts (the window's commands are disabled meanwhile). A file that
+// cannot be written is told in a warning. The progress bar, if any, counts the
+// pieces and then shows again what it showed before.
+void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& path,
+                      std::unique_ptr<ReportStream> report, QProgressBar* progress_bar = nullptr,
+                      const QString& title = kAppTitle);
+
+// The common "Save File" as a run of the window: "No data to save" before a
+// run, then the save dialog, then WriteReportInRun.
+void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
+                     const std::function<std::unique_ptr<ReportStream>()>& make_report,
+                     QProgressBar* progress_bar = nullptr);
 
 // The common "Save File": "No data to save" before a run, then the save
 // dialog, then the report. True when a report was written.

@@ -5,8 +5,8 @@
 
 namespace maravel {
 
-Launcher::Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction)
-    : m_area(area), m_state(state), m_interaction(interaction) {}
+Launcher::Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs)
+    : m_area(area), m_state(state), m_interaction(interaction), m_runs(runs) {}
 
 QWidget* Launcher::Find(const QString& form_name) const {
   for (QMdiSubWindow* sub : m_area.subWindowList()) {

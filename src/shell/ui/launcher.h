@@ -19,7 +19,7 @@ namespace maravel {
 // ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).
 class Launcher {
  public:
-  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction);
+  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs);
 
   QWidget* Open(const QString& form_name, const std::function<QWidget*()>& create);
 
@@ -43,7 +43,7 @@ class Launcher {
   // as the area's size allows.
   void KeepInView(QMdiSubWindow* sub) const;
 
-  ToolContext context() { return ToolContext{m_state, m_interaction, *this}; }
+  ToolContext context() { return ToolContext{m_state, m_interaction, *this, m_runs}; }
   ProgramState& state() { return m_state; }
   Interaction& interaction() { return m_interaction; }
   QMdiArea& area() { return m_area; }
@@ -52,6 +52,7 @@ class Launcher {
   QMdiArea& m_area;
   ProgramState& m_state;
   Interaction& m_interaction;
+  RunDriver& m_runs;
 };
 
 }  // namespace maravel

@@ -15,6 +15,7 @@
 #include "shell/seed.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/launcher.h"
+#include "shell/ui/run_driver.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/tool_registry.h"
 #include "shell/ui/window_helpers.h"
@@ -113,7 +114,8 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
   m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_area);
-  m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction);
+  m_runs = std::make_unique<RunDriver>(m_interaction);
+  m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
   ShowSeedInCaption();
   qApp->installEventFilter(this);
@@ -193,6 +195,8 @@ void MainWindow::ShowSeedInCaption() {
 }
 
 void MainWindow::AskSeed() {
+  // A run holding the generator keeps its seed until it ends.
+  if (!m_runs->RandomAvailable()) return;
   const std::optional<std::uint64_t> current = m_state.random().FixedSeed();
   const std::optional<QString> answer = m_interaction.AskInputOrCancel(
       ToQString(kSeedPrompt), kAppTitle, current ? QString::number(*current) : QString());

@@ -14,6 +14,7 @@ class HelpViewer;
 class Interaction;
 class Launcher;
 class ProgramState;
+class RunDriver;
 
 // `mdi_main`: the menu bar from which every tool starts, the MDI area holding
 // the tool windows, and the splash shown at start-up. It computes nothing:
@@ -28,6 +29,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   Launcher& launcher() { return *m_launcher; }
+  RunDriver& runs() { return *m_runs; }
   QMdiArea& area() { return *m_area; }
   // Opens the help page of a topic id (0: the contents).
   void ShowHelp(int topic_id);
@@ -48,6 +50,8 @@ class MainWindow : public QMainWindow {
   ProgramState& m_state;
   Interaction& m_interaction;
   QMdiArea* m_area;
+  // Ends every run before the tool windows go.
+  std::unique_ptr<RunDriver> m_runs;
   std::unique_ptr<Launcher> m_launcher;
   HelpViewer* m_help = nullptr;
 };

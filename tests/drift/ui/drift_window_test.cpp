@@ -1,5 +1,6 @@
 #include "drift/ui/drift_window.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "drift/drift_engine.h"
+#include "drift/drift_plot.h"
 #include "drift/drift_report.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/reference_plot.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -29,13 +34,23 @@ class DriftWindowTest : public ::testing::Test {
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
   QString Label(const char* name) { return app.Find<QLabel>(name)->text(); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   void Popup(const char* item) {
     QAction* action = app.window.findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
+    ASSERT_TRUE(WaitForRun(window));
   }
   QImage Plot() { return app.Find<PlotWidget>("pct_drift")->LogicalImage(); }
+  QImage Histogram() { return app.Find<PlotWidget>("pct_aux2")->LogicalImage(); }
+  void Largest() {
+    Type("txt_population", "1000");
+    Type("txt_generation", "3000");
+    Type("txt_size", "10000");
+  }
 
   AppHarness app;
   DriftWindow* window = nullptr;
@@ -98,6 +113,7 @@ TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
   EXPECT_TRUE(Box("txt_frequency")->hasFocus());
   Box("txt_frequency")->setText("1");
   QTest::keyClick(Box("txt_frequency"), Qt::Key_Return);
+  ASSERT_TRUE(WaitForRun(window));
   EXPECT_TRUE(Button("cmd_ok")->hasFocus());
   EXPECT_TRUE(window->hasRun());
   const DriftState& drift = app.state.drift();
@@ -280,6 +296,137 @@ TEST_F(DriftWindowTest, SavePictureWritesThePlot) {
   EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_drift")->size());
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             Plot().convertToFormat(QImage::Format_RGB32));
+}
+
+// A run through the window gives the numbers and the picture of the engine
+// run at once with the same seed.
+TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
+  for (const char* menu : {"mnu_drift2", "mnu_driftmutsel"}) {
+    SCOPED_TRACE(menu);
+    app.Trigger(menu);
+    app.Find<PlotWidget>("pct_drift")->ClearSurface();
+    Type("txt_population", "40");
+    Type("txt_generation", "150");
+    Type("txt_size", "25");
+    Type("txt_w2", "0.7");
+    Type("txt_m", "0.01");
+    Type("txt_v", "0.02");
+    app.state.random().SetFixedSeed(11);
+    Ok();
+
+    auto drift = ReferencePlot(*app.Find<PlotWidget>("pct_drift"));
+    auto aux2 = ReferencePlot(*app.Find<PlotWidget>("pct_aux2"));
+    SetHistogramScale(*aux2);
+    DriftRunParameters run;
+    run.populations = 40;
+    run.generations = 150;
+    run.gene_copies = 50;
+    run.initial_frequency = 0.5;
+    const bool selection = app.state.flags().DriftWithSelection;
+    run.with_mutation = app.state.flags().DriftWithMutation;
+    if (selection) {
+      const Fitnesses w = NormaliseFitnesses(1, 0.7, 1);
+      run.w1 = w.w1;
+      run.w2 = w.w2;
+      run.w3 = w.w3;
+    }
+    run.m = 0.01;
+    run.v = 0.02;
+    run.step = SetDriftPlotScale(*drift, run.generations);
+    DrawDriftAxes(*drift, *aux2);
+    PrintDriftAxisLabels(*drift);
+    DriftState state;
+    Random random;
+    random.SetFixedSeed(11);
+    ASSERT_TRUE(selection ? RunDriftWithSelection(state, random, run, *drift)
+                          : RunDrift(state, random, run, *drift));
+    DrawFinalFrequencyHistogram(state, *aux2);
+
+    EXPECT_EQ(app.state.drift().DriftFrequency, state.DriftFrequency);
+    EXPECT_EQ(app.state.drift().DriftDominantFrequency, state.DriftDominantFrequency);
+    EXPECT_EQ(app.state.drift().run.with_selection, selection);
+    EXPECT_TRUE(Plot() == drift->LogicalImage());
+    EXPECT_TRUE(Histogram() == aux2->LogicalImage());
+  }
+}
+
+// Stopped while computing or while drawing: the last run, the counters, the
+// plots and the progress bar stay as they were.
+TEST_F(DriftWindowTest, AStoppedRunLeavesEverythingAsItWas) {
+  for (const bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "drawing" : "computing");
+    Type("txt_population", "10");
+    Type("txt_generation", "100");
+    Type("txt_size", "100");
+    Ok();
+    const QImage plot = Plot();
+    const QImage histogram = Histogram();
+    const std::vector<double> last = app.state.drift().DriftFrequency;
+    const QString fixed = Label("lbl_fixed");
+    const QString lost = Label("lbl_lost");
+    auto* bar = app.Find<QProgressBar>("pgb_drift");
+    app.io.messages.clear();
+
+    Largest();
+    Button("cmd_ok")->click();
+    auto* stop = Button("cmd_stop");
+    ASSERT_TRUE(stop->isVisible());
+    EXPECT_FALSE(Button("cmd_ok")->isEnabled());
+    EXPECT_FALSE(Box("txt_population")->isEnabled());
+    while (drawing && bar->value() < 3000 && RunInProgress(window)) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ASSERT_TRUE(RunInProgress(window));
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_FALSE(RunInProgress(window));
+    EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
+    EXPECT_TRUE(Plot() == plot);
+    EXPECT_TRUE(Histogram() == histogram);
+    EXPECT_EQ(app.state.drift().run.populations, 10);
+    EXPECT_EQ(app.state.drift().DriftFrequency, last);
+    EXPECT_EQ(Label("lbl_fixed"), fixed);
+    EXPECT_EQ(Label("lbl_lost"), lost);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+  }
+}
+
+TEST_F(DriftWindowTest, ClosingTheWindowDuringARunKeepsTheLastRun) {
+  Ok();
+  const std::vector<double> last = app.state.drift().DriftFrequency;
+  const std::int64_t counted = app.state.drift().FixedCount + app.state.drift().LostCount;
+  Largest();
+  Button("cmd_ok")->click();
+  ASSERT_TRUE(RunInProgress(window));
+  window->parentWidget()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(app.Find<DriftWindow>("frm_drift"), nullptr);
+  EXPECT_EQ(app.state.drift().DriftFrequency, last);
+  EXPECT_EQ(app.state.drift().FixedCount + app.state.drift().LostCount, counted);
+  EXPECT_TRUE(app.io.messages.empty());
+  // The generator is free again: the window opened anew runs.
+  app.Trigger("mnu_drift2");
+  window = app.Find<DriftWindow>("frm_drift");
+  Ok();
+  EXPECT_TRUE(window->hasRun());
+  EXPECT_TRUE(app.io.messages.empty());
+}
+
+// A report stopped while it is written leaves no file, not even a part.
+TEST_F(DriftWindowTest, AStoppedReportLeavesNoFile) {
+  Largest();
+  Ok();
+  const QString path = app.TempPath("all.txt");
+  app.io.save_answers = {path};
+  app.Action("mnu_saveall")->trigger();
+  ASSERT_TRUE(RunInProgress(window));
+  QTest::qWait(30);
+  Button("cmd_stop")->click();
+  EXPECT_FALSE(RunInProgress(window));
+  EXPECT_EQ(QDir(app.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_EQ(app.io.MessageTexts(),
+            QStringList({"Saving data from the last run only", "Run stopped."}));
 }
 
 }  // namespace

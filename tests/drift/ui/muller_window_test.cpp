@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
+#include "support/reference_plot.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -24,7 +27,10 @@ class MullerWindowTest : public ::testing::Test {
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
   QComboBox* Pick() { return app.Find<QComboBox>("cmb_pick"); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   void Choose(const QString& item) {
     const int index = Pick()->findText(item);
     ASSERT_GE(index, 0) << item.toStdString();
@@ -223,6 +229,45 @@ TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   EXPECT_EQ(window->lastRun().histogram, before.histogram);
   EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), bars);
   EXPECT_EQ(Pick()->count(), 11);
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
+  EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
+}
+
+// Through the window a run gives the ratchet's numbers and bars run at once
+// with the same seed; a stopped run leaves the last one, its bars, its pick
+// list and its progress.
+TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
+  app.state.random().SetFixedSeed(31);
+  Ok();
+  Random random;
+  random.SetFixedSeed(31);
+  RatchetParameters parameters;
+  parameters.haploids = 20;
+  parameters.loci = 10;
+  parameters.s = 0.01;
+  parameters.m = 0.06;
+  parameters.generations = 200;
+  const RatchetResult expected = RunRatchet(parameters, random);
+  EXPECT_EQ(window->lastRun().histogram, expected.histogram);
+  EXPECT_EQ(window->lastRun().placed, expected.placed);
+  auto bars = ReferencePlot(*app.Find<PlotWidget>("pct_muller"));
+  SetRatchetScale(*bars);
+  DrawLoadBars(expected, 200, *bars);
+  EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == bars->LogicalImage());
+
+  const QImage shown = app.Find<PlotWidget>("pct_muller")->LogicalImage();
+  Box("txt_haploid")->setText("2000");
+  Box("txt_loci")->setText("2000");
+  Box("txt_generation")->setText("500");
+  Button("cmd_ok")->click();
+  ASSERT_TRUE(RunInProgress(window));
+  EXPECT_FALSE(Box("txt_haploid")->isEnabled());
+  QTest::qWait(20);
+  Button("cmd_stop")->click();
+  EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
+  EXPECT_EQ(window->lastRun().histogram, expected.histogram);
+  EXPECT_EQ(Pick()->count(), 11);
+  EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == shown);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
 }

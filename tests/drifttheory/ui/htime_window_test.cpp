@@ -10,6 +10,8 @@
 #include "drifttheory/htime.h"
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
+#include "support/reference_plot.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -24,7 +26,10 @@ class HTimeWindowTest : public ::testing::Test {
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   QImage Plot() { return app.Find<PlotWidget>("pct_h")->LogicalImage(); }
   static bool AllWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -71,6 +76,7 @@ TEST_F(HTimeWindowTest, CheckBoxTurnsTheReplicateCountOnAndOff) {
 
 TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
   Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
   EXPECT_EQ(app.io.MessageTexts(), QStringList({"No data to save"}));
   app.io.messages.clear();
 
@@ -83,6 +89,7 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
   const QString path = app.TempPath("h.txt");
   app.io.save_answers = {path};
   Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
   const QByteArray report = AppHarness::ReadFile(path);
   EXPECT_EQ(report, QByteArray::fromStdString(HTimeReport(window->lastRun(), '.')));
   EXPECT_TRUE(
@@ -165,6 +172,57 @@ TEST_F(HTimeWindowTest, SavePictureWritesThePlot) {
   EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_h")->size());
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             Plot().convertToFormat(QImage::Format_RGB32));
+}
+
+// Through the window a run gives the series and the picture of the model run
+// at once with the same seed.
+TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
+  Box("txt_gen")->setText("3000");
+  Box("txt_drift")->setText("16");
+  app.state.random().SetFixedSeed(5);
+  Ok();
+  auto h = ReferencePlot(*app.Find<PlotWidget>("pct_h"));
+  SetHTimeScale(*h);
+  HTimeInputs inputs;
+  inputs.generations = 3000;
+  inputs.replicates = 16;
+  const HTimePlan plan = PlanHTimeRun(inputs, 0);
+  Random random;
+  random.SetFixedSeed(5);
+  const HTimeRun run = RunHTime(plan, random, *h);
+  EXPECT_EQ(window->lastRun().expected, run.expected);
+  EXPECT_EQ(window->lastRun().replicates, run.replicates);
+  EXPECT_TRUE(app.Find<PlotWidget>("pct_h")->LogicalImage() == h->LogicalImage());
+}
+
+// The largest run, stopped while its replicates are drawn: the last run's
+// series and the plot stay, and the next G is still measured from the last.
+TEST_F(HTimeWindowTest, AStoppedRunLeavesTheLastOneAndThePlot) {
+  Ok();
+  const HTimeRun last = window->lastRun();
+  const QImage plot = Plot();
+  Box("txt_gen")->setText("32767");
+  Box("txt_size")->setText("32767");
+  Box("txt_drift")->setText("16");
+  Button("cmd_ok")->click();
+  ASSERT_EQ(app.io.MessageTexts(),
+            QStringList{"Generation number set is different from the previous run. The graph "
+                        "will be cleared"});
+  // Drawing has begun once the plot is no longer blank.
+  while (AllWhite(Plot()) && RunInProgress(window)) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  ASSERT_TRUE(RunInProgress(window));
+  Button("cmd_stop")->click();
+  EXPECT_EQ(app.io.messages.back().text, "Run stopped.");
+  EXPECT_TRUE(Plot() == plot);
+  EXPECT_EQ(window->lastRun().expected, last.expected);
+  EXPECT_EQ(window->lastRun().replicates, last.replicates);
+  // G = 100 again draws over the kept plot without clearing it.
+  app.io.messages.clear();
+  Box("txt_gen")->setText("100");
+  Ok();
+  EXPECT_TRUE(app.io.messages.empty());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/reference_plot.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -53,6 +55,7 @@ class MarkovWindowTest : public ::testing::Test {
   void Run(const QString& generations) {
     Box("txt_gen")->setText(generations);
     Button("cmd_start")->click();
+    ASSERT_TRUE(WaitForRun(window));
   }
   QImage Chart() { return app.Find<PlotWidget>("pct_markov")->LogicalImage(); }
 
@@ -247,6 +250,51 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
   EXPECT_EQ(app.io.save_requests[1].filter, kPictureFilter);
   const QImage saved(picture);
   EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_markov")->size());
+}
+
+// A short run is drawn a generation a frame and ends where the chain does
+// at once, to the last bit; the chart is the chart of that distribution.
+TEST_F(MarkovWindowTest, AShortRunEndsWhereTheChainDoesAtOnce) {
+  BuildChain("6");
+  StartFrom(4);
+  const std::vector<double> start = window->stateProbabilities();
+  Run("25");
+  const std::vector<double> expected = AdvanceGenerations(window->transitionMatrix(), start, 25);
+  EXPECT_EQ(window->stateProbabilities(), expected);
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "25");
+  auto chart = ReferencePlot(*app.Find<PlotWidget>("pct_markov"));
+  SetMarkovChartScale(*chart);
+  RedrawMarkovChart(*chart, expected);
+  EXPECT_TRUE(Chart() == chart->LogicalImage());
+}
+
+// The largest chain over the most generations: the grid and the chart follow
+// the generations as they go, and a stop puts back the start.
+TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
+  BuildChain("70");
+  StartFrom(70);
+  const QStringList start = VectorColumn();
+  const QImage chart = Chart();
+  const std::vector<double> probabilities = window->stateProbabilities();
+  Box("txt_gen")->setText("32767");
+  Button("cmd_start")->click();
+  ASSERT_TRUE(RunInProgress(window));
+  EXPECT_FALSE(Button("cmd_cancel2")->isEnabled());
+  // Spread out from the middle state, while the run still goes on.
+  while (Cell(Grid("grd_vector"), 71, 1) == "1" && RunInProgress(window)) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  ASSERT_TRUE(RunInProgress(window));
+  EXPECT_NE(Chart(), chart);
+  Button("cmd_stop")->click();
+  EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
+  EXPECT_EQ(VectorColumn(), start);
+  EXPECT_TRUE(Chart() == chart);
+  EXPECT_EQ(window->stateProbabilities(), probabilities);
+  EXPECT_EQ(window->totalGenerationsRun(), 0);
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
+  EXPECT_TRUE(Button("cmd_start")->isEnabled());
+  EXPECT_TRUE(Button("cmd_cancel2")->isEnabled());
 }
 
 }  // namespace

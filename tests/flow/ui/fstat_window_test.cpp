@@ -6,10 +6,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "flow/fstat.h"
 #include "flow/fstat_report.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/reference_plot.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -25,7 +28,10 @@ class FStatWindowTest : public ::testing::Test {
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
-  void Ok() { Button("cmd_ok")->click(); }
+  void Ok() {
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(WaitForRun(window));
+  }
   PlotWidget* Plot(const char* name) { return app.Find<PlotWidget>(name); }
 
   // Whether some pixel within `radius` of (x, y) passes `test`.
@@ -179,6 +185,7 @@ TEST_F(FStatWindowTest, SavesTheReportOfTheLastRun) {
   const QString path = app.TempPath("f.txt");
   app.io.save_answers.push_back(path);
   Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
   ASSERT_EQ(app.io.save_requests.size(), 1u);
   EXPECT_EQ(app.io.save_requests[0].defaultExtension, "txt");
   const std::string report = FStatReport(window->results(), '.');
@@ -216,6 +223,68 @@ TEST_F(FStatWindowTest, OpeningAgainKeepsTheWindowAsItIs) {
   EXPECT_EQ(app.Find<FStatWindow>("frm_fstat"), window);
   EXPECT_EQ(Box("txt_gen")->text(), "7");
   EXPECT_EQ(window->results().run.generations, 7);
+}
+
+// Through the window, a run gives the numbers and the curves of the model
+// run at once with the same seed.
+TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
+  Type("txt_nloci", "2");
+  Type("txt_gen", "400");
+  Type("txt_nplot", "9");
+  Ok();
+  auto drift = ReferencePlot(*Plot("pct_drift"));
+  auto f = ReferencePlot(*Plot("pct_f"));
+  SetFStatScales(*drift, *f);
+  cartesianF(*drift, *f);
+  FStatTypedInputs typed;
+  typed.loci = 2;
+  typed.generations = 400;
+  typed.plotted = 9;
+  const FStatInputCheck check = CheckFStatInputs(typed);
+  ASSERT_TRUE(check.Accepted());
+  Random random;
+  random.SetFixedSeed(17);
+  FStatState state;
+  RunFStat(state, random, check.parameters);
+  printF(state, *f);
+  printdrift(state, random, *drift);
+  EXPECT_EQ(window->results().AlleleFrequency, state.AlleleFrequency);
+  EXPECT_EQ(window->results().FST, state.FST);
+  EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f->LogicalImage());
+  EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift->LogicalImage());
+}
+
+// Stopped while computing or while drawing: the last results and both plots
+// stay as they were.
+TEST_F(FStatWindowTest, AStoppedRunLeavesTheLastOneAndThePlots) {
+  Ok();
+  const std::vector<double> last = window->results().AlleleFrequency;
+  const QImage f = Plot("pct_f")->LogicalImage();
+  const QImage drift = Plot("pct_drift")->LogicalImage();
+  // Long enough to compute and to draw: 32767 generations of one population pair.
+  Type("txt_n", "2");
+  Type("txt_pops", "2");
+  Type("txt_gen", "32767");
+  Type("txt_nplot", "16");
+  for (const bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "drawing" : "computing");
+    app.io.messages.clear();
+    Button("cmd_ok")->click();
+    ASSERT_TRUE(RunInProgress(window));
+    if (drawing) {
+      // The first curve points appear once the computing is done.
+      while (Plot("pct_f")->LogicalImage() == f && RunInProgress(window)) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      }
+    }
+    ASSERT_TRUE(RunInProgress(window));
+    Button("cmd_stop")->click();
+    EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
+    EXPECT_EQ(window->results().AlleleFrequency, last);
+    EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f);
+    EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift);
+    EXPECT_TRUE(Button("cmd_ok")->isEnabled());
+  }
 }
 
 }  // namespace

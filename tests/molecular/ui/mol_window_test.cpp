@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -11,9 +12,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "molecular/sequences.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 // Readable failure output for texts compared as QStrings.
 static void PrintTo(const QString& text, std::ostream* os) {
@@ -66,7 +69,7 @@ struct MolApp {
   void Click(QPushButton* button) {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitForRun(Window()));
   }
   void Open(const QString& path) {
     app.io.open_answers.push_back(path);
@@ -354,6 +357,13 @@ TEST(MolWindowTest, AlignerFailuresKeepTheSequencesShown) {
       {StandIn(m, "fails.sh", "echo 'ERROR: it went wrong!'\nexit 3\n"), 60000,
        "The aligner ClustalW failed (exit code 3): ERROR: it went wrong. The sequences shown "
        "are unchanged."},
+      // Its error line, not the banner lines that follow it.
+      {StandIn(m, "banner.sh",
+               "echo 'ERROR: Empty sequences found: b' >&2\necho 'Sequence format is "
+               "Pearson'\nexit 255\n"),
+       60000,
+       "The aligner ClustalW failed (exit code 255): ERROR: Empty sequences found: b. The "
+       "sequences shown are unchanged."},
       {StandIn(m, "silent.sh", "echo 'Only 1 sequence'\n"), 60000,
        "The aligner ClustalW wrote no alignment: Only 1 sequence. The sequences shown are "
        "unchanged."},
@@ -497,6 +507,110 @@ TEST(MolWindowTest, ClustalWRefusesASingleSequence) {
             "The aligner ClustalW wrote no alignment: Only 1 sequence, cannot do multiple "
             "alignment. The sequences shown are unchanged.");
   EXPECT_EQ(m.Pane("rtx_seqs"), ">only\nACGTACGT\n");
+}
+
+// Whether the process `pid` still runs (a zombie has ended).
+bool StillRuns(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  return close > 0 && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// The aligner and whatever it starts go together: on Stop, and when the
+// window closes, nothing of it is left running, and nothing changes.
+TEST(MolWindowTest, StoppingTheAlignerEndsItsWholeProcessGroup) {
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closed" : "stopped");
+    MolApp m;
+    const QString pid_file = m.app.TempPath("child.pid");
+    m.Window()->aligner().SetProgram(
+        StandIn(m, "hangs.sh", "sleep 300 &\necho $! > '" + pid_file.toUtf8() + "'\nwait\n"));
+    m.Open(m.Write("h.fas", ">a\nACT\n>b\nACGA\n"));
+    const QString pane = m.Pane("rtx_seqs");
+    const QStringList labels = m.Labels();
+    QTest::mouseClick(m.Button("cmd_align"), Qt::LeftButton);
+    ASSERT_TRUE(RunInProgress(m.Window()));
+    EXPECT_FALSE(m.Button("cmd_ok_open_file")->isEnabled());
+    QElapsedTimer waited;
+    waited.start();
+    while (AppHarness::ReadFile(pid_file).trimmed().isEmpty() && waited.elapsed() < 10000) {
+      QTest::qWait(5);
+    }
+    const qint64 child = AppHarness::ReadFile(pid_file).trimmed().toLongLong();
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(StillRuns(child));
+    const qint64 aligner = m.Window()->aligner().ProcessId();
+    ASSERT_GT(aligner, 0);
+    if (close) {
+      m.Window()->parentWidget()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(m.Window(), nullptr);
+    } else {
+      m.Click(m.Button("cmd_stop"));
+      EXPECT_EQ(m.app.io.MessageTexts(), QStringList{"Run stopped."});
+      EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+      EXPECT_EQ(m.Labels(), labels);
+      EXPECT_FALSE(m.Button("cmd_save_file")->isEnabled());
+      EXPECT_TRUE(m.Button("cmd_align")->isEnabled());
+    }
+    waited.restart();
+    while ((StillRuns(child) || StillRuns(aligner)) && waited.elapsed() < 5000) QTest::qWait(5);
+    EXPECT_FALSE(StillRuns(aligner));
+    EXPECT_FALSE(StillRuns(child));
+  }
+}
+
+// The largest file the window reads, stopped while it is read or shown: the
+// window keeps the set it had.
+TEST(MolWindowTest, AStoppedOpenKeepsTheSetShown) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  const QString pane = m.Pane("rtx_seqs");
+  const QStringList labels = m.Labels();
+  QByteArray text;
+  for (int s = 0; s < kMaxSequences; ++s) {
+    text +=
+        ">s" + QByteArray::number(s) + "\n" + QByteArray(kMaxSequenceLength, "ACGT-"[s % 5]) + "\n";
+  }
+  const QString large = m.Write("large.fas", text);
+  for (const int shown : {0, 40}) {
+    SCOPED_TRACE(shown);
+    m.app.io.messages.clear();
+    m.app.io.open_answers.push_back(large);
+    QTest::mouseClick(m.Button("cmd_ok_open_file"), Qt::LeftButton);
+    ASSERT_TRUE(RunInProgress(m.Window()));
+    // Wait until some sequences fill the new pane behind the one on show.
+    while (shown > 0 && RunInProgress(m.Window())) {
+      const QList<QTextEdit*> panes = m.Window()->findChildren<QTextEdit*>();
+      const bool filling = std::any_of(panes.begin(), panes.end(), [&](QTextEdit* p) {
+        return p->objectName().isEmpty() && p->document()->blockCount() > shown;
+      });
+      if (filling) break;
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ASSERT_TRUE(RunInProgress(m.Window()));
+    m.Click(m.Button("cmd_stop"));
+    EXPECT_EQ(m.app.io.MessageTexts(), QStringList{"Run stopped."});
+    EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+    EXPECT_EQ(m.Labels(), labels);
+    EXPECT_EQ(m.Window()->SequenceFilePath(), kData + "aligned.fas");
+    EXPECT_EQ(m.Window()->sequences().Count(), 4);
+  }
+  // Let it run to the end: the large set replaces the small one.
+  m.Open(large);
+  EXPECT_EQ(m.Window()->sequences().Count(), kMaxSequences);
+  EXPECT_EQ(m.Label("lbl_large"), "32767");
+  EXPECT_TRUE(m.Pane("rtx_seqs") == QString::fromLatin1(text));
+  // The panes replaced or dropped on the way go soon after: rtx_seqs and
+  // rtx_extra are left.
+  QElapsedTimer waited;
+  waited.start();
+  while (m.Window()->findChildren<QTextEdit*>().size() > 2 && waited.elapsed() < 5000) {
+    QTest::qWait(10);
+  }
+  EXPECT_EQ(m.Window()->findChildren<QTextEdit*>().size(), 2);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(LayoutTest, EveryVisibleControlLiesInsideItsWindow) {
         << tool->objectName().toStdString() << " as opened";
     FillRunnableInputs(name, tool);
     // Twice: some views open only once a run has been made.
-    PressEverything(tool);
-    PressEverything(tool);
+    PressEverything(tool, true);
+    PressEverything(tool, true);
     for (QMdiSubWindow* sub : app.window.area().subWindowList()) {
       QWidget* form = sub->widget();
       if (form == nullptr || form->objectName() == QLatin1String("frm_initial")) continue;

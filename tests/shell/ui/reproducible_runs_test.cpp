@@ -7,6 +7,7 @@
 #include "shell/seed.h"
 #include "shell/ui/command_line.h"
 #include "support/app_harness.h"
+#include "support/run_wait.h"
 
 namespace maravel {
 namespace {
@@ -73,12 +74,14 @@ class Session {
   QByteArray Drift() {
     app.Trigger("mnu_drift2");
     app.Find<QPushButton>("cmd_ok")->click();
+    WaitForRun(app.Find<QWidget>("frm_drift"));
     return Save([this] { app.Action("mnu_saveall")->trigger(); });
   }
   QByteArray HDecline() {
     app.Trigger("mnu_htime");
     QWidget* form = app.Find<QWidget>("frm_htime");
     form->findChild<QPushButton*>("cmd_ok")->click();
+    WaitForRun(form);
     return Save([form] { form->findChild<QPushButton*>("cmd_savefile")->click(); });
   }
   std::vector<QByteArray> Lesson() { return {Drift(), Drift(), HDecline()}; }
@@ -90,6 +93,9 @@ class Session {
     const QString path = app.TempPath(QStringLiteral("report%1.txt").arg(++m_saved));
     app.io.save_answers = {path};
     command();
+    for (QWidget* form : {app.Find<QWidget>("frm_drift"), app.Find<QWidget>("frm_htime")}) {
+      WaitForRun(form);
+    }
     return AppHarness::ReadFile(path);
   }
   int m_saved = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "common/recording_surface.h"
+
+namespace maravel::testing {
+
+// The two surfaces were given the same calls, in the same order, with the
+// same arguments, colours, widths and texts.
+inline ::testing::AssertionResult SameDrawing(const RecordingSurface& a,
+                                              const RecordingSurface& b) {
+  if (a.ops().size() != b.ops().size()) {
+    return ::testing::AssertionFailure() << a.ops().size() << " calls against " << b.ops().size();
+  }
+  for (std::size_t k = 0; k < a.ops().size(); ++k) {
+    const PlotOp& x = a.ops()[k];
+    const PlotOp& y = b.ops()[k];
+    if (x.kind != y.kind || x.args != y.args || !(x.color == y.color) || x.width != y.width ||
+        x.text != y.text) {
+      return ::testing::AssertionFailure() << "call " << k << " differs";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace maravel::testing

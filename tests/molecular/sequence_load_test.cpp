@@ -1,0 +1,69 @@
+#include "molecular/sequence_load.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace maravel {
+namespace {
+
+std::unique_ptr<std::istream> Text(const std::string& text) {
+  return std::make_unique<std::istringstream>(text);
+}
+
+LoadedSequences Load(const std::string& text, SequenceFormat format, SummaryWhen when,
+                     std::int64_t* steps = nullptr) {
+  SequenceLoad job(Text(text), format, when, ',');
+  RunToEnd(job);
+  if (steps != nullptr) *steps = job.Progress();
+  return std::move(job.result());
+}
+
+// The summary of a loaded set is what the statistics give for it, computed a
+// row of pairs at a time.
+TEST(SequenceLoadTest, AnAlignedSetIsReadAndSummarised) {
+  std::string text;
+  for (int s = 0; s < 30; ++s) {
+    text += ">s" + std::to_string(s) + "\nAC" + std::string(s % 3, '-') + "GT\nT" +
+            std::string(s % 5, 'A') + "\n";
+  }
+  std::int64_t steps = 0;
+  const LoadedSequences loaded =
+      Load(text, SequenceFormat::kFasta, SummaryWhen::kIfAligned, &steps);
+  ASSERT_FALSE(loaded.read.refusal);
+  const ReadOutcome direct = ReadSequences(text, SequenceFormat::kFasta);
+  const SequenceSet& set = direct.set;
+  EXPECT_EQ(loaded.read.set.names, set.names);
+  EXPECT_EQ(loaded.read.set.sequences, set.sequences);
+  ASSERT_TRUE(loaded.summary);
+  const Diversity diversity = PairwiseDiversity(set);
+  EXPECT_EQ(loaded.summary->composition_text, BaseCompositionText(set, ','));
+  EXPECT_EQ(loaded.summary->sites.segregating_sites, CountSites(set).segregating_sites);
+  EXPECT_EQ(loaded.summary->sites.gap_sites, CountSites(set).gap_sites);
+  EXPECT_EQ(loaded.summary->diversity.nucleotide_diversity, diversity.nucleotide_diversity);
+  EXPECT_EQ(loaded.summary->diversity.pairs.size(), 30u * 29 / 2);
+  EXPECT_EQ(loaded.summary->pairwise_table, PairwiseTable(set, diversity, ','));
+  // 90 lines a few at a time, the counts, then a step per row of pairs.
+  EXPECT_GT(steps, 29 + 1 + 90 / SequenceReader::kLinesPerStep);
+}
+
+TEST(SequenceLoadTest, AnUnalignedSetIsSummarisedOnlyWhenAsked) {
+  const std::string text = "#a\nACGT\n#b\nACGA\n";
+  EXPECT_FALSE(Load(text, SequenceFormat::kGde, SummaryWhen::kIfAligned).summary);
+  const LoadedSequences always = Load(text, SequenceFormat::kGde, SummaryWhen::kAlways);
+  ASSERT_TRUE(always.summary);
+  EXPECT_EQ(always.read.set.names, (std::vector<std::string>{">a", ">b"}));
+  EXPECT_EQ(always.summary->sites.segregating_sites, 1);
+}
+
+TEST(SequenceLoadTest, ARefusedFileIsNotSummarised) {
+  const LoadedSequences refused = Load("ACGT-\n", SequenceFormat::kFasta, SummaryWhen::kAlways);
+  EXPECT_EQ(refused.read.refusal, ReadRefusal::kNoSequences);
+  EXPECT_FALSE(refused.summary);
+  EXPECT_FALSE(refused.unreadable);
+}
+
+}  // namespace
+}  // namespace maravel
