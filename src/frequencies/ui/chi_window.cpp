@@ -23,14 +23,14 @@ ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent)
   SetHelpTopic(ui.cmd_saveValue, 7);
   SetHelpTopic(ui.cmd_clear, 9);
 
-  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { Clear(); });
-  connect(ui.cmd_saveValue, &QPushButton::clicked, this, [this] { SaveValues(); });
+  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+  connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
+  connect(ui.cmd_saveValue, &QPushButton::clicked, this, [this] { cmd_saveValue_Click(); });
 }
 
 ChiWindow::~ChiWindow() = default;
 
-void ChiWindow::Ok() {
+void ChiWindow::cmd_ok_Click() {
   std::array<std::string, 3> counts;
   for (int i = 0; i < 3; ++i) counts[i] = ToStd(m_counts[i]->text());
   const ChiSquareOutcome out = ChiSquareCompute(counts);
@@ -47,7 +47,7 @@ void ChiWindow::Ok() {
   m_ui->txt_totalchi->setText(ToQString(b.totalChi));
 }
 
-void ChiWindow::Clear() {
+void ChiWindow::cmd_clear_Click() {
   for (const auto* column : {&m_counts, &m_observed, &m_expected, &m_expected_counts, &m_chi}) {
     for (QLineEdit* box : *column) box->clear();
   }
@@ -55,7 +55,7 @@ void ChiWindow::Clear() {
   m_ui->txt_totalchi->clear();
 }
 
-void ChiWindow::SaveValues() {
+void ChiWindow::cmd_saveValue_Click() {
   if (!m_has_run) {
     m_context.interaction.ShowMessage(QStringLiteral("Nothing to save"), MessageKind::Plain,
                                       kAppTitle);

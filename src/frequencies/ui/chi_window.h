@@ -29,9 +29,9 @@ class ChiWindow : public QWidget {
   ~ChiWindow() override;
 
  private:
-  void Ok();
-  void Clear();
-  void SaveValues();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_saveValue_Click();
 
   ToolContext m_context;
   std::unique_ptr<Ui::ChiWindow> m_ui;

@@ -36,7 +36,7 @@ Quanti2Window::Quanti2Window(const ToolContext& context, QWidget* parent)
   connect(ui.txt_h, &QLineEdit::textChanged, this, [this] { GenotypesTyped(); });
   connect(ui.txt_p, &QLineEdit::textChanged, this, [this] { Exchange(m_ui->txt_p, m_ui->txt_q); });
   connect(ui.txt_q, &QLineEdit::textChanged, this, [this] { Exchange(m_ui->txt_q, m_ui->txt_p); });
-  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
 }
 
 Quanti2Window::~Quanti2Window() = default;
@@ -60,7 +60,7 @@ void Quanti2Window::Exchange(QLineEdit* source, QLineEdit* box) {
   --m_exchange_depth;
 }
 
-void Quanti2Window::Ok() {
+void Quanti2Window::cmd_ok_Click() {
   const Ui::Quanti2Window& ui = *m_ui;
   const Quanti2Boxes boxes{ToStd(ui.txt_d->text()), ToStd(ui.txt_h->text()),
                            ToStd(ui.txt_r->text()), ToStd(ui.txt_p->text()),

@@ -33,7 +33,7 @@ class Quanti2Window : public QWidget {
   void GenotypesTyped();
   // Sets `box` to the complement of `source` unless it already shows it.
   void Exchange(QLineEdit* source, QLineEdit* box);
-  void Ok();
+  void cmd_ok_Click();
 
   ToolContext m_context;
   std::unique_ptr<Ui::Quanti2Window> m_ui;
