@@ -135,7 +135,7 @@ void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
                      const std::function<std::unique_ptr<ReportStream>()>& make_report,
                      QProgressBar* progress_bar) {
   if (!has_run) {
-    interaction.ShowMessage(QStringLiteral("No data to save"), MessageKind::Warning, kAppTitle);
+    interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Warning, kAppTitle);
     return;
   }
   const QString path = SaveTextDialog(interaction);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal.h"
 #include "report/report_stream.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/window_helpers.h"
 
 class QProgressBar;
 class QWidget;
@@ -53,7 +55,7 @@ void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
 // dialog, then the report. True when a report was written.
 bool SaveReportCommand(Interaction& interaction, bool has_run,
                        const std::function<std::string()>& make_report,
-                       const QString& no_data_message = QStringLiteral("No data to save"),
+                       const QString& no_data_message = ToQString(kNoDataToSave),
                        const QString& title = kAppTitle);
 
 // Writes a picture (see WritePicture) or tells in a warning why it could not.
