@@ -8,9 +8,7 @@
 
 namespace maravel {
 
-ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::ChiWindow>()) {
-  m_ui->setupUi(this);
+ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent) : FormWindow(context, parent) {
   const Ui::ChiWindow& ui = *m_ui;
   m_counts = {ui.txt_1, ui.txt_2, ui.txt_3};
   m_observed = {ui.txt_obs1, ui.txt_obs2, ui.txt_obs3};

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLineEdit;
 
@@ -20,7 +20,7 @@ namespace Ui {
 class ChiWindow;
 }
 
-class ChiWindow : public QWidget {
+class ChiWindow : public FormWindow<Ui::ChiWindow> {
   Q_OBJECT
 
  public:
@@ -33,8 +33,6 @@ class ChiWindow : public QWidget {
   void cmd_clear_Click();
   void cmd_saveValue_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::ChiWindow> m_ui;
   bool m_has_run = false;
 
   // The rows of the form's boxes: AA, Aa, aa.

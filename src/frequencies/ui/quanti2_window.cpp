@@ -11,8 +11,7 @@
 namespace maravel {
 
 Quanti2Window::Quanti2Window(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::Quanti2Window>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::Quanti2Window& ui = *m_ui;
   PlotWidget& chart = *ui.pct_freqs;
   const QColor window_colour = palette().color(QPalette::Base);

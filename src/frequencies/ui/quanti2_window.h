@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "frequencies/quantification.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLineEdit;
 
@@ -21,7 +21,7 @@ namespace Ui {
 class Quanti2Window;
 }
 
-class Quanti2Window : public QWidget {
+class Quanti2Window : public FormWindow<Ui::Quanti2Window> {
   Q_OBJECT
 
  public:
@@ -35,8 +35,6 @@ class Quanti2Window : public QWidget {
   void Exchange(QLineEdit* source, QLineEdit* box);
   void cmd_ok_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::Quanti2Window> m_ui;
   Quanti2State m_state;
   // Guards the p/q exchange against texts that never settle.
   int m_exchange_depth = 0;
