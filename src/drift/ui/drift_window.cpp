@@ -127,28 +127,19 @@ void DriftWindow::KeepFramesApart() {
 }
 
 void DriftWindow::cmd_ok_Click() {
-  Interaction& io = m_context.interaction;
   ProgramState& state = m_context.state;
 
   const std::optional<std::int16_t> populations = RoundToInt16(ReadBox(m_ui->txt_population));
   const std::optional<std::int16_t> generations = RoundToInt16(ReadBox(m_ui->txt_generation));
   const double gene_copies = 2 * ReadBox(m_ui->txt_size);
   const double initial = ReadBox(m_ui->txt_frequency);
-  const std::vector<DriftInputFailure> failures =
-      CheckDriftInputs(populations, generations, gene_copies, initial);
-  if (!failures.empty()) {
+  // A refused run leaves the plots as they were, but for the histogram.
+  const auto refused = [this](const Refusals& refusals) {
+    if (refusals.empty()) return false;
     m_ui->pct_aux2->ClearSurface();
-    for (const DriftInputFailure& failure : failures) {
-      io.ShowMessage(ToQString(failure.message), MessageKind::Warning, kAppTitle);
-      QLineEdit* box = m_ui->txt_population;
-      if (failure.input == DriftInput::kGenerations) box = m_ui->txt_generation;
-      if (failure.input == DriftInput::kSize) box = m_ui->txt_size;
-      if (failure.input == DriftInput::kFrequency) box = m_ui->txt_frequency;
-      box->clear();
-      box->setFocus();
-    }
-    return;
-  }
+    return ShowRefusals(m_context.interaction, *this, refusals);
+  };
+  if (refused(CheckDriftInputs(populations, generations, gene_copies, initial))) return;
 
   DriftRunParameters run;
   run.populations = *populations;
@@ -159,12 +150,7 @@ void DriftWindow::cmd_ok_Click() {
   run.with_mutation = state.flags().DriftWithMutation;
   if (run.with_selection) {
     const double w1 = ReadBox(m_ui->txt_w1), w2 = ReadBox(m_ui->txt_w2), w3 = ReadBox(m_ui->txt_w3);
-    if (const auto refused = CheckFitnesses(w1, w2, w3)) {
-      m_ui->pct_aux2->ClearSurface();
-      io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
-      m_ui->txt_w1->setFocus();
-      return;
-    }
+    if (refused(CheckFitnesses(w1, w2, w3))) return;
     const Fitnesses w = NormaliseFitnesses(w1, w2, w3);
     run.w1 = w.w1;
     run.w2 = w.w2;
@@ -173,12 +159,7 @@ void DriftWindow::cmd_ok_Click() {
   if (run.with_mutation) {
     run.m = ReadBox(m_ui->txt_m);
     run.v = ReadBox(m_ui->txt_v);
-    if (const auto refused = CheckMutationRates(run.m, run.v)) {
-      m_ui->pct_aux2->ClearSurface();
-      io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
-      m_ui->txt_m->setFocus();
-      return;
-    }
+    if (refused(CheckMutationRates(run.m, run.v))) return;
   }
 
   RunSession::Options options;
@@ -263,21 +244,19 @@ void DriftWindow::SaveReport(std::unique_ptr<ReportStream> report) {
   WriteReportInRun(m_run, io, path, std::move(report), m_ui->pgb_drift);
 }
 
+bool DriftWindow::NoDataToSave() {
+  if (m_has_run) return false;
+  m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Warning, kAppTitle);
+  return true;
+}
+
 void DriftWindow::mnu_saveall_Click() {
-  if (!m_has_run) {
-    m_context.interaction.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage),
-                                      MessageKind::Warning, kAppTitle);
-    return;
-  }
+  if (NoDataToSave()) return;
   SaveReport(DriftAllValuesStream(m_context.state.drift(), LocaleDecimal()));
 }
 
 void DriftWindow::mnu_finalvalues_Click() {
-  if (!m_has_run) {
-    m_context.interaction.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage),
-                                      MessageKind::Warning, kAppTitle);
-    return;
-  }
+  if (NoDataToSave()) return;
   SaveReport(DriftFinalValuesStream(m_context.state.drift(), LocaleDecimal()));
 }
 
@@ -285,17 +264,11 @@ void DriftWindow::mnu_gensel_Click() {
   Interaction& io = m_context.interaction;
   const QString answer = io.AskInput(QString::fromLatin1(kSelectGenerationPrompt),
                                      QString::fromLatin1(kSelectGenerationTitle));
-  if (!m_has_run) {
-    io.ShowMessage(QString::fromLatin1(kNoDataToSaveMessage), MessageKind::Warning, kAppTitle);
-    return;
-  }
+  if (NoDataToSave()) return;
   const std::optional<std::int64_t> generation = ReadSelectedGeneration(ToStd(answer));
   if (!generation) return;
   const DriftState& drift = m_context.state.drift();
-  if (const auto refused = CheckSelectedGeneration(drift, *generation)) {
-    io.ShowMessage(ToQString(*refused), MessageKind::Warning, kAppTitle);
-    return;
-  }
+  if (ShowRefusals(io, *this, CheckSelectedGeneration(drift, *generation))) return;
   SaveReport(DriftSelectedGenerationStream(drift, *generation, LocaleDecimal()));
 }
 

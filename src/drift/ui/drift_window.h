@@ -48,6 +48,8 @@ class DriftWindow : public QWidget {
   void mnu_saveall_Click();
   void mnu_finalvalues_Click();
   void mnu_gensel_Click();
+  // Before any run: says so and gives true.
+  bool NoDataToSave();
   void SaveReport(std::unique_ptr<ReportStream> report);
   // The paths of a finished run, then its commit: the program's drift state,
   // the counters and the histogram.

@@ -44,17 +44,7 @@ void FreqMutWindow::cmd_ok_Click() {
   const FreqMutCheck check =
       SettleFreqMutInputs(ReadBox(m_ui->txt_ne), ReadBox(m_ui->txt_int), ReadBox(m_ui->txt_gen),
                           m_effective_size, m_mutation_interval);
-  if (!check.refusals.empty()) {
-    for (const FreqMutRefusal& refusal : check.refusals) {
-      io.ShowMessage(ToQString(refusal.message), MessageKind::Warning, kAppTitle);
-      QLineEdit* box = m_ui->txt_ne;
-      if (refusal.input == FreqMutInput::kInterval) box = m_ui->txt_int;
-      if (refusal.input == FreqMutInput::kGenerations) box = m_ui->txt_gen;
-      box->clear();
-      box->setFocus();
-    }
-    return;
-  }
+  if (ShowRefusals(io, *this, check.refusals)) return;
   const FreqMutSettings& settings = check.settings;
   m_effective_size = settings.effective_size;
   m_mutation_interval = settings.interval;
@@ -66,12 +56,9 @@ void FreqMutWindow::cmd_ok_Click() {
   if (m_previous_generation_count == 0) m_previous_generation_count = settings.generations;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  NeutralMutationRun run = NewMutationPaths(settings);
-  mutPoints(run);
+  m_run = SimulateNeutralMutations(settings, m_context.state.random());
   cartesian_freqmut(*m_ui->pct_freqmut);
-  driftMut(run, m_context.state.random());
-  cartesian_plot_freqmut(run, *m_ui->pct_freqmut);
-  m_run = std::move(run);
+  cartesian_plot_freqmut(m_run, *m_ui->pct_freqmut);
   QApplication::restoreOverrideCursor();
 }
 

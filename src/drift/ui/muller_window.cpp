@@ -23,6 +23,8 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
   // "Clear fields" has no command. While a run lasts, Stop stands where it
   // is, under "Ok".
   m_run.PlaceStopButton(QRect(ui.cmd_clear->mapTo(this, QPoint(0, 0)), ui.cmd_clear->size()));
+  // Once a run ends, the focus leaves Stop for what follows "Clear fields".
+  setTabOrder(ui.cmd_clear, m_run.stopButton());
   ui.cmb_pick->setCurrentIndex(-1);
   ui.cmb_pick->setMaxVisibleItems(20);
 
@@ -43,20 +45,11 @@ MullerWindow::~MullerWindow() = default;
 void MullerWindow::cmd_ok_Click() {
   Interaction& io = m_context.interaction;
   RatchetParameters parameters;
-  const std::vector<RatchetRefusal> refusals = CheckRatchetInputs(
-      RoundToInt16(ReadBox(m_ui->txt_haploid)), RoundToInt16(ReadBox(m_ui->txt_loci)),
-      ReadBox(m_ui->txt_s), ReadBox(m_ui->txt_m), RoundToInt16(ReadBox(m_ui->txt_generation)),
-      &parameters);
-  if (!refusals.empty()) {
-    for (const RatchetRefusal& refusal : refusals) {
-      io.ShowMessage(ToQString(refusal.message), MessageKind::Warning, kAppTitle);
-      QLineEdit* box = m_ui->txt_haploid;
-      if (refusal.input == RatchetInput::kLoci) box = m_ui->txt_loci;
-      if (refusal.input == RatchetInput::kSelection) box = m_ui->txt_s;
-      if (refusal.input == RatchetInput::kGenerations) box = m_ui->txt_generation;
-      if (refusal.empty_box) box->clear();
-      box->setFocus();
-    }
+  if (ShowRefusals(io, *this,
+                   CheckRatchetInputs(RoundToInt16(ReadBox(m_ui->txt_haploid)),
+                                      RoundToInt16(ReadBox(m_ui->txt_loci)), ReadBox(m_ui->txt_s),
+                                      ReadBox(m_ui->txt_m),
+                                      RoundToInt16(ReadBox(m_ui->txt_generation)), &parameters))) {
     return;
   }
 
@@ -79,10 +72,8 @@ void MullerWindow::cmd_ok_Click() {
       m_run.Finish();
       m_ui->pgb_muller->setRange(0, std::max(m_result.generations, 1));
       m_ui->pgb_muller->setValue(m_result.generations);
-      m_context.interaction.ShowMessage(
-          ToQString(RatchetStoppedMessage(*result.stopped_after, generations)),
-          MessageKind::Warning, kAppTitle);
-      m_ui->txt_generation->setFocus();
+      ShowRefusals(m_context.interaction, *this,
+                   RatchetStopped(*result.stopped_after, generations));
       return;
     }
     m_result = std::move(result);
@@ -106,12 +97,7 @@ void MullerWindow::cmb_pick_Click(int index) {
   if (index < 0) return;
   const int generation = m_ui->cmb_pick->itemText(index).toInt();
   m_ui->pct_muller->ClearSurface();
-  // Items of earlier, longer runs stay in the list; the last run has no bars
-  // beyond its own G.
-  if (generation > m_result.generations) {
-    m_context.interaction.ShowMessage(
-        QStringLiteral("The last run has only %1 generations.").arg(m_result.generations),
-        MessageKind::Information, kAppTitle);
+  if (ShowRefusals(m_context.interaction, *this, CheckPickedGeneration(m_result, generation))) {
     return;
   }
   plot(generation);

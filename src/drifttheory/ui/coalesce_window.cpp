@@ -49,17 +49,8 @@ void CoalesceWindow::cmd_ok_Click() {
       ReadCoalescenceParameters(ToStd(m_ui->txt_gen->text()), ToStd(m_ui->txt_lineages->text()),
                                 ToStd(m_ui->txt_increments->text()), ToStd(m_ui->txt_ne->text()));
   CoalescenceSettings settings;
-  const std::vector<CoalescenceRefusal> refusals =
-      CheckCoalescenceParameters(m_parameters, &settings);
-  if (!refusals.empty()) {
-    for (const CoalescenceRefusal& refusal : refusals) {
-      m_context.interaction.ShowMessage(ToQString(refusal.message), MessageKind::Warning,
-                                        kAppTitle);
-      QLineEdit* refused =
-          refusal.input == CoalescenceInput::kEffectiveSize ? m_ui->txt_ne : m_ui->txt_lineages;
-      refused->clear();
-      refused->setFocus();
-    }
+  if (ShowRefusals(m_context.interaction, *this,
+                   CheckCoalescenceParameters(m_parameters, &settings))) {
     return;
   }
   m_genealogy = SimulateGenealogy(m_context.state.random(), settings.lineages,

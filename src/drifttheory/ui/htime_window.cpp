@@ -20,6 +20,8 @@ HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
   ui.UpDown1->SetBuddy(ui.txt_gen);
   // While a run lasts, Stop stands under "Ok".
   m_run_session.PlaceStopButton(QRect(640, 56, 148, 36));
+  // Once a run ends, the focus leaves Stop for what follows "Ok".
+  setTabOrder(ui.cmd_ok, m_run_session.stopButton());
   ui.pct_h->SetBackColor({255, 255, 255});
   ui.pct_h->ClearSurface();
   SetHTimeScale(*ui.pct_h);
@@ -52,9 +54,7 @@ void HTimeWindow::cmd_ok_Click() {
   inputs.replicates_enabled = m_ui->txt_drift->isEnabled();
   inputs.replicates = ReadBox(m_ui->txt_drift);
   const HTimePlan plan = PlanHTimeRun(inputs, m_previous_generations);
-  for (const std::string& message : plan.messages) {
-    m_context.interaction.ShowMessage(ToQString(message), MessageKind::Plain, kAppTitle);
-  }
+  ShowRefusals(m_context.interaction, *this, plan.refusals);
   if (!plan.accepted) return;
   RunSession::Options options;
   options.uses_random = true;

@@ -48,6 +48,8 @@ MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
   // While "Start" runs, Stop stands where "Cancel / Restart" is, beside it.
   m_run.PlaceStopButton(
       QRect(ui.fra_gen->mapTo(this, ui.cmd_cancel2->pos()), ui.cmd_cancel2->size()));
+  // Once a run ends, the focus leaves Stop for what follows "Cancel / Restart".
+  setTabOrder(ui.cmd_cancel2, m_run.stopButton());
 
   const QColor window_color = palette().color(QPalette::Window);
   ui.pct_markov->SetBackColor({window_color.red(), window_color.green(), window_color.blue()});
@@ -77,10 +79,7 @@ void MarkovWindow::cmd_ok_Click() {
   m_ui->cmb_freq->clear();
   const double typed = ReadBox(m_ui->txt_n);
   const MarkovSize size = CheckMarkovSize(typed);
-  if (size.refusal) {
-    m_context.interaction.ShowMessage(ToQString(*size.refusal), MessageKind::Plain, kAppTitle);
-    return;
-  }
+  if (ShowRefusals(m_context.interaction, *this, size.refusals)) return;
   const int s = size.state_count;
   m_population = typed;
   m_ui->lbl_size->setText(ToQString(MarkovStatesText(s)));
@@ -143,14 +142,9 @@ void MarkovWindow::cmd_ok2_Click() {
 }
 
 void MarkovWindow::cmd_start_Click() {
-  const std::optional<std::int16_t> generations = RoundToInt16(ReadBox(m_ui->txt_gen));
-  if (!generations || *generations < 0) {
-    m_context.interaction.ShowMessage(QString::fromLatin1(kMarkovGenerationsMessage),
-                                      MessageKind::Plain, kAppTitle);
-    m_ui->txt_gen->setFocus();
-    return;
-  }
-  if (*generations == 0) return;
+  const MarkovGenerations generations = CheckMarkovGenerations(ReadBox(m_ui->txt_gen));
+  if (ShowRefusals(m_context.interaction, *this, generations.refusals)) return;
+  if (generations.count == 0) return;
 
   // The grid is put back as it read, "1" and "0" included, if the run stops.
   QStringList column;
@@ -176,11 +170,11 @@ void MarkovWindow::cmd_start_Click() {
     ++*shown;
   };
   RunSession::Phase advance;
-  advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, *generations);
+  advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, generations.count);
   advance.frame = [show](const SteppedJob& job) {
     show(static_cast<const MarkovAdvance&>(job).frame());
   };
-  advance.done = [this, show, shown, count = *generations](SteppedJob& job) {
+  advance.done = [this, show, shown, count = generations.count](SteppedJob& job) {
     auto computed = std::make_shared<std::vector<std::vector<double>>>(
         static_cast<MarkovAdvance&>(job).shown());
     m_probabilities = static_cast<MarkovAdvance&>(job).probabilities();

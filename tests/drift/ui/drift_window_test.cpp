@@ -338,8 +338,9 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     DriftState state;
     Random random;
     random.SetFixedSeed(11);
-    ASSERT_TRUE(selection ? RunDriftWithSelection(state, random, run, *drift)
-                          : RunDrift(state, random, run, *drift));
+    run.with_selection = selection;
+    ASSERT_TRUE(SimulateDrift(state, random, run).empty());
+    PlotDriftPaths(state, *drift);
     DrawFinalFrequencyHistogram(state, *aux2);
 
     EXPECT_EQ(app.state.drift().DriftFrequency, state.DriftFrequency);

@@ -189,7 +189,8 @@ TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   const HTimePlan plan = PlanHTimeRun(inputs, 0);
   Random random;
   random.SetFixedSeed(5);
-  const HTimeRun run = RunHTime(plan, random, *h);
+  const HTimeRun run = SimulateHTime(plan, random);
+  DrawHTime(run, *h);
   EXPECT_EQ(window->LastRun().expected, run.expected);
   EXPECT_EQ(window->LastRun().replicates, run.replicates);
   EXPECT_TRUE(app.Find<PlotWidget>("pct_h")->LogicalImage() == h->LogicalImage());
