@@ -411,7 +411,7 @@ Refusals CheckRatchetInputs(std::optional<std::int16_t> haploids, std::optional<
     refusals.push_back({{"txt_s"}, kRatchetSelectionMessage});
   }
   if (!generations || *generations <= 0) {
-    refusals.push_back({{"txt_generation"}, kRatchetGenerationsMessage});
+    refusals.push_back({{"txt_generation"}, kGenerationsRangeMessage});
   }
   if (!refusals.empty()) return refusals;
 

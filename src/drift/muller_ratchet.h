@@ -12,6 +12,7 @@
 #include "common/random.h"
 #include "common/refusal.h"
 #include "common/stepped_job.h"
+#include "drift/drift_texts.h"
 
 namespace maravel {
 
@@ -36,8 +37,6 @@ inline constexpr char kRatchetLociMessage[] =
     "The number of loci must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetSelectionMessage[] =
     "The selection coefficient cannot be over 1. Please restart.";
-inline constexpr char kRatchetGenerationsMessage[] =
-    "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetCellsMessage[] =
     "The population size times the number of loci cannot be over 4000000. Please restart.";
 

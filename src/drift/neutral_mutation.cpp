@@ -33,7 +33,7 @@ FreqMutCheck SettleFreqMutInputs(double typed_ne, double typed_interval, double 
     check.refusals.push_back({{"txt_int"}, kFreqMutIntervalMessage});
   }
   if (!generations || *generations <= 0) {
-    check.refusals.push_back({{"txt_gen"}, kFreqMutGenerationsMessage});
+    check.refusals.push_back({{"txt_gen"}, kGenerationsRangeMessage});
   }
   if (!check.refusals.empty()) return check;
 

@@ -8,6 +8,7 @@
 #include "common/plot_surface.h"
 #include "common/random.h"
 #include "common/refusal.h"
+#include "drift/drift_texts.h"
 
 namespace maravel {
 
@@ -26,8 +27,6 @@ inline constexpr char kFreqMutNeMessage[] =
     "The effective population size must be between 1 and 32767. Please restart.";
 inline constexpr char kFreqMutIntervalMessage[] =
     "The interval between mutations must be between 1 and 32767 generations. Please restart.";
-inline constexpr char kFreqMutGenerationsMessage[] =
-    "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kFreqMutTooManyPathsMessage[] =
     "Too many mutations over too many generations: (generations / interval + 1) x "
     "(generations + 2) cannot be over 4000000. Please restart.";

@@ -40,9 +40,9 @@ TEST(FreqMutInputsTest, SettlesKeptValuesAndRefusesWhatCannotRun) {
       // Too large for 16 bits, whatever was kept.
       {40000, 30, 200, 10, 30, {}, {R("txt_ne", kFreqMutNeMessage)}},
       {10, 1e9, 200, 10, 30, {}, {R("txt_int", kFreqMutIntervalMessage)}},
-      {10, 30, 0, 10, 30, {}, {R("txt_gen", kFreqMutGenerationsMessage)}},
-      {10, 30, -5, 10, 30, {}, {R("txt_gen", kFreqMutGenerationsMessage)}},
-      {10, 30, 32768, 10, 30, {}, {R("txt_gen", kFreqMutGenerationsMessage)}},
+      {10, 30, 0, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
+      {10, 30, -5, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
+      {10, 30, 32768, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
       {0,
        0,
        0,
@@ -50,7 +50,7 @@ TEST(FreqMutInputsTest, SettlesKeptValuesAndRefusesWhatCannotRun) {
        0,
        {},
        {R("txt_ne", kFreqMutNeMessage), R("txt_int", kFreqMutIntervalMessage),
-        R("txt_gen", kFreqMutGenerationsMessage)}},
+        R("txt_gen", kGenerationsRangeMessage)}},
       // (G / T + 1) (G + 2) cells: 1999 x 2000 fit, 2001 x 2002 do not.
       {10, 1, 1998, 0, 0, {10, 1, 1998}, {}},
       {10, 1, 2000, 0, 0, {10, 1, 2000}, {R("txt_gen", kFreqMutTooManyPathsMessage)}},

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <algorithm>
+#include <utility>
 
 #include "common/numeric_input.h"
 #include "drift/drift_engine.h"
@@ -57,19 +58,14 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   QAction* gensel = mnu_popup->addAction(QStringLiteral("Save p values for selected generation"));
   gensel->setObjectName(QStringLiteral("mnu_gensel"));
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_savepic, 6);
-  SetHelpTopic(ui.cmd_savefile, 7);
-  SetHelpTopic(ui.cmd_clear_screen, 8);
-  SetHelpTopic(ui.txt_generation, 17);
-  SetHelpTopic(ui.txt_population, 25);
-  SetHelpTopic(ui.txt_size, 26);
-  SetHelpTopic(ui.txt_frequency, 27);
-  SetHelpTopic(ui.txt_w1, 28);
-  SetHelpTopic(ui.txt_w2, 29);
-  SetHelpTopic(ui.txt_w3, 30);
-  SetHelpTopic(ui.txt_m, 31);
-  SetHelpTopic(ui.txt_v, 32);
+  const std::pair<QWidget*, int> help_topics[] = {{ui.cmd_ok, 5},          {ui.cmd_savepic, 6},
+                                                  {ui.cmd_savefile, 7},    {ui.cmd_clear_screen, 8},
+                                                  {ui.txt_generation, 17}, {ui.txt_population, 25},
+                                                  {ui.txt_size, 26},       {ui.txt_frequency, 27},
+                                                  {ui.txt_w1, 28},         {ui.txt_w2, 29},
+                                                  {ui.txt_w3, 30},         {ui.txt_m, 31},
+                                                  {ui.txt_v, 32}};
+  for (const auto& [control, topic] : help_topics) SetHelpTopic(control, topic);
 
   // Enter walks the boxes in the order a user fills them, then runs.
   connect(ui.txt_population, &QLineEdit::returnPressed, ui.txt_generation,
@@ -238,7 +234,7 @@ void DriftWindow::cmd_clear_screen_Click() {
 
 void DriftWindow::SaveReport(std::unique_ptr<ReportStream> report) {
   Interaction& io = m_context.interaction;
-  io.ShowMessage(QString::fromLatin1(kSavingLastRunMessage), MessageKind::Information, kAppTitle);
+  io.ShowMessage(ToQString(kSavingLastRunMessage), MessageKind::Information, kAppTitle);
   const QString path = SaveTextDialog(io);
   if (path.isEmpty()) return;
   WriteReportInRun(m_run, io, path, std::move(report), m_ui->pgb_drift);
@@ -262,8 +258,8 @@ void DriftWindow::mnu_finalvalues_Click() {
 
 void DriftWindow::mnu_gensel_Click() {
   Interaction& io = m_context.interaction;
-  const QString answer = io.AskInput(QString::fromLatin1(kSelectGenerationPrompt),
-                                     QString::fromLatin1(kSelectGenerationTitle));
+  const QString answer =
+      io.AskInput(ToQString(kSelectGenerationPrompt), ToQString(kSelectGenerationTitle));
   if (NoDataToSave()) return;
   const std::optional<std::int64_t> generation = ReadSelectedGeneration(ToStd(answer));
   if (!generation) return;

@@ -49,7 +49,7 @@ void FreqMutWindow::cmd_ok_Click() {
   m_effective_size = settings.effective_size;
   m_mutation_interval = settings.interval;
   if (m_previous_generation_count > 0 && m_previous_generation_count != settings.generations) {
-    io.ShowMessage(QString::fromLatin1(kFreqMutGraphClearedMessage), MessageKind::Plain, kAppTitle);
+    io.ShowMessage(ToQString(kFreqMutGraphClearedMessage), MessageKind::Plain, kAppTitle);
     m_previous_generation_count = settings.generations;
     m_ui->pct_freqmut->ClearSurface();
   }
