@@ -317,4 +317,16 @@ Refusals SimulateDrift(DriftState& state, Random& random, const DriftRunParamete
   return {};
 }
 
+Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
+                  const DriftProgress& progress) {
+  parameters.with_selection = false;
+  return SimulateDrift(state, random, parameters, progress);
+}
+
+Refusals RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
+                               const DriftProgress& progress) {
+  parameters.with_selection = true;
+  return SimulateDrift(state, random, parameters, progress);
+}
+
 }  // namespace maravel

@@ -92,6 +92,15 @@ class DriftSimulation : public SteppedJob {
   std::unique_ptr<Run> m;
 };
 
+// The run steps of the two models: SimulateDrift without and with selection,
+// whatever `parameters.with_selection` says. They fill the tables and the
+// counters and draw nothing; PlotDriftPaths draws the run from the state.
+[[nodiscard]] Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
+                                const DriftProgress& progress = {});
+[[nodiscard]] Refusals RunDriftWithSelection(DriftState& state, Random& random,
+                                             DriftRunParameters parameters,
+                                             const DriftProgress& progress = {});
+
 // What SimulateDrift refuses: CheckDriftInputs, and CheckFitnesses with
 // selection; counts outside 16 bits are refused as out of range.
 [[nodiscard]] Refusals DriftParameterRefusals(const DriftRunParameters& parameters);

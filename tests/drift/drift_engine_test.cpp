@@ -126,9 +126,7 @@ TEST(DriftEngineTest, RefusedParametersLeaveTheStateAlone) {
     const Refusals refusals = DriftParameterRefusals(parameters);
     EXPECT_FALSE(refusals.empty());
     EXPECT_EQ(SimulateDrift(state, random, parameters), refusals);
-    DriftRunParameters with_selection = parameters;
-    with_selection.with_selection = true;
-    EXPECT_FALSE(SimulateDrift(state, random, with_selection).empty());
+    EXPECT_FALSE(RunDriftWithSelection(state, random, parameters).empty());
   }
   // Counts beyond 16 bits earn the range messages of their boxes.
   EXPECT_EQ(DriftParameterRefusals(Parameters(-65036, 69536, 10, 0.5)),

@@ -338,8 +338,9 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     DriftState state;
     Random random;
     random.SetFixedSeed(11);
-    run.with_selection = selection;
-    ASSERT_TRUE(SimulateDrift(state, random, run).empty());
+    ASSERT_TRUE(
+        (selection ? RunDriftWithSelection(state, random, run) : RunDrift(state, random, run))
+            .empty());
     PlotDriftPaths(state, *drift);
     DrawFinalFrequencyHistogram(state, *aux2);
 
