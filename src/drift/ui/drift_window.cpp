@@ -49,14 +49,10 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   ui.pct_aux2->ClearSurface();
   SetHistogramScale(*ui.pct_aux2);
 
+  // "Save File" pops up the form's three save commands.
   mnu_popup = new QMenu(this);
   mnu_popup->setObjectName(QStringLiteral("mnu_popup"));
-  QAction* saveall = mnu_popup->addAction(QStringLiteral("Save All values"));
-  saveall->setObjectName(QStringLiteral("mnu_saveall"));
-  QAction* finalvalues = mnu_popup->addAction(QStringLiteral("Save final p values"));
-  finalvalues->setObjectName(QStringLiteral("mnu_finalvalues"));
-  QAction* gensel = mnu_popup->addAction(QStringLiteral("Save p values for selected generation"));
-  gensel->setObjectName(QStringLiteral("mnu_gensel"));
+  mnu_popup->addActions({ui.mnu_saveall, ui.mnu_finalvalues, ui.mnu_gensel});
 
   const std::pair<QWidget*, int> help_topics[] = {{ui.cmd_ok, 5},          {ui.cmd_savepic, 6},
                                                   {ui.cmd_savefile, 7},    {ui.cmd_clear_screen, 8},
@@ -88,9 +84,9 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
           [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_drift); });
   connect(ui.cmd_savefile, &QPushButton::clicked, this,
           [this] { mnu_popup->popup(QCursor::pos()); });
-  connect(saveall, &QAction::triggered, this, [this] { mnu_saveall_Click(); });
-  connect(finalvalues, &QAction::triggered, this, [this] { mnu_finalvalues_Click(); });
-  connect(gensel, &QAction::triggered, this, [this] { mnu_gensel_Click(); });
+  connect(ui.mnu_saveall, &QAction::triggered, this, [this] { mnu_saveall_Click(); });
+  connect(ui.mnu_finalvalues, &QAction::triggered, this, [this] { mnu_finalvalues_Click(); });
+  connect(ui.mnu_gensel, &QAction::triggered, this, [this] { mnu_gensel_Click(); });
   connect(ui.pct_drift, &PlotWidget::MouseMove, this,
           [this](double x, double y) { m_ui->pct_drift->SetToolTip(DriftPointerText(x, y)); });
 }
