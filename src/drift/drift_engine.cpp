@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "common/uniform_steps.h"
-#include "drift/drift_plot.h"
 
 namespace maravel {
 namespace {
