@@ -42,7 +42,11 @@ void BM_HTimeRun(benchmark::State& state) {
   Random random;
   random.SetFixedSeed(1);
   NullSurface plot;
-  for (auto _ : state) benchmark::DoNotOptimize(RunHTime(plan, random, plot));
+  for (auto _ : state) {
+    const HTimeRun run = SimulateHTime(plan, random);
+    DrawHTime(run, plot);
+    benchmark::DoNotOptimize(run);
+  }
   state.SetItemsProcessed(state.iterations() * 16 * state.range(0));
 }
 BENCHMARK(BM_HTimeRun)->Args({100, 100})->Args({32767, 32767})->Unit(benchmark::kMillisecond);

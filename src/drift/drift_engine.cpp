@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
-#include "drift/drift_plot.h"
 #include "common/uniform_steps.h"
 
 namespace maravel {
@@ -126,36 +126,20 @@ Generation FinishSelection(Random& random, const Sizes& s, double q, const Plan&
           static_cast<float>(recessive / accepted)};
 }
 
-bool Acceptable(const DriftRunParameters& parameters) {
-  // Range first: a count outside 16 bits must not wrap into the valid range.
-  if (parameters.populations <= 0 || parameters.populations > kMaxPopulations ||
-      parameters.generations <= 0 || parameters.generations > kMaxGenerations) {
-    return false;
-  }
-  if (!CheckDriftInputs(static_cast<std::int16_t>(parameters.populations),
-                        static_cast<std::int16_t>(parameters.generations), parameters.gene_copies,
-                        parameters.initial_frequency)
-           .empty()) {
-    return false;
-  }
-  return !parameters.with_selection ||
-         !CheckFitnesses(parameters.w1, parameters.w2, parameters.w3).has_value();
-}
-
 }  // namespace
 
-std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> populations,
-                                                std::optional<std::int16_t> generations,
-                                                double gene_copies, double initial_frequency) {
-  std::vector<DriftInputFailure> failures;
+Refusals CheckDriftInputs(std::optional<std::int16_t> populations,
+                          std::optional<std::int16_t> generations, double gene_copies,
+                          double initial_frequency) {
+  Refusals failures;
   if (!populations || *populations > kMaxPopulations || *populations <= 0) {
     failures.push_back(
-        {DriftInput::kPopulations,
+        {{"txt_population"},
          "The number of populations cannot be over 100 (or under 0). Please restart."});
   }
   if (!generations || *generations > kMaxGenerations || *generations <= 0) {
     failures.push_back(
-        {DriftInput::kGenerations,
+        {{"txt_generation"},
          "The number of generations cannot be over 3000 (or under 0). Please restart."});
   }
   // A size below one individual forms no pair of gene copies at all: it is no
@@ -163,21 +147,20 @@ std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> popu
   const double individuals = gene_copies / 2;
   if (!(individuals >= 1 && individuals <= kMaxIndividuals)) {
     failures.push_back(
-        {DriftInput::kSize,
+        {{"txt_size"},
          "The number of individuals cannot be over 5000 (or under 0). Please restart."});
   }
   if (!(initial_frequency >= 0 && initial_frequency <= 1)) {
-    failures.push_back({DriftInput::kFrequency, "Invalid initial frequency. Please restart."});
+    failures.push_back({{"txt_frequency"}, "Invalid initial frequency. Please restart."});
   }
   return failures;
 }
 
-std::optional<std::string> CheckFitnesses(double w1, double w2, double w3) {
-  for (double w : {w1, w2, w3}) {
-    if (!std::isfinite(w) || w < 0) return kInvalidFitnessMessage;
-  }
-  if (w1 == 0 && w2 == 0 && w3 == 0) return kInvalidFitnessMessage;
-  return std::nullopt;
+Refusals CheckFitnesses(double w1, double w2, double w3) {
+  bool valid = !(w1 == 0 && w2 == 0 && w3 == 0);
+  for (double w : {w1, w2, w3}) valid = valid && std::isfinite(w) && w >= 0;
+  if (valid) return {};
+  return {Refusal{{"txt_w1"}, kInvalidFitnessMessage, Tone::kWarning, false, true}};
 }
 
 Fitnesses NormaliseFitnesses(double w1, double w2, double w3) {
@@ -299,13 +282,28 @@ void DriftSimulation::Step() {
   }
 }
 
-bool DriftParametersAcceptable(const DriftRunParameters& parameters) {
-  return Acceptable(parameters);
+Refusals DriftParameterRefusals(const DriftRunParameters& parameters) {
+  // A count outside 16 bits must not wrap into the valid range.
+  const auto count = [](int value) -> std::optional<std::int16_t> {
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+  };
+  Refusals refusals = CheckDriftInputs(count(parameters.populations), count(parameters.generations),
+                                       parameters.gene_copies, parameters.initial_frequency);
+  if (parameters.with_selection) {
+    for (Refusal& refusal : CheckFitnesses(parameters.w1, parameters.w2, parameters.w3)) {
+      refusals.push_back(std::move(refusal));
+    }
+  }
+  return refusals;
 }
 
-bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
-                   const DriftProgress& progress) {
-  if (!Acceptable(parameters)) return false;
+Refusals SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
+                       const DriftProgress& progress) {
+  if (Refusals refusals = DriftParameterRefusals(parameters); !refusals.empty()) return refusals;
   DriftSimulation job(random, parameters, std::move(state));
   job.Step();
   if (progress.on_busy) progress.on_busy(true);
@@ -315,23 +313,19 @@ bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& 
   }
   if (progress.on_busy) progress.on_busy(false);
   state = job.TakeState();
-  return true;
+  return {};
 }
 
-bool RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
-              PlotSurface& pct_drift, const DriftProgress& progress) {
+Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
+                  const DriftProgress& progress) {
   parameters.with_selection = false;
-  if (!SimulateDrift(state, random, parameters, progress)) return false;
-  PlotDriftPaths(state, pct_drift);
-  return true;
+  return SimulateDrift(state, random, parameters, progress);
 }
 
-bool RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
-                           PlotSurface& pct_drift, const DriftProgress& progress) {
+Refusals RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
+                               const DriftProgress& progress) {
   parameters.with_selection = true;
-  if (!SimulateDrift(state, random, parameters, progress)) return false;
-  PlotDriftPaths(state, pct_drift);
-  return true;
+  return SimulateDrift(state, random, parameters, progress);
 }
 
 }  // namespace maravel

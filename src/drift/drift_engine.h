@@ -7,34 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
 #include "drift/drift_state.h"
 
 namespace maravel {
 
-// The text box a refused input belongs to.
-enum class DriftInput { kPopulations, kGenerations, kSize, kFrequency };
-
-struct DriftInputFailure {
-  DriftInput input;
-  std::string message;
-  friend bool operator==(const DriftInputFailure&, const DriftInputFailure&) = default;
-};
-
-// All four tests in order; every failing one is listed with its message, so
-// the window shows each, empties its box and puts the focus there. Empty when
-// the inputs are accepted. P and G come rounded from RoundToInt16: a value
-// that did not fit (nullopt) earns the range message of its box.
-std::vector<DriftInputFailure> CheckDriftInputs(std::optional<std::int16_t> populations,
-                                                std::optional<std::int16_t> generations,
-                                                double gene_copies, double initial_frequency);
+// All four tests in order; every failing one is refused with its message and
+// its box (txt_population, txt_generation, txt_size, txt_frequency), which the
+// window empties and focuses. Empty when the inputs are accepted. P and G come
+// rounded from RoundToInt16: a value that did not fit (nullopt) earns the
+// range message of its box.
+[[nodiscard]] Refusals CheckDriftInputs(std::optional<std::int16_t> populations,
+                                        std::optional<std::int16_t> generations, double gene_copies,
+                                        double initial_frequency);
 
 // Fitnesses that are all zero, negative, infinite or not a number would make
-// the soft-selection loop endless or divide by zero: they earn this message.
+// the soft-selection loop endless or divide by zero: they earn this message,
+// with the focus on txt_w1 and the boxes kept.
 inline constexpr char kInvalidFitnessMessage[] = "Invalid fitness coefficients. Please restart.";
-std::optional<std::string> CheckFitnesses(double w1, double w2, double w3);
+[[nodiscard]] Refusals CheckFitnesses(double w1, double w2, double w3);
 
 struct Fitnesses {
   double w1 = 1, w2 = 1, w3 = 1;
@@ -53,8 +46,8 @@ struct DriftProgress {
 // The engine alone: reseeds `random` from the clock, fills the tables of
 // `state` and adds the run's fixed and lost populations to its counters; the
 // model is chosen by `parameters.with_selection` and `with_mutation`.
-// Parameters that CheckDriftInputs or (with selection) CheckFitnesses refuse
-// leave the state untouched and give false.
+// Parameters that DriftParameterRefusals refuses leave the state untouched
+// and are answered with those refusals.
 //
 // Each population's next generation is drawn from the exact law of the
 // per-copy description, in a few binomial draws. With q the previous p in
@@ -70,15 +63,16 @@ struct DriftProgress {
 //   pi^2 w1, 2pi(1 - pi) w2, (1 - pi)^2 w3, drawn the same two-step way. Where
 //   every genotype that can be drawn has fitness 0 (a population whose q
 //   rounds to 0 or 1), the weights are taken without the fitnesses.
-bool SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
-                   const DriftProgress& progress = {});
+[[nodiscard]] Refusals SimulateDrift(DriftState& state, Random& random,
+                                     const DriftRunParameters& parameters,
+                                     const DriftProgress& progress = {});
 
 // SimulateDrift as a job: the first step reseeds `random` and sets up the
 // tables, each further step is one generation, and the last one adds the
 // run's fixed and lost populations to the counters. It fills a state of its
 // own that starts from `start` (the counters so far, and tables whose memory
 // may be reused); the owner takes it once the job is finished. Parameters
-// must pass DriftParametersAcceptable.
+// must have no DriftParameterRefusals.
 class DriftSimulation : public SteppedJob {
  public:
   DriftSimulation(Random& random, const DriftRunParameters& parameters, DriftState start);
@@ -98,13 +92,17 @@ class DriftSimulation : public SteppedJob {
   std::unique_ptr<Run> m;
 };
 
-// What SimulateDrift accepts: CheckDriftInputs, and CheckFitnesses with selection.
-bool DriftParametersAcceptable(const DriftRunParameters& parameters);
+// The run steps of the two models: SimulateDrift without and with selection,
+// whatever `parameters.with_selection` says. They fill the tables and the
+// counters and draw nothing; PlotDriftPaths draws the run from the state.
+[[nodiscard]] Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
+                                const DriftProgress& progress = {});
+[[nodiscard]] Refusals RunDriftWithSelection(DriftState& state, Random& random,
+                                             DriftRunParameters parameters,
+                                             const DriftProgress& progress = {});
 
-// SimulateDrift without and with selection, then PlotDriftPaths on `pct_drift`.
-bool RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
-              PlotSurface& pct_drift, const DriftProgress& progress = {});
-bool RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
-                           PlotSurface& pct_drift, const DriftProgress& progress = {});
+// What SimulateDrift refuses: CheckDriftInputs, and CheckFitnesses with
+// selection; counts outside 16 bits are refused as out of range.
+[[nodiscard]] Refusals DriftParameterRefusals(const DriftRunParameters& parameters);
 
 }  // namespace maravel

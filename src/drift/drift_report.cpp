@@ -124,10 +124,10 @@ std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer) {
   return rounded;
 }
 
-std::optional<std::string> CheckSelectedGeneration(const DriftState& state,
-                                                   std::int64_t generation) {
-  if (generation >= 1 && generation <= state.run.generations) return std::nullopt;
-  return "Select a generation from 1 to " + std::to_string(state.run.generations) + ".";
+Refusals CheckSelectedGeneration(const DriftState& state, std::int64_t generation) {
+  if (generation >= 1 && generation <= state.run.generations) return {};
+  return {
+      Refusal{{}, "Select a generation from 1 to " + std::to_string(state.run.generations) + "."}};
 }
 
 }  // namespace maravel

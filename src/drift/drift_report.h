@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/refusal.h"
 #include "drift/drift_state.h"
 #include "report/report_stream.h"
 
 namespace maravel {
 
-inline constexpr char kNoDataToSaveMessage[] = "No data to save";
 inline constexpr char kSavingLastRunMessage[] = "Saving data from the last run only";
 inline constexpr char kSelectGenerationPrompt[] = "Select generation to save:";
 inline constexpr char kSelectGenerationTitle[] = "Select";
@@ -42,8 +42,8 @@ std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t 
 // less). Answers too large for any count read as the largest count.
 std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer);
 // A warning naming the valid range when the last run has no such generation
-// ("Select a generation from 1 to 100."); nothing is then written.
-std::optional<std::string> CheckSelectedGeneration(const DriftState& state,
-                                                   std::int64_t generation);
+// ("Select a generation from 1 to 100."), blaming no box; nothing is then
+// written.
+[[nodiscard]] Refusals CheckSelectedGeneration(const DriftState& state, std::int64_t generation);
 
 }  // namespace maravel

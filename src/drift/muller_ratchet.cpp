@@ -382,30 +382,44 @@ std::string RatchetStoppedMessage(int reached, int generations) {
          NumberText(reached) + ".";
 }
 
-std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
-                                               std::optional<std::int16_t> loci, double s, double m,
-                                               std::optional<std::int16_t> generations,
-                                               RatchetParameters* accepted) {
-  std::vector<RatchetRefusal> refusals;
+Refusals CheckPickedGeneration(const RatchetResult& result, int generation) {
+  if (generation <= result.generations) return {};
+  return {Refusal{{},
+                  "The last run has only " + std::to_string(result.generations) + " generations.",
+                  Tone::kInformation}};
+}
+
+Refusals RatchetStopped(int reached, int generations) {
+  return {Refusal{{"txt_generation"},
+                  RatchetStoppedMessage(reached, generations),
+                  Tone::kWarning,
+                  false,
+                  true}};
+}
+
+Refusals CheckRatchetInputs(std::optional<std::int16_t> haploids, std::optional<std::int16_t> loci,
+                            double s, double m, std::optional<std::int16_t> generations,
+                            RatchetParameters* accepted) {
+  Refusals refusals;
   if (!haploids || *haploids <= 0) {
-    refusals.push_back({RatchetInput::kHaploid, kRatchetSizeMessage});
+    refusals.push_back({{"txt_haploid"}, kRatchetSizeMessage});
   }
-  if (!loci || *loci <= 0) refusals.push_back({RatchetInput::kLoci, kRatchetLociMessage});
+  if (!loci || *loci <= 0) refusals.push_back({{"txt_loci"}, kRatchetLociMessage});
   // Over 1, fitnesses turn negative and a population whose every chromosome
   // has an odd load could never fill its offspring slots.
   if (!(s <= 1) || !std::isfinite(s)) {
-    refusals.push_back({RatchetInput::kSelection, kRatchetSelectionMessage});
+    refusals.push_back({{"txt_s"}, kRatchetSelectionMessage});
   }
   if (!generations || *generations <= 0) {
-    refusals.push_back({RatchetInput::kGenerations, kRatchetGenerationsMessage});
+    refusals.push_back({{"txt_generation"}, kGenerationsRangeMessage});
   }
   if (!refusals.empty()) return refusals;
 
   const std::int64_t cells = static_cast<std::int64_t>(*haploids) * *loci;
   if (cells > kMaxRatchetCells) {
-    refusals.push_back({RatchetInput::kHaploid, kRatchetCellsMessage, false});
+    refusals.push_back({{"txt_haploid"}, kRatchetCellsMessage, Tone::kWarning, false});
   } else if (const int within = RatchetGenerationsWithin(*haploids, *loci); *generations > within) {
-    refusals.push_back({RatchetInput::kGenerations, RatchetTooLongMessage(within), false});
+    refusals.push_back({{"txt_generation"}, RatchetTooLongMessage(within), Tone::kWarning, false});
   }
   if (refusals.empty() && accepted != nullptr) {
     *accepted = {*haploids, *loci, s, m, *generations};

@@ -10,7 +10,9 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
+#include "drift/drift_texts.h"
 
 namespace maravel {
 
@@ -35,8 +37,6 @@ inline constexpr char kRatchetLociMessage[] =
     "The number of loci must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetSelectionMessage[] =
     "The selection coefficient cannot be over 1. Please restart.";
-inline constexpr char kRatchetGenerationsMessage[] =
-    "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kRatchetCellsMessage[] =
     "The population size times the number of loci cannot be over 4000000. Please restart.";
 
@@ -64,6 +64,9 @@ int RatchetGenerationsWithin(int haploids, int loci, std::int64_t budget = kRatc
 // placements of many mutations) take it over budget at generation `reached`.
 std::string RatchetTooLongMessage(int generations_within);
 std::string RatchetStoppedMessage(int reached, int generations);
+// A run the work budget stopped, told as a refusal of its G: the focus goes
+// to txt_generation, the boxes are kept.
+[[nodiscard]] Refusals RatchetStopped(int reached, int generations);
 
 // Factorial(n) = n! from a table rebuilt on every call (0 .. 170).
 double Factorial(int n);
@@ -149,15 +152,6 @@ std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const Placeme
 int RatchetReproduce(const std::vector<std::int64_t>& accept_steps, int first,
                      const FamilySizeLaw& law, Random& random, std::vector<int>& parents);
 
-enum class RatchetInput { kHaploid, kLoci, kSelection, kGenerations };
-
-struct RatchetRefusal {
-  RatchetInput input;
-  std::string message;
-  bool empty_box = true;  // false for limits that concern several boxes
-  friend bool operator==(const RatchetRefusal&, const RatchetRefusal&) = default;
-};
-
 struct RatchetParameters {
   int haploids = 0;     // N
   int loci = 0;         // L
@@ -166,12 +160,15 @@ struct RatchetParameters {
   int generations = 0;  // G
 };
 
-// Every refused input in box order; the limit on N L, then the work budget,
-// are checked once the boxes themselves pass. Empty when the run may start.
-std::vector<RatchetRefusal> CheckRatchetInputs(std::optional<std::int16_t> haploids,
-                                               std::optional<std::int16_t> loci, double s, double m,
-                                               std::optional<std::int16_t> generations,
-                                               RatchetParameters* accepted = nullptr);
+// Every refused input in box order (txt_haploid, txt_loci, txt_s,
+// txt_generation), each box emptied; the limit on N L (on txt_haploid), then
+// the work budget (on txt_generation), are checked once the boxes themselves
+// pass, and keep the boxes, as they concern several. Empty when the run may
+// start, and then `accepted` is filled.
+[[nodiscard]] Refusals CheckRatchetInputs(std::optional<std::int16_t> haploids,
+                                          std::optional<std::int16_t> loci, double s, double m,
+                                          std::optional<std::int16_t> generations,
+                                          RatchetParameters* accepted = nullptr);
 
 // The run's LoadHistogram, g = 0 .. G by load class 0 .. 10, row 0 the
 // starting population with its first mutations, and how many mutations were
@@ -224,6 +221,9 @@ void SetRatchetScale(PlotSurface& pct_muller);
 // count scale from 0 to N on the left and "Generation g" over them. A
 // generation outside the run draws nothing.
 void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
+// Items of earlier, longer runs stay in the pick list; the last run has no
+// bars beyond its own G, which is told plainly (information, no box).
+[[nodiscard]] Refusals CheckPickedGeneration(const RatchetResult& result, int generation);
 // The pick-list items of a run of G generations: 0, 20, 40, ... and G.
 std::vector<std::string> RatchetPickItems(int generations);
 

@@ -28,19 +28,19 @@ FreqMutCheck SettleFreqMutInputs(double typed_ne, double typed_interval, double 
   const std::optional<int> ne = SettleCount(typed_ne, kept_ne);
   const std::optional<int> interval = SettleCount(typed_interval, kept_interval);
   const std::optional<std::int16_t> generations = RoundToInt16(typed_generations);
-  if (!ne || *ne <= 0) check.refusals.push_back({FreqMutInput::kNe, kFreqMutNeMessage});
+  if (!ne || *ne <= 0) check.refusals.push_back({{"txt_ne"}, kFreqMutNeMessage});
   if (!interval || *interval <= 0) {
-    check.refusals.push_back({FreqMutInput::kInterval, kFreqMutIntervalMessage});
+    check.refusals.push_back({{"txt_int"}, kFreqMutIntervalMessage});
   }
   if (!generations || *generations <= 0) {
-    check.refusals.push_back({FreqMutInput::kGenerations, kFreqMutGenerationsMessage});
+    check.refusals.push_back({{"txt_gen"}, kGenerationsRangeMessage});
   }
   if (!check.refusals.empty()) return check;
 
   check.settings = {*ne, *interval, *generations};
   const std::int64_t paths = *generations / *interval + 1;
   if (paths * (*generations + 2) > kMaxMutationPathCells) {
-    check.refusals.push_back({FreqMutInput::kGenerations, kFreqMutTooManyPathsMessage});
+    check.refusals.push_back({{"txt_gen"}, kFreqMutTooManyPathsMessage});
   }
   return check;
 }
@@ -52,6 +52,13 @@ NeutralMutationRun NewMutationPaths(const FreqMutSettings& settings) {
   run.generations = settings.generations;
   run.last_mutation = settings.generations / settings.interval;
   run.paths.assign(static_cast<std::size_t>(run.last_mutation + 1) * run.Width(), 0.0);
+  return run;
+}
+
+NeutralMutationRun SimulateNeutralMutations(const FreqMutSettings& settings, Random& random) {
+  NeutralMutationRun run = NewMutationPaths(settings);
+  mutPoints(run);
+  driftMut(run, random);
   return run;
 }
 

@@ -7,6 +7,8 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
+#include "drift/drift_texts.h"
 
 namespace maravel {
 
@@ -25,19 +27,9 @@ inline constexpr char kFreqMutNeMessage[] =
     "The effective population size must be between 1 and 32767. Please restart.";
 inline constexpr char kFreqMutIntervalMessage[] =
     "The interval between mutations must be between 1 and 32767 generations. Please restart.";
-inline constexpr char kFreqMutGenerationsMessage[] =
-    "The number of generations must be between 1 and 32767. Please restart.";
 inline constexpr char kFreqMutTooManyPathsMessage[] =
     "Too many mutations over too many generations: (generations / interval + 1) x "
     "(generations + 2) cannot be over 4000000. Please restart.";
-
-enum class FreqMutInput { kNe, kInterval, kGenerations };
-
-struct FreqMutRefusal {
-  FreqMutInput input;
-  std::string message;
-  friend bool operator==(const FreqMutRefusal&, const FreqMutRefusal&) = default;
-};
 
 // What "Ok" settles from the three boxes before a run.
 struct FreqMutSettings {
@@ -49,17 +41,19 @@ struct FreqMutSettings {
 
 struct FreqMutCheck {
   FreqMutSettings settings;
-  // Every refused box in order (Ne, T, G, then the size of the table); when
-  // there is any, the run does not start and the kept values stay as they were.
-  std::vector<FreqMutRefusal> refusals;
+  // Every refused box in order (txt_ne, txt_int, txt_gen, then the size of
+  // the table on txt_gen), each emptied; when there is any, the run does not
+  // start and the kept values stay as they were.
+  Refusals refusals;
 };
 
 // A typed Ne or T of 0 or less, or one that rounds to 0, is ignored and the
 // value kept from before is used; one that does not fit 16 bits is refused, as
 // is a value still 0 because nothing valid was ever typed. G is rounded and
 // must be at least 1.
-FreqMutCheck SettleFreqMutInputs(double typed_ne, double typed_interval, double typed_generations,
-                                 int kept_ne, int kept_interval);
+[[nodiscard]] FreqMutCheck SettleFreqMutInputs(double typed_ne, double typed_interval,
+                                               double typed_generations, int kept_ne,
+                                               int kept_interval);
 
 // One run's table f[k][g], mutation k = 0 .. K, generation g = 0 .. G + 1.
 struct NeutralMutationRun {
@@ -90,6 +84,9 @@ void mutPoints(NeutralMutationRun& run);
 // single precision, the frequency a mutation starts from; their count is
 // drawn at once from its binomial law.
 void driftMut(NeutralMutationRun& run, Random& random);
+
+// The run step of "Ok": a new table, the mutations placed, then drifted.
+NeutralMutationRun SimulateNeutralMutations(const FreqMutSettings& settings, Random& random);
 
 // The axes, ticks and labels of pct_freqmut, in black.
 void cartesian_freqmut(PlotSurface& pct_freqmut);

@@ -136,14 +136,14 @@ CoalescenceParameters ReadCoalescenceParameters(std::string_view generations,
   return parameters;
 }
 
-std::vector<CoalescenceRefusal> CheckCoalescenceParameters(const CoalescenceParameters& parameters,
-                                                           CoalescenceSettings* settings) {
-  std::vector<CoalescenceRefusal> refusals;
+Refusals CheckCoalescenceParameters(const CoalescenceParameters& parameters,
+                                    CoalescenceSettings* settings) {
+  Refusals refusals;
   if (!WholeWithin(parameters.lineages, kCoalescenceMinLineages, kCoalescenceMaxLineages)) {
-    refusals.push_back({CoalescenceInput::kLineages, kCoalescenceLineagesMessage});
+    refusals.push_back({{"txt_lineages"}, kCoalescenceLineagesMessage});
   }
   if (!WholeWithin(parameters.effective_size, 1, kCoalescenceMaxNe)) {
-    refusals.push_back({CoalescenceInput::kEffectiveSize, kCoalescenceNeMessage});
+    refusals.push_back({{"txt_ne"}, kCoalescenceNeMessage});
   }
   const int generations = std::max<int>(parameters.generations, 0);
   const double increments = parameters.time_increment > 0 ? parameters.time_increment : 0;

@@ -8,6 +8,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 
 namespace maravel {
 
@@ -44,13 +45,6 @@ CoalescenceParameters ReadCoalescenceParameters(std::string_view generations,
                                                 std::string_view increments,
                                                 std::string_view effective_size);
 
-enum class CoalescenceInput { kLineages, kEffectiveSize };
-struct CoalescenceRefusal {
-  CoalescenceInput input;
-  std::string message;
-  friend bool operator==(const CoalescenceRefusal&, const CoalescenceRefusal&) = default;
-};
-
 // What "Ok" runs with: n, Ne, G and the tick spacing (0 for none).
 struct CoalescenceSettings {
   int lineages = 0;
@@ -60,10 +54,11 @@ struct CoalescenceSettings {
   friend bool operator==(const CoalescenceSettings&, const CoalescenceSettings&) = default;
 };
 
-// Every refused box in box order; `settings` is filled when there is none.
-// A negative increment draws no ticks, as 0 does.
-std::vector<CoalescenceRefusal> CheckCoalescenceParameters(const CoalescenceParameters& parameters,
-                                                           CoalescenceSettings* settings = nullptr);
+// Every refused box in box order (txt_lineages, txt_ne), each emptied;
+// `settings` is filled when there is none. A negative increment draws no
+// ticks, as 0 does.
+[[nodiscard]] Refusals CheckCoalescenceParameters(const CoalescenceParameters& parameters,
+                                                  CoalescenceSettings* settings = nullptr);
 
 // One genealogy. Nodes 0 .. n - 1 are the sampled copies (at generation 0);
 // merger m is node n + m, at the generation it happened, with the nodes it

@@ -12,27 +12,33 @@
 
 namespace maravel {
 
+namespace {
+
+Refusal Told(const char* message) { return Refusal{{}, message, Tone::kPlain}; }
+
+}  // namespace
+
 HTimePlan PlanHTimeRun(const HTimeInputs& inputs, int previous_generations) {
   HTimePlan plan;
   // p is held in single precision before it is checked.
   plan.p = static_cast<float>(inputs.p);
   if (plan.p > 0.5f) {
-    plan.messages.emplace_back(kHTimeAboveHalfMessage);
+    plan.refusals.push_back(Told(kHTimeAboveHalfMessage));
     return plan;
   }
   if (plan.p < 0) {
-    plan.messages.emplace_back(kHTimeNegativeMessage);
+    plan.refusals.push_back(Told(kHTimeNegativeMessage));
     return plan;
   }
   const std::optional<std::int16_t> generations = RoundToInt16(inputs.generations);
   if (!generations || *generations < 0) {
-    plan.messages.emplace_back(kHTimeGenerationsMessage);
+    plan.refusals.push_back(Told(kHTimeGenerationsMessage));
     return plan;
   }
   plan.generations = *generations;
   const std::optional<std::int16_t> ne = RoundToInt16(inputs.size);
   if (!ne || *ne < 1) {
-    plan.messages.emplace_back(kHTimeSizeMessage);
+    plan.refusals.push_back(Told(kHTimeSizeMessage));
     return plan;
   }
   plan.ne = *ne;
@@ -40,14 +46,14 @@ HTimePlan PlanHTimeRun(const HTimeInputs& inputs, int previous_generations) {
     // Too many to round into 16 bits is still too many; below zero is none.
     const std::optional<std::int16_t> r = RoundToInt16(inputs.replicates);
     if (r ? *r > kHTimeMaxReplicates : inputs.replicates > 0) {
-      plan.messages.emplace_back(kHTimeTooManyMessage);
+      plan.refusals.push_back(Told(kHTimeTooManyMessage));
       plan.replicates = kHTimeMaxReplicates;
     } else {
       plan.replicates = r && *r > 0 ? *r : 0;
     }
   }
   if (previous_generations > 0 && previous_generations != plan.generations) {
-    plan.messages.emplace_back(kHTimeGenerationsChangedMessage);
+    plan.refusals.push_back(Told(kHTimeGenerationsChangedMessage));
     plan.clear_plot = true;
   }
   plan.accepted = true;
@@ -221,13 +227,13 @@ std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plo
   return drawing;
 }
 
-HTimeRun RunHTime(const HTimePlan& plan, Random& random, PlotSurface& plot) {
+HTimeRun SimulateHTime(const HTimePlan& plan, Random& random) {
   HTimeSimulation simulation(plan, random);
   RunToEnd(simulation);
-  HTimeRun run = std::move(simulation.run());
-  RunToEnd(*HTimeDrawing(run, plot));
-  return run;
+  return std::move(simulation.run());
 }
+
+void DrawHTime(const HTimeRun& run, PlotSurface& plot) { RunToEnd(*HTimeDrawing(run, plot)); }
 
 std::unique_ptr<ReportStream> HTimeReportStream(const HTimeRun& run, char decimal) {
   constexpr std::int64_t kLinesPerPiece = 4096;

@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
 #include "report/report_stream.h"
 
@@ -36,10 +37,12 @@ struct HTimeInputs {
   double replicates = 6;
 };
 
-// What "Ok" makes of the boxes: the messages to show, in order (all plain),
-// whether the run goes on, and whether the plot is cleared first.
+// What "Ok" makes of the boxes: what is told, in order (all plain, blaming no
+// box), whether the run goes on, and whether the plot is cleared first. A plan
+// may go on and still tell: the populations capped at 16, the graph cleared
+// for a new G.
 struct HTimePlan {
-  std::vector<std::string> messages;
+  Refusals refusals;
   bool accepted = false;
   bool clear_plot = false;
   int generations = 0;
@@ -47,7 +50,7 @@ struct HTimePlan {
   int ne = 0;
   int replicates = 0;
 };
-HTimePlan PlanHTimeRun(const HTimeInputs& inputs, int previous_generations);
+[[nodiscard]] HTimePlan PlanHTimeRun(const HTimeInputs& inputs, int previous_generations);
 
 // The series of one accepted run, which "Save file" writes.
 struct HTimeRun {
@@ -85,14 +88,15 @@ void DrawHTimeTicks(PlotSurface& plot, int generations);
 // A replicate's path in console colour r, with a dot at every generation.
 void DrawReplicatePath(PlotSurface& plot, int r, const std::vector<double>& h);
 
-// The run of an accepted plan, drawn over what `plot` holds (the caller
-// clears it when the plan says so).
-HTimeRun RunHTime(const HTimePlan& plan, Random& random, PlotSurface& plot);
+// The run of an accepted plan: the expected curve and the replicates.
+HTimeRun SimulateHTime(const HTimePlan& plan, Random& random);
+// A run drawn over what `plot` holds (the caller clears it when the plan says
+// so).
+void DrawHTime(const HTimeRun& run, PlotSurface& plot);
 
-// RunHTime in two parts, for a window that keeps its events going. The
-// computing as a job: the expected curve, then one replicate a step, each
-// reseeding the generator as RunHTime does; its progress is the replicates
-// done.
+// The same two parts for a window that keeps its events going. The computing
+// as a job: the expected curve, then one replicate a step, each reseeding the
+// generator as SimulateReplicateH does; its progress is the replicates done.
 class HTimeSimulation : public SteppedJob {
  public:
   HTimeSimulation(const HTimePlan& plan, Random& random);
@@ -107,7 +111,7 @@ class HTimeSimulation : public SteppedJob {
   HTimeRun m_run;
   bool m_started = false;
 };
-// The drawing as steps of a few thousand dots: the calls RunHTime makes, in
+// The drawing as steps of a few thousand dots: the calls DrawHTime makes, in
 // its order. `run` and `plot` must outlive the steps.
 std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plot);
 

@@ -12,16 +12,24 @@ namespace maravel {
 MarkovSize CheckMarkovSize(double typed_n) {
   MarkovSize size;
   if (typed_n > kMarkovMaxPopulation) {
-    size.refusal = kMarkovTooLargeMessage;
+    size.refusals = {Refusal{{}, kMarkovTooLargeMessage, Tone::kPlain}};
     return size;
   }
   // Also catches NaN, which no comparison above lets through.
   if (!(typed_n >= 1)) {
-    size.refusal = kMarkovTooSmallMessage;
+    size.refusals = {Refusal{{}, kMarkovTooSmallMessage, Tone::kPlain}};
     return size;
   }
   size.state_count = *RoundToInt16(2 * typed_n + 1);
   return size;
+}
+
+MarkovGenerations CheckMarkovGenerations(double typed_generations) {
+  const std::optional<std::int16_t> generations = RoundToInt16(typed_generations);
+  if (!generations || *generations < 0) {
+    return {0, {Refusal{{"txt_gen"}, kMarkovGenerationsMessage, Tone::kPlain, false, true}}};
+  }
+  return {*generations, {}};
 }
 
 std::string MarkovStatesText(int state_count) {

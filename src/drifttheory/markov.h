@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
 
 namespace maravel {
@@ -26,13 +27,21 @@ inline constexpr char kMarkovTooSmallMessage[] =
 inline constexpr char kMarkovGenerationsMessage[] =
     "The number of generations to run must be between 0 and 32767.";
 
+// A refused size is told plainly; the box keeps it.
 struct MarkovSize {
   // S = 2N + 1, rounded ties to even; set when the size is accepted.
   int state_count = 0;
-  // The message a refused size earns.
-  std::optional<std::string> refusal;
+  Refusals refusals;
 };
-MarkovSize CheckMarkovSize(double typed_n);
+[[nodiscard]] MarkovSize CheckMarkovSize(double typed_n);
+
+// What "Start" runs: G rounded ties to even (0 runs nothing). Outside 16 bits
+// or below 0 it is told plainly, with the focus on txt_gen and the box kept.
+struct MarkovGenerations {
+  int count = 0;
+  Refusals refusals;
+};
+[[nodiscard]] MarkovGenerations CheckMarkovGenerations(double typed_generations);
 
 // The text that "Ok" puts under the size box.
 std::string MarkovStatesText(int state_count);

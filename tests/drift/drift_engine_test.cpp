@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/chi_square.h"
-#include "common/recording_surface.h"
 
 namespace maravel {
 namespace {
@@ -38,40 +37,41 @@ DriftRunParameters Parameters(int populations, int generations, double size, dou
   return parameters;
 }
 
+// A refused box: emptied and focused.
+Refusal Box(const char* box, const std::string& message) { return Refusal{{box}, message}; }
+
 TEST(DriftInputsTest, EachFailingTestIsReportedInOrder) {
-  using F = DriftInputFailure;
-  using I = DriftInput;
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
     std::optional<std::int16_t> populations, generations;
     double gene_copies, p0;
-    std::vector<F> expected;
+    Refusals expected;
   };
   const std::vector<Case> cases = {
       {10, 100, 200, 0.5, {}},
       {1, 1, 2, 0, {}},
-      {1, 1, 1.999, 0, {F{I::kSize, kSizeMessage}}},
+      {1, 1, 1.999, 0, {Box("txt_size", kSizeMessage)}},
       {1000, 3000, 20000, 1, {}},
-      {1001, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
-      {0, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
-      {std::nullopt, 100, 200, 0.5, {F{I::kPopulations, kPopulationsMessage}}},
-      {10, 3001, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
-      {10, -3, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
-      {10, std::nullopt, 200, 0.5, {F{I::kGenerations, kGenerationsMessage}}},
-      {10, 100, 20000.5, 0.5, {F{I::kSize, kSizeMessage}}},
-      {10, 100, 0, 0.5, {F{I::kSize, kSizeMessage}}},
-      {10, 100, inf, 0.5, {F{I::kSize, kSizeMessage}}},
-      {10, 100, nan, 0.5, {F{I::kSize, kSizeMessage}}},
-      {10, 100, 200, -0.001, {F{I::kFrequency, kFrequencyMessage}}},
-      {10, 100, 200, 1.001, {F{I::kFrequency, kFrequencyMessage}}},
-      {10, 100, 200, nan, {F{I::kFrequency, kFrequencyMessage}}},
+      {1001, 100, 200, 0.5, {Box("txt_population", kPopulationsMessage)}},
+      {0, 100, 200, 0.5, {Box("txt_population", kPopulationsMessage)}},
+      {std::nullopt, 100, 200, 0.5, {Box("txt_population", kPopulationsMessage)}},
+      {10, 3001, 200, 0.5, {Box("txt_generation", kGenerationsMessage)}},
+      {10, -3, 200, 0.5, {Box("txt_generation", kGenerationsMessage)}},
+      {10, std::nullopt, 200, 0.5, {Box("txt_generation", kGenerationsMessage)}},
+      {10, 100, 20000.5, 0.5, {Box("txt_size", kSizeMessage)}},
+      {10, 100, 0, 0.5, {Box("txt_size", kSizeMessage)}},
+      {10, 100, inf, 0.5, {Box("txt_size", kSizeMessage)}},
+      {10, 100, nan, 0.5, {Box("txt_size", kSizeMessage)}},
+      {10, 100, 200, -0.001, {Box("txt_frequency", kFrequencyMessage)}},
+      {10, 100, 200, 1.001, {Box("txt_frequency", kFrequencyMessage)}},
+      {10, 100, 200, nan, {Box("txt_frequency", kFrequencyMessage)}},
       {2000,
        std::nullopt,
        -4,
        2,
-       {F{I::kPopulations, kPopulationsMessage}, F{I::kGenerations, kGenerationsMessage},
-        F{I::kSize, kSizeMessage}, F{I::kFrequency, kFrequencyMessage}}},
+       {Box("txt_population", kPopulationsMessage), Box("txt_generation", kGenerationsMessage),
+        Box("txt_size", kSizeMessage), Box("txt_frequency", kFrequencyMessage)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
@@ -93,13 +93,15 @@ TEST(DriftFitnessTest, NormalisedByTheLargest) {
 TEST(DriftFitnessTest, RefusesWhatWouldStallTheSelectionLoop) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(CheckFitnesses(1, 1, 1), std::nullopt);
-  EXPECT_EQ(CheckFitnesses(0, 1, 0), std::nullopt);
-  EXPECT_EQ(CheckFitnesses(1e-300, 0, 0), std::nullopt);
+  EXPECT_EQ(CheckFitnesses(1, 1, 1), Refusals{});
+  EXPECT_EQ(CheckFitnesses(0, 1, 0), Refusals{});
+  EXPECT_EQ(CheckFitnesses(1e-300, 0, 0), Refusals{});
+  // The focus goes to w1; the boxes are kept for correcting.
+  const Refusals refused{Refusal{
+      {"txt_w1"}, "Invalid fitness coefficients. Please restart.", Tone::kWarning, false, true}};
   for (auto w : {std::tuple{0.0, 0.0, 0.0}, std::tuple{-1.0, 1.0, 1.0}, std::tuple{1.0, nan, 1.0},
                  std::tuple{1.0, 1.0, inf}, std::tuple{-0.5, -0.5, -0.5}}) {
-    EXPECT_EQ(CheckFitnesses(std::get<0>(w), std::get<1>(w), std::get<2>(w)),
-              "Invalid fitness coefficients. Please restart.");
+    EXPECT_EQ(CheckFitnesses(std::get<0>(w), std::get<1>(w), std::get<2>(w)), refused);
   }
 }
 
@@ -107,7 +109,7 @@ TEST(DriftEngineTest, RefusedParametersLeaveTheStateAlone) {
   DriftState state;
   Random random;
   random.SetFixedSeed(1);
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 4, 10, 0.5)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 4, 10, 0.5)).empty());
   const DriftState before = state;
 
   std::vector<DriftRunParameters> refused = {
@@ -120,12 +122,17 @@ TEST(DriftEngineTest, RefusedParametersLeaveTheStateAlone) {
   lethal.w1 = lethal.w2 = lethal.w3 = 0;
   refused.push_back(lethal);
 
-  RecordingSurface surface;
   for (const DriftRunParameters& parameters : refused) {
-    EXPECT_FALSE(SimulateDrift(state, random, parameters));
-    EXPECT_FALSE(RunDriftWithSelection(state, random, parameters, surface));
+    const Refusals refusals = DriftParameterRefusals(parameters);
+    EXPECT_FALSE(refusals.empty());
+    EXPECT_EQ(SimulateDrift(state, random, parameters), refusals);
+    EXPECT_FALSE(RunDriftWithSelection(state, random, parameters).empty());
   }
-  EXPECT_TRUE(surface.ops().empty());
+  // Counts beyond 16 bits earn the range messages of their boxes.
+  EXPECT_EQ(DriftParameterRefusals(Parameters(-65036, 69536, 10, 0.5)),
+            (Refusals{Box("txt_population", kPopulationsMessage),
+                      Box("txt_generation", kGenerationsMessage)}));
+  EXPECT_EQ(DriftParameterRefusals(lethal).back().message, kInvalidFitnessMessage);
   EXPECT_EQ(state.run.populations, before.run.populations);
   EXPECT_EQ(state.DriftFrequency, before.DriftFrequency);
   EXPECT_EQ(state.DriftDominantFrequency, before.DriftDominantFrequency);
@@ -138,12 +145,12 @@ TEST(DriftEngineTest, FixedSeedRepeatsARun) {
   ra.SetFixedSeed(9);
   rb.SetFixedSeed(9);
   DriftRunParameters parameters = Parameters(20, 30, 50, 0.4);
-  ASSERT_TRUE(SimulateDrift(a, ra, parameters));
-  ASSERT_TRUE(SimulateDrift(b, rb, parameters));
+  ASSERT_TRUE(SimulateDrift(a, ra, parameters).empty());
+  ASSERT_TRUE(SimulateDrift(b, rb, parameters).empty());
   EXPECT_EQ(a.DriftFrequency, b.DriftFrequency);
   EXPECT_EQ(a.DriftRecessiveFrequency, b.DriftRecessiveFrequency);
   // A second run reseeds: a new stream.
-  ASSERT_TRUE(SimulateDrift(b, rb, parameters));
+  ASSERT_TRUE(SimulateDrift(b, rb, parameters).empty());
   EXPECT_NE(a.DriftFrequency, b.DriftFrequency);
 }
 
@@ -159,7 +166,7 @@ TEST(DriftEngineTest, MonomorphicStartsDrawNothing) {
       twin.SetFixedSeed(4);
       DriftRunParameters parameters = Parameters(7, 12, 25, p0);
       parameters.with_selection = selection;
-      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
       twin.ReseedFromClock();
       EXPECT_EQ(random.UniformDouble(), twin.UniformDouble());
 
@@ -180,15 +187,15 @@ TEST(DriftEngineTest, CountersAddUpRunsAndDoNotWrap) {
   DriftState state;
   Random random;
   random.SetFixedSeed(5);
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 5, 10, 1)));
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(2, 5, 10, 0)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(3, 5, 10, 1)).empty());
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(2, 5, 10, 0)).empty());
   EXPECT_EQ(state.FixedCount, 3);
   EXPECT_EQ(state.LostCount, 2);
 
   state.FixedCount = 32767;
   state.LostCount = 32767;
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 1)));
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 0)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 1)).empty());
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(1000, 1, 10, 0)).empty());
   EXPECT_EQ(state.FixedCount, 33767);
   EXPECT_EQ(state.LostCount, 33767);
 
@@ -212,7 +219,7 @@ TEST(DriftEngineTest, MutationSetsGenotypesFromTheMutatedFrequency) {
       parameters.with_mutation = true;
       parameters.m = 0.01;
       parameters.v = 0.02;
-      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
       for (int i = 0; i < 5; ++i) {
         for (int g = 1; g <= 20; ++g) {
           const double p = state.p(i, g);
@@ -237,7 +244,7 @@ TEST(DriftEngineTest, ReportsEveryGenerationAndTheBusySpan) {
   DriftProgress progress;
   progress.on_generation = [&](int g) { events.push_back(std::to_string(g)); };
   progress.on_busy = [&](bool busy) { events.push_back(busy ? "busy" : "idle"); };
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(4, 3, 10, 0.5), progress));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(4, 3, 10, 0.5), progress).empty());
   EXPECT_EQ(events, (std::vector<std::string>{"busy", "1", "2", "3", "idle"}));
 }
 
@@ -249,7 +256,7 @@ TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
   DriftState state;
   Random random;
   random.SetFixedSeed(8);
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(200, 10, 1.5, 0.5)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(200, 10, 1.5, 0.5)).empty());
   for (int i = 0; i < 200; ++i) {
     for (int g = 1; g <= 10; ++g) {
       const double p = state.p(i, g);
@@ -259,12 +266,12 @@ TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
       EXPECT_LE(state.d(i, g) + state.r(i, g), 1.0f);
     }
   }
-  EXPECT_FALSE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)));
-  EXPECT_EQ(CheckDriftInputs(5, 3, 0.6, 0.5).size(), 1u);
+  EXPECT_FALSE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)).empty());
+  EXPECT_EQ(CheckDriftInputs(5, 3, 0.6, 0.5), Refusals{Box("txt_size", kSizeMessage)});
 
   DriftRunParameters selection = Parameters(200, 1, 10.5, 0.5);
   selection.with_selection = true;
-  ASSERT_TRUE(SimulateDrift(state, random, selection));
+  ASSERT_TRUE(SimulateDrift(state, random, selection).empty());
   for (int i = 0; i < 200; ++i) {
     const double dominant = state.d(i, 1) * 11, recessive = state.r(i, 1) * 11;
     const double hetero = 2 * (state.p(i, 1) * 11 - dominant);
@@ -273,7 +280,7 @@ TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
   }
   // A fixed population stays fixed, with every accepted individual AA.
   selection.initial_frequency = 1;
-  ASSERT_TRUE(SimulateDrift(state, random, selection));
+  ASSERT_TRUE(SimulateDrift(state, random, selection).empty());
   EXPECT_EQ(state.p(0, 1), 1);
   EXPECT_EQ(state.d(0, 1), 1.0f);
 }
@@ -289,7 +296,7 @@ TEST(DriftEngineTest, LethalMonomorphicGenotypeDoesNotStall) {
   parameters.w1 = 0;
   parameters.with_mutation = true;
   parameters.m = 1e-9;  // p = 1 - 1e-9 is 1 in single precision
-  ASSERT_TRUE(SimulateDrift(state, random, parameters));
+  ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
   EXPECT_DOUBLE_EQ(state.p(0, 5), 1 - 1e-9);
 }
 
@@ -301,7 +308,7 @@ TEST(DriftEngineTest, LongRunFollowsDriftTheory) {
   random.SetFixedSeed(11);
   const int populations = 1000, generations = 50;
   const double n = 50;
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(populations, generations, n, 0.5)));
+  ASSERT_TRUE(SimulateDrift(state, random, Parameters(populations, generations, n, 0.5)).empty());
   double mean_p = 0, mean_h = 0;
   for (double p : state.FrequenciesAt(generations)) {
     mean_p += p / populations;
@@ -385,7 +392,7 @@ Tally EngineTally(const GenerationCase& c, std::int64_t draws, std::uint64_t see
   const std::int64_t k = IndividualsOf(c);
   Tally tally;
   for (std::int64_t done = 0; done < draws; done += 1000) {
-    EXPECT_TRUE(SimulateDrift(state, random, parameters));
+    EXPECT_TRUE(SimulateDrift(state, random, parameters).empty());
     for (int i = 0; i < 1000; ++i) {
       const auto a = std::llround(state.d(i, 1) * static_cast<double>(k));
       const auto recessive = std::llround(state.r(i, 1) * static_cast<double>(k));
@@ -513,7 +520,7 @@ TEST(DriftGenerationLawTest, CountUnderMutationIsBinomial) {
     parameters.with_mutation = true;
     std::map<std::int64_t, std::int64_t> seen;
     for (std::int64_t done = 0; done < draws; done += 1000) {
-      ASSERT_TRUE(SimulateDrift(state, random, parameters));
+      ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
       for (double p : state.FrequenciesAt(1)) ++seen[std::llround(p * std::floor(2 * size))];
     }
     const double copies = std::floor(2 * size), pi = static_cast<float>(q);

@@ -184,7 +184,7 @@ TEST(DriftPlotTest, PathsDrawnInRangesAreThePathsDrawnWhole) {
   parameters.gene_copies = 40;
   parameters.initial_frequency = 0.3;
   parameters.step = 4;
-  ASSERT_TRUE(SimulateDrift(state, random, parameters));
+  ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
   RecordingSurface whole, in_ranges;
   PlotDriftPaths(state, whole);
   for (const auto& [first, count] : {std::pair{0, 5}, {5, 1}, {6, 16}, {22, 100}, {40, 3}}) {
@@ -214,7 +214,8 @@ TEST(DriftPlotTest, RunsDrawTheirPathsAcrossThePlottedRegion) {
     parameters.initial_frequency = c.p0;
     parameters.step = SetDriftPlotScale(pct_drift, c.generations);
     pct_drift.ForgetOps();
-    ASSERT_TRUE(RunDrift(state, random, parameters, pct_drift));
+    ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+    PlotDriftPaths(state, pct_drift);
     ExpectPaths(state, pct_drift);
     EXPECT_NEAR(pct_drift.Segments().back().x2, 100, 1e-4);
     if (c.p0 == 0 || c.p0 == 1) {
@@ -259,10 +260,12 @@ TEST(DriftPlotTest, TwoRunsAccumulate) {
   parameters.gene_copies = 20;
   parameters.initial_frequency = 1;
   parameters.step = SetDriftPlotScale(pct_drift, 10);
-  ASSERT_TRUE(RunDrift(state, random, parameters, pct_drift));
+  ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+  PlotDriftPaths(state, pct_drift);
   parameters.populations = 2;
   parameters.initial_frequency = 0;
-  ASSERT_TRUE(RunDrift(state, random, parameters, pct_drift));
+  ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+  PlotDriftPaths(state, pct_drift);
   EXPECT_EQ(pct_drift.OpsOf(PlotOpKind::kPolyline).size(), 5u);
   EXPECT_EQ(state.FixedCount, 3);
   EXPECT_EQ(state.LostCount, 2);

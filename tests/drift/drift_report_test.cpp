@@ -81,7 +81,7 @@ DriftState HalfWayRun() {
   parameters.with_mutation = true;
   parameters.m = 0.5;
   parameters.v = 0.5;
-  EXPECT_TRUE(SimulateDrift(state, random, parameters));
+  EXPECT_TRUE(SimulateDrift(state, random, parameters).empty());
   return state;
 }
 
@@ -153,13 +153,15 @@ TEST(DriftReportTest, SelectedGenerationAnswer) {
 
 TEST(DriftReportTest, GenerationBeyondTheRunIsRefused) {
   DriftState state = HandMadeState();
-  EXPECT_EQ(CheckSelectedGeneration(state, 1), std::nullopt);
-  EXPECT_EQ(CheckSelectedGeneration(state, 2), std::nullopt);
-  EXPECT_EQ(CheckSelectedGeneration(state, 3), "Select a generation from 1 to 2.");
+  EXPECT_EQ(CheckSelectedGeneration(state, 1), Refusals{});
+  EXPECT_EQ(CheckSelectedGeneration(state, 2), Refusals{});
+  // A warning that blames no box.
+  EXPECT_EQ(CheckSelectedGeneration(state, 3),
+            (Refusals{Refusal{{}, "Select a generation from 1 to 2.", Tone::kWarning}}));
   EXPECT_EQ(DriftSelectedGenerationReport(state, 3), "");
   state.run.generations = 100;
   EXPECT_EQ(CheckSelectedGeneration(state, std::numeric_limits<std::int64_t>::max()),
-            "Select a generation from 1 to 100.");
+            (Refusals{Refusal{{}, "Select a generation from 1 to 100."}}));
 }
 
 }  // namespace

@@ -343,35 +343,36 @@ TEST(RatchetReproductionTest, SkippingVisitsKeepsTheScanLaw) {
 }
 
 TEST(RatchetInputsTest, RefusesWhatCannotRun) {
-  using R = RatchetRefusal;
-  using I = RatchetInput;
+  // A box's own refusal empties it; the limits that concern several keep them.
+  const auto R = [](const char* box, std::string message, bool empty_box = true) {
+    return Refusal{{box}, std::move(message), Tone::kWarning, empty_box};
+  };
   struct Case {
     std::optional<std::int16_t> n, l;
     double s, m;
     std::optional<std::int16_t> g;
-    std::vector<R> refusals;
+    Refusals refusals;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<Case> cases = {
       {20, 10, 0.01, 0.06, 200, {}},
       {1, 1, 1, 1e300, 1, {}},
       {20, 10, -0.5, -1, 200, {}},
-      {0, 10, 0.01, 0.06, 200, {R{I::kHaploid, kRatchetSizeMessage}}},
-      {std::nullopt, 10, 0.01, 0.06, 200, {R{I::kHaploid, kRatchetSizeMessage}}},
-      {20, -1, 0.01, 0.06, 200, {R{I::kLoci, kRatchetLociMessage}}},
-      {20, 10, 1.01, 0.06, 200, {R{I::kSelection, kRatchetSelectionMessage}}},
-      {20, 10, -inf, 0.06, 200, {R{I::kSelection, kRatchetSelectionMessage}}},
-      {20, 10, 0.01, 0.06, 0, {R{I::kGenerations, kRatchetGenerationsMessage}}},
+      {0, 10, 0.01, 0.06, 200, {R("txt_haploid", kRatchetSizeMessage)}},
+      {std::nullopt, 10, 0.01, 0.06, 200, {R("txt_haploid", kRatchetSizeMessage)}},
+      {20, -1, 0.01, 0.06, 200, {R("txt_loci", kRatchetLociMessage)}},
+      {20, 10, 1.01, 0.06, 200, {R("txt_s", kRatchetSelectionMessage)}},
+      {20, 10, -inf, 0.06, 200, {R("txt_s", kRatchetSelectionMessage)}},
+      {20, 10, 0.01, 0.06, 0, {R("txt_generation", kGenerationsRangeMessage)}},
       {0,
        0,
        2,
        0,
        std::nullopt,
-       {R{I::kHaploid, kRatchetSizeMessage}, R{I::kLoci, kRatchetLociMessage},
-        R{I::kSelection, kRatchetSelectionMessage},
-        R{I::kGenerations, kRatchetGenerationsMessage}}},
+       {R("txt_haploid", kRatchetSizeMessage), R("txt_loci", kRatchetLociMessage),
+        R("txt_s", kRatchetSelectionMessage), R("txt_generation", kGenerationsRangeMessage)}},
       {2000, 2000, 0.01, 0.06, 200, {}},
-      {2000, 2001, 0.01, 0.06, 200, {R{I::kHaploid, kRatchetCellsMessage, false}}},
+      {2000, 2001, 0.01, 0.06, 200, {R("txt_haploid", kRatchetCellsMessage, false)}},
       {20, 10, 0.01, 0.06, 32767, {}},
       {2000, 2000, 0.5, 1, 999, {}},
   };
@@ -406,18 +407,18 @@ TEST(RatchetInputsTest, LongRunsAreRefusedByTheirWork) {
       EXPECT_GT(each.Units() * (within + 2), kRatchetWorkBudget);
       const auto g = static_cast<std::int16_t>(within + 1);
       EXPECT_EQ(CheckRatchetInputs(c.n, c.l, 0.01, 0.06, g),
-                (std::vector<RatchetRefusal>{
-                    {RatchetInput::kGenerations, RatchetTooLongMessage(within), false}}));
+                (Refusals{Refusal{
+                    {"txt_generation"}, RatchetTooLongMessage(within), Tone::kWarning, false}}));
     }
     EXPECT_TRUE(
         CheckRatchetInputs(c.n, c.l, 0.01, 0.06, static_cast<std::int16_t>(within)).empty());
   }
   // The most lethal crowd the old limit on chromosome-generations let through
   // (twenty seconds of work) is now refused before it starts.
-  const std::vector<RatchetRefusal> refused = CheckRatchetInputs(32767, 1, 1, 0.9, 1525);
+  const Refusals refused = CheckRatchetInputs(32767, 1, 1, 0.9, 1525);
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0].input, RatchetInput::kGenerations);
-  EXPECT_FALSE(refused[0].empty_box);
+  EXPECT_EQ(refused[0].boxes, std::vector<std::string>{"txt_generation"});
+  EXPECT_FALSE(refused[0].empty_boxes);
   EXPECT_EQ(refused[0].message,
             "With this population size and number of loci a run can have at most " +
                 std::to_string(RatchetGenerationsWithin(32767, 1)) +
@@ -459,6 +460,10 @@ TEST(RatchetRunTest, ARunOverItsBudgetStopsAndHoldsNothing) {
   EXPECT_EQ(RatchetStoppedMessage(0, 100),
             "This run would take too long and was stopped in its first generation. Please lower "
             "the population size.");
+  // Told as a refusal of the generations, which are kept for lowering.
+  EXPECT_EQ(RatchetStopped(37, 100),
+            (Refusals{Refusal{
+                {"txt_generation"}, RatchetStoppedMessage(37, 100), Tone::kWarning, false, true}}));
 }
 
 RatchetParameters Defaults() { return {20, 10, 0.01, 0.06, 200}; }

@@ -18,13 +18,13 @@ using testing::ChiSquareFit;
 using testing::FitCell;
 
 TEST(FreqMutInputsTest, SettlesKeptValuesAndRefusesWhatCannotRun) {
-  using R = FreqMutRefusal;
-  using I = FreqMutInput;
+  // Each refused box is emptied and focused.
+  const auto R = [](const char* box, const char* message) { return Refusal{{box}, message}; };
   struct Case {
     double ne, interval, generations;
     int kept_ne, kept_interval;
     FreqMutSettings settings;  // when accepted
-    std::vector<R> refusals;
+    Refusals refusals;
   };
   const std::vector<Case> cases = {
       {10, 30, 200, 0, 0, {10, 30, 200}, {}},
@@ -35,26 +35,26 @@ TEST(FreqMutInputsTest, SettlesKeptValuesAndRefusesWhatCannotRun) {
       // Positive but rounding to 0: kept as well.
       {0.4, 0.5, 50, 7, 4, {7, 4, 50}, {}},
       // Nothing valid ever typed.
-      {0, 30, 200, 0, 0, {}, {R{I::kNe, kFreqMutNeMessage}}},
-      {10, 0, 200, 0, 0, {}, {R{I::kInterval, kFreqMutIntervalMessage}}},
+      {0, 30, 200, 0, 0, {}, {R("txt_ne", kFreqMutNeMessage)}},
+      {10, 0, 200, 0, 0, {}, {R("txt_int", kFreqMutIntervalMessage)}},
       // Too large for 16 bits, whatever was kept.
-      {40000, 30, 200, 10, 30, {}, {R{I::kNe, kFreqMutNeMessage}}},
-      {10, 1e9, 200, 10, 30, {}, {R{I::kInterval, kFreqMutIntervalMessage}}},
-      {10, 30, 0, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
-      {10, 30, -5, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
-      {10, 30, 32768, 10, 30, {}, {R{I::kGenerations, kFreqMutGenerationsMessage}}},
+      {40000, 30, 200, 10, 30, {}, {R("txt_ne", kFreqMutNeMessage)}},
+      {10, 1e9, 200, 10, 30, {}, {R("txt_int", kFreqMutIntervalMessage)}},
+      {10, 30, 0, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
+      {10, 30, -5, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
+      {10, 30, 32768, 10, 30, {}, {R("txt_gen", kGenerationsRangeMessage)}},
       {0,
        0,
        0,
        0,
        0,
        {},
-       {R{I::kNe, kFreqMutNeMessage}, R{I::kInterval, kFreqMutIntervalMessage},
-        R{I::kGenerations, kFreqMutGenerationsMessage}}},
+       {R("txt_ne", kFreqMutNeMessage), R("txt_int", kFreqMutIntervalMessage),
+        R("txt_gen", kGenerationsRangeMessage)}},
       // (G / T + 1) (G + 2) cells: 1999 x 2000 fit, 2001 x 2002 do not.
       {10, 1, 1998, 0, 0, {10, 1, 1998}, {}},
-      {10, 1, 2000, 0, 0, {10, 1, 2000}, {R{I::kGenerations, kFreqMutTooManyPathsMessage}}},
-      {10, 30, 32767, 0, 0, {10, 30, 32767}, {R{I::kGenerations, kFreqMutTooManyPathsMessage}}},
+      {10, 1, 2000, 0, 0, {10, 1, 2000}, {R("txt_gen", kFreqMutTooManyPathsMessage)}},
+      {10, 30, 32767, 0, 0, {10, 30, 32767}, {R("txt_gen", kFreqMutTooManyPathsMessage)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.ne << " " << c.interval << " " << c.generations

@@ -42,13 +42,12 @@ TEST(CoalescenceParametersTest, BoxesReadAsNumbers) {
 }
 
 TEST(CoalescenceParametersTest, RefusesWhatIsOutOfRange) {
-  using R = CoalescenceRefusal;
-  using I = CoalescenceInput;
-  const R lineages{I::kLineages, kCoalescenceLineagesMessage};
-  const R ne{I::kEffectiveSize, kCoalescenceNeMessage};
+  // Each refused box is emptied and focused.
+  const Refusal lineages{{"txt_lineages"}, kCoalescenceLineagesMessage};
+  const Refusal ne{{"txt_ne"}, kCoalescenceNeMessage};
   struct Case {
     CoalescenceParameters typed;  // G, n, increments, Ne
-    std::vector<R> refusals;
+    Refusals refusals;
     CoalescenceSettings settings;  // n, Ne, G, increments when accepted
   };
   const Case cases[] = {

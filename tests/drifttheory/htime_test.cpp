@@ -127,7 +127,14 @@ TEST(HTimePlanTest, ChecksAndCaps) {
     SCOPED_TRACE(c.name);
     const HTimePlan plan = PlanHTimeRun(c.inputs, c.previous);
     EXPECT_EQ(plan.accepted, c.accepted);
-    EXPECT_EQ(plan.messages, c.messages);
+    std::vector<std::string> told;
+    for (const Refusal& refusal : plan.refusals) {
+      told.push_back(refusal.message);
+      // Told plainly, blaming no box.
+      EXPECT_EQ(refusal.tone, Tone::kPlain);
+      EXPECT_TRUE(refusal.boxes.empty());
+    }
+    EXPECT_EQ(told, c.messages);
     EXPECT_EQ(plan.replicates, c.replicates);
     EXPECT_EQ(plan.clear_plot, c.clear);
   }
@@ -138,8 +145,7 @@ TEST(HTimePlanTest, ChecksAndCaps) {
 TEST(HTimeRunTest, DefaultsGiveTheExpectedCurve) {
   Random random;
   random.SetFixedSeed(3);
-  RecordingSurface plot;
-  const HTimeRun run = RunHTime(PlanHTimeRun(HTimeInputs{}, 0), random, plot);
+  const HTimeRun run = SimulateHTime(PlanHTimeRun(HTimeInputs{}, 0), random);
   ASSERT_EQ(run.expected.size(), 101u);
   EXPECT_EQ(FormatNumber(run.expected[0], "0.0000"), "0.0950");
   EXPECT_EQ(FormatNumber(run.expected[100], "0.0000"), "0.0575");
@@ -158,8 +164,7 @@ TEST(HTimeRunTest, DefaultsGiveTheExpectedCurve) {
 TEST(HTimeRunTest, ZeroFrequencyKeepsEverySeriesAtZero) {
   Random random;
   random.SetFixedSeed(3);
-  RecordingSurface plot;
-  const HTimeRun run = RunHTime(PlanHTimeRun(Inputs(20, 0, 10, true, 3), 0), random, plot);
+  const HTimeRun run = SimulateHTime(PlanHTimeRun(Inputs(20, 0, 10, true, 3), 0), random);
   for (const double h : run.expected) EXPECT_EQ(h, 0);
   for (const auto& series : run.replicates) {
     for (const double h : series) EXPECT_EQ(h, 0);
@@ -176,7 +181,10 @@ TEST(HTimeRunTest, DrawsAxesCurveCaptionsTicksAndColouredReplicates) {
   EXPECT_DOUBLE_EQ(plot.ScaleTop(), -0.025);
   EXPECT_DOUBLE_EQ(plot.ScaleTop() + plot.ScaleHeight(), 0.525);
   plot.ForgetOps();
-  const HTimeRun run = RunHTime(PlanHTimeRun(Inputs(4, 0.5, 10, true, 16), 0), random, plot);
+  const HTimeRun run = SimulateHTime(PlanHTimeRun(Inputs(4, 0.5, 10, true, 16), 0), random);
+  // Computing draws nothing; the drawing reads the run.
+  EXPECT_TRUE(plot.ops().empty());
+  DrawHTime(run, plot);
 
   const auto& ops = plot.ops();
   ASSERT_GE(ops.size(), 2u);

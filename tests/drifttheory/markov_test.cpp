@@ -36,14 +36,33 @@ TEST(MarkovSizeTest, AcceptsOneToSeventyIndividuals) {
     const MarkovSize size = CheckMarkovSize(c.typed);
     EXPECT_EQ(size.state_count, c.states);
     if (c.message == nullptr) {
-      EXPECT_FALSE(size.refusal.has_value());
+      EXPECT_TRUE(size.refusals.empty());
     } else {
-      EXPECT_EQ(size.refusal, std::string(c.message));
+      // Told plainly, the typed size kept.
+      EXPECT_EQ(size.refusals, (Refusals{Refusal{{}, c.message, Tone::kPlain}}));
     }
   }
   EXPECT_EQ(std::string(kMarkovTooLargeMessage),
             "Maximum population size is 70. Grid objects limit size to 150 rows and columns. "
             "Sorry for any inconvenience.");
+}
+
+TEST(MarkovGenerationsTest, RoundsAndRefusesWhatDoesNotFitSixteenBits) {
+  const Refusals refused{
+      Refusal{{"txt_gen"}, kMarkovGenerationsMessage, Tone::kPlain, false, true}};
+  struct Case {
+    double typed;
+    int count;
+    bool refused;
+  };
+  for (const Case& c : {Case{1, 1, false}, Case{0, 0, false}, Case{2.5, 2, false},
+                        Case{32767, 32767, false}, Case{-0.4, 0, false}, Case{-1, 0, true},
+                        Case{32768, 0, true}, Case{std::nan(""), 0, true}}) {
+    SCOPED_TRACE(c.typed);
+    const MarkovGenerations generations = CheckMarkovGenerations(c.typed);
+    EXPECT_EQ(generations.count, c.count);
+    EXPECT_EQ(generations.refusals, c.refused ? refused : Refusals{});
+  }
 }
 
 TEST(MarkovSizeTest, StatesTextRunsBothSentencesTogether) {

@@ -17,22 +17,20 @@
 #include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QProgressBar;
-class QPushButton;
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class DriftWindow;
+}
 
 class DriftWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_drift";
   explicit DriftWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~DriftWindow() override;
 
   // What the drift menu items do to the two optional frames.
   void ShowSelectionFrame(bool shown);
@@ -41,16 +39,17 @@ class DriftWindow : public QWidget {
   void ShowMutationFrameInFitnessPlace();
   void ShowMutationFrame();
 
-  bool hasRun() const { return m_has_run; }
+  bool HasRun() const { return m_has_run; }
 
  private:
-  void BuildControls();
-  void RunOk();
-  void ClearFields();
-  void ClearScreen();
-  void SaveAllValues();
-  void SaveFinalValues();
-  void SaveSelectedGeneration();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_clear_screen_Click();
+  void mnu_saveall_Click();
+  void mnu_finalvalues_Click();
+  void mnu_gensel_Click();
+  // Before any run: says so and gives true.
+  bool NoDataToSave();
   void SaveReport(std::unique_ptr<ReportStream> report);
   // The paths of a finished run, then its commit: the program's drift state,
   // the counters and the histogram.
@@ -60,25 +59,8 @@ class DriftWindow : public QWidget {
   void KeepFramesApart();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::DriftWindow> m_ui;
   bool m_has_run = false;
-
-  QLineEdit* txt_population;
-  QLineEdit* txt_size;
-  QLineEdit* txt_frequency;
-  QLineEdit* txt_generation;
-  QLineEdit* txt_w1;
-  QLineEdit* txt_w2;
-  QLineEdit* txt_w3;
-  QLineEdit* txt_m;
-  QLineEdit* txt_v;
-  QPushButton* cmd_ok;
-  QGroupBox* fra_sel;
-  QGroupBox* fra_mut;
-  PlotWidget* pct_drift;
-  PlotWidget* pct_aux2;
-  QLabel* lbl_fixed;
-  QLabel* lbl_lost;
-  QProgressBar* pgb_drift;
   QMenu* mnu_popup;
 
   RunSession m_run;

@@ -1,11 +1,6 @@
 #include "drift/ui/freqmut_window.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "drift/drift_plot.h"
 #include "plot/ui/plot_widget.h"
@@ -14,121 +9,62 @@
 #include "shell/ui/interaction.h"
 #include "shell/ui/run_driver.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_freqmut_window.h"
 
 namespace maravel {
 
 FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(QStringLiteral("Neutral mutation"));
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(FormClientSize(10890, 6915));
-  BuildControls();
-}
-
-void FreqMutWindow::BuildControls() {
-  auto* frame1 = new QGroupBox(this);
-  frame1->setObjectName(QStringLiteral("Frame1"));
-  frame1->setGeometry(TwipsRect(120, 120, 3000, 3600));
-  MakeLabel(frame1, "Label1", QStringLiteral("Ne"), TwipsRect(120, 180, 2760, 255));
-  txt_ne =
-      MakeBox(frame1, "txt_ne", QStringLiteral("10"), QString(), TwipsRect(120, 450, 1215, 330));
-  MakeLabel(frame1, "Label2", QStringLiteral("Gen. Interval between mutations"),
-            TwipsRect(120, 930, 2760, 255));
-  txt_int =
-      MakeBox(frame1, "txt_int", QStringLiteral("30"), QString(), TwipsRect(120, 1200, 1215, 330));
-  MakeLabel(frame1, "Label6", QStringLiteral("Generations to run"),
-            TwipsRect(120, 1680, 2760, 255));
-  txt_gen =
-      MakeBox(frame1, "txt_gen", QStringLiteral("200"), QString(), TwipsRect(120, 1950, 1215, 330));
-
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::FreqMutWindow>()) {
+  m_ui->setupUi(this);
+  const Ui::FreqMutWindow& ui = *m_ui;
   // UpDown1 stands beside the generations box but is bound to no box: its
   // arrows change nothing.
-  auto* updown = new QWidget(frame1);
-  updown->setObjectName(QStringLiteral("UpDown1"));
-  const QRect box = txt_gen->geometry();
-  updown->setGeometry(box.right() + 1, box.top(), 16, box.height());
-  auto* up = new QToolButton(updown);
-  up->setObjectName(QStringLiteral("UpDown1_up"));
-  up->setArrowType(Qt::UpArrow);
-  up->setGeometry(0, 0, 16, box.height() / 2);
-  auto* down = new QToolButton(updown);
-  down->setObjectName(QStringLiteral("UpDown1_down"));
-  down->setArrowType(Qt::DownArrow);
-  down->setGeometry(0, box.height() / 2, 16, box.height() - box.height() / 2);
-
-  cmd_ok = MakeButton(frame1, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
-                      TwipsRect(120, 2640, 1215, 735));
-
-  auto* cmd_clear =
-      MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"),
-                 QStringLiteral("Clears the screen"), TwipsRect(120, 3960, 1455, 495));
-  auto* cmd_savefile = MakeButton(this, "cmd_savefile", QStringLiteral("Save File"), QString(),
-                                  TwipsRect(1665, 3960, 1455, 495));
-  cmd_savefile->setEnabled(false);
-  auto* cmd_save_pic = MakeButton(this, "cmd_save_pic", QStringLiteral("Save Picture"),
-                                  QStringLiteral("Saves the picture in a BMP file"),
-                                  TwipsRect(120, 4560, 1455, 495));
-
-  pct_freqmut = new PlotWidget(QStringLiteral("pct_freqmut"), this);
-  pct_freqmut->setGeometry(TwipsRect(3240, 240, 7275, 6195));
   QFont plot_font(QStringLiteral("Arial"));
   plot_font.setPointSizeF(8.25);
-  pct_freqmut->setFont(plot_font);
-  pct_freqmut->SetCrossCursor(true);
-  pct_freqmut->SetBackColor({255, 255, 255});
-  pct_freqmut->ClearSurface();
-  SetFreqMutScale(*pct_freqmut);
+  ui.pct_freqmut->setFont(plot_font);
+  ui.pct_freqmut->SetBackColor({255, 255, 255});
+  ui.pct_freqmut->ClearSurface();
+  SetFreqMutScale(*ui.pct_freqmut);
 
-  connect(cmd_ok, &QPushButton::clicked, this, &FreqMutWindow::RunOk);
-  connect(cmd_clear, &QPushButton::clicked, this, &FreqMutWindow::ClearScreen);
-  connect(cmd_save_pic, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_freqmut); });
+  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+  connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
+  connect(ui.cmd_save_pic, &QPushButton::clicked, this,
+          [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_freqmut); });
   // The same read-out as the drift plot: the p under the pointer.
-  connect(pct_freqmut, &PlotWidget::MouseMove, this,
-          [this](double x, double y) { pct_freqmut->SetToolTip(DriftPointerText(x, y)); });
+  connect(ui.pct_freqmut, &PlotWidget::MouseMove, this,
+          [this](double x, double y) { m_ui->pct_freqmut->SetToolTip(DriftPointerText(x, y)); });
 }
 
-void FreqMutWindow::RunOk() {
+FreqMutWindow::~FreqMutWindow() = default;
+
+void FreqMutWindow::cmd_ok_Click() {
   // The generator belongs to another window's run until it ends.
   if (!m_context.runs.RandomAvailable()) return;
   Interaction& io = m_context.interaction;
-  const FreqMutCheck check = SettleFreqMutInputs(
-      ReadBox(txt_ne), ReadBox(txt_int), ReadBox(txt_gen), m_effective_size, m_mutation_interval);
-  if (!check.refusals.empty()) {
-    for (const FreqMutRefusal& refusal : check.refusals) {
-      io.ShowMessage(ToQString(refusal.message), MessageKind::Warning, kAppTitle);
-      QLineEdit* box = txt_ne;
-      if (refusal.input == FreqMutInput::kInterval) box = txt_int;
-      if (refusal.input == FreqMutInput::kGenerations) box = txt_gen;
-      box->clear();
-      box->setFocus();
-    }
-    return;
-  }
+  const FreqMutCheck check =
+      SettleFreqMutInputs(ReadBox(m_ui->txt_ne), ReadBox(m_ui->txt_int), ReadBox(m_ui->txt_gen),
+                          m_effective_size, m_mutation_interval);
+  if (ShowRefusals(io, *this, check.refusals)) return;
   const FreqMutSettings& settings = check.settings;
   m_effective_size = settings.effective_size;
   m_mutation_interval = settings.interval;
   if (m_previous_generation_count > 0 && m_previous_generation_count != settings.generations) {
-    io.ShowMessage(QString::fromLatin1(kFreqMutGraphClearedMessage), MessageKind::Plain, kAppTitle);
+    io.ShowMessage(ToQString(kFreqMutGraphClearedMessage), MessageKind::Plain, kAppTitle);
     m_previous_generation_count = settings.generations;
-    pct_freqmut->ClearSurface();
+    m_ui->pct_freqmut->ClearSurface();
   }
   if (m_previous_generation_count == 0) m_previous_generation_count = settings.generations;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  NeutralMutationRun run = NewMutationPaths(settings);
-  mutPoints(run);
-  cartesian_freqmut(*pct_freqmut);
-  driftMut(run, m_context.state.random());
-  cartesian_plot_freqmut(run, *pct_freqmut);
-  m_run = std::move(run);
+  m_run = SimulateNeutralMutations(settings, m_context.state.random());
+  cartesian_freqmut(*m_ui->pct_freqmut);
+  cartesian_plot_freqmut(m_run, *m_ui->pct_freqmut);
   QApplication::restoreOverrideCursor();
 }
 
-void FreqMutWindow::ClearScreen() {
-  pct_freqmut->ClearSurface();
-  cartesian_freqmut(*pct_freqmut);
+void FreqMutWindow::cmd_clear_Click() {
+  m_ui->pct_freqmut->ClearSurface();
+  cartesian_freqmut(*m_ui->pct_freqmut);
 }
 
 }  // namespace maravel

@@ -7,44 +7,39 @@
 // keeps earlier runs while G stays the same; a different G clears it first.
 
 #include <QWidget>
+#include <memory>
 
 #include "drift/neutral_mutation.h"
 #include "shell/ui/tool_context.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class FreqMutWindow;
+}
 
 class FreqMutWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_freqmut";
   explicit FreqMutWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~FreqMutWindow() override;
 
   // The last completed run (empty before the first).
-  const NeutralMutationRun& lastRun() const { return m_run; }
-  int effectiveSize() const { return m_effective_size; }
-  int mutationInterval() const { return m_mutation_interval; }
+  const NeutralMutationRun& LastRun() const { return m_run; }
+  int EffectiveSize() const { return m_effective_size; }
+  int MutationInterval() const { return m_mutation_interval; }
 
  private:
-  void BuildControls();
-  void RunOk();
-  void ClearScreen();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::FreqMutWindow> m_ui;
   int m_effective_size = 0;             // EffectiveSize
   int m_mutation_interval = 0;          // MutationInterval
   int m_previous_generation_count = 0;  // PreviousGenerationCount
   NeutralMutationRun m_run;
-
-  QLineEdit* txt_ne;
-  QLineEdit* txt_int;
-  QLineEdit* txt_gen;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_freqmut;
 };
 
 }  // namespace maravel

@@ -10,53 +10,40 @@
 // redraws the bars of the chosen generation from that run's histogram.
 
 #include <QWidget>
+#include <memory>
 
 #include "drift/muller_ratchet.h"
 #include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class MullerWindow;
+}
 
 class MullerWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_muller";
   explicit MullerWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MullerWindow() override;
 
-  const RatchetResult& lastRun() const { return m_result; }
+  const RatchetResult& LastRun() const { return m_result; }
   // The work a run may take before it is stopped (tests lower it).
   void SetWorkBudget(std::int64_t units) { m_work_budget = units; }
 
  private:
-  void BuildControls();
-  void RunOk();
+  void cmd_ok_Click();
+  void cmb_pick_Click(int index);
   // The bars of one generation of the last run, with its N.
   void plot(int generation);
   void fillpick(int generations);
-  void PickGeneration(int index);
 
   ToolContext m_context;
+  std::unique_ptr<Ui::MullerWindow> m_ui;
   RatchetResult m_result;
   std::int64_t m_work_budget = kRatchetWorkBudget;
-
-  QLineEdit* txt_haploid;
-  QLineEdit* txt_loci;
-  QLineEdit* txt_s;
-  QLineEdit* txt_m;
-  QLineEdit* txt_generation;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_muller;
-  QProgressBar* pgb_muller;
-  QLabel* lbl_pick;
-  QComboBox* cmb_pick;
 
   RunSession m_run;
 };

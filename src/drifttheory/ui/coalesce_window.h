@@ -11,50 +11,38 @@
 // through its spinner.
 
 #include <QWidget>
+#include <memory>
 
 #include "drifttheory/coalescence.h"
 #include "shell/ui/tool_context.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class CoalesceWindow;
+}
 
 class CoalesceWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_coalesce";
   explicit CoalesceWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~CoalesceWindow() override;
 
-  const CoalescenceParameters& parameters() const { return m_parameters; }
-  const CoalescenceTally& tally() const { return m_tally; }
-  const Genealogy& lastGenealogy() const { return m_genealogy; }
+  const CoalescenceParameters& Parameters() const { return m_parameters; }
+  const CoalescenceTally& Tally() const { return m_tally; }
+  const Genealogy& LastGenealogy() const { return m_genealogy; }
 
  private:
-  void BuildControls();
-  void RunOk();
-  void ClearScreen();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
   void ShowTally();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::CoalesceWindow> m_ui;
   CoalescenceParameters m_parameters;
   CoalescenceTally m_tally;
   Genealogy m_genealogy;
-
-  QLineEdit* txt_lineages;
-  QLineEdit* txt_ne;
-  QLineEdit* txt_increments;
-  QLineEdit* txt_gen;
-  QLabel* lbl_tmrca;
-  QLabel* lbl_remaining;
-  QLabel* lbl_runs;
-  QLabel* lbl_mean;
-  QLabel* lbl_expected;
-  PlotWidget* pct_tree;
-  PlotWidget* pct_hist;
 };
 
 }  // namespace maravel

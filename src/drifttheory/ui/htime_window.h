@@ -9,47 +9,38 @@
 // nothing.
 
 #include <QWidget>
+#include <memory>
 
 #include "drifttheory/htime.h"
 #include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class HTimeWindow;
+}
 
 class HTimeWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_htime";
   explicit HTimeWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~HTimeWindow() override;
 
-  bool hasRun() const { return m_has_run; }
-  const HTimeRun& lastRun() const { return m_run; }
+  bool HasRun() const { return m_has_run; }
+  const HTimeRun& LastRun() const { return m_run; }
 
  private:
-  void BuildControls();
-  void RunOk();
-  void SaveFile();
+  void cmd_ok_Click();
+  void cmd_savefile_Click();
+  void chk_drift_Click(bool checked);
 
   ToolContext m_context;
+  std::unique_ptr<Ui::HTimeWindow> m_ui;
   bool m_has_run = false;
   HTimeRun m_run;
   int m_previous_generations = 0;
-
-  QLineEdit* txt_size;
-  QLineEdit* txt_p;
-  QLineEdit* txt_gen;
-  QCheckBox* chk_drift;
-  QLabel* lbl_drift;
-  QLineEdit* txt_drift;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_h;
 
   RunSession m_run_session;
 };

@@ -115,7 +115,7 @@ TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
   QTest::keyClick(Box("txt_frequency"), Qt::Key_Return);
   ASSERT_TRUE(WaitForRun(window));
   EXPECT_TRUE(Button("cmd_ok")->hasFocus());
-  EXPECT_TRUE(window->hasRun());
+  EXPECT_TRUE(window->HasRun());
   const DriftState& drift = app.state.drift();
   EXPECT_EQ(drift.run.populations, 100);
   EXPECT_EQ(drift.run.generations, 50);
@@ -179,7 +179,7 @@ TEST_F(DriftWindowTest, EveryRefusedBoxIsToldEmptiedAndTheLastOneFocused) {
     EXPECT_EQ(Box(box)->text(), "") << box;
   }
   EXPECT_TRUE(Box("txt_frequency")->hasFocus());
-  EXPECT_FALSE(window->hasRun());
+  EXPECT_FALSE(window->HasRun());
 }
 
 TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
@@ -190,12 +190,12 @@ TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "Invalid fitness coefficients. Please restart.");
-  EXPECT_FALSE(window->hasRun());
+  EXPECT_FALSE(window->HasRun());
   Type("txt_w1", "2");
   Type("txt_w2", "2");
   Type("txt_w3", "1");
   Ok();
-  EXPECT_TRUE(window->hasRun());
+  EXPECT_TRUE(window->HasRun());
   EXPECT_EQ(app.state.drift().run.w3, 0.5);
 }
 
@@ -205,7 +205,7 @@ TEST_F(DriftWindowTest, MutationRatesOutsideZeroToOneAreRefused) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "Invalid mutation rate. Please restart.");
-  EXPECT_FALSE(window->hasRun());
+  EXPECT_FALSE(window->HasRun());
 }
 
 TEST_F(DriftWindowTest, ReportsNeedARunOfThisWindow) {
@@ -338,8 +338,10 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     DriftState state;
     Random random;
     random.SetFixedSeed(11);
-    ASSERT_TRUE(selection ? RunDriftWithSelection(state, random, run, *drift)
-                          : RunDrift(state, random, run, *drift));
+    ASSERT_TRUE(
+        (selection ? RunDriftWithSelection(state, random, run) : RunDrift(state, random, run))
+            .empty());
+    PlotDriftPaths(state, *drift);
     DrawFinalFrequencyHistogram(state, *aux2);
 
     EXPECT_EQ(app.state.drift().DriftFrequency, state.DriftFrequency);
@@ -409,7 +411,7 @@ TEST_F(DriftWindowTest, ClosingTheWindowDuringARunKeepsTheLastRun) {
   app.Trigger("mnu_drift2");
   window = app.Find<DriftWindow>("frm_drift");
   Ok();
-  EXPECT_TRUE(window->hasRun());
+  EXPECT_TRUE(window->HasRun());
   EXPECT_TRUE(app.io.messages.empty());
 }
 

@@ -51,7 +51,7 @@ TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
   EXPECT_EQ(Button("cmd_save_pic")->text(), "Save Picture");
   EXPECT_EQ(Button("cmd_save_pic")->toolTip(), "Saves the picture in a BMP file");
   EXPECT_FALSE(Button("cmd_savefile")->isEnabled());
-  EXPECT_EQ(window->effectiveSize(), 0);
+  EXPECT_EQ(window->EffectiveSize(), 0);
   EXPECT_EQ(Plot()->font().family(), "Arial");
   EXPECT_EQ(Plot()->font().pointSizeF(), 8.25);
   // The spinner is bound to no box.
@@ -62,7 +62,7 @@ TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
 
 TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
   Ok();
-  const NeutralMutationRun& run = window->lastRun();
+  const NeutralMutationRun& run = window->LastRun();
   EXPECT_EQ(run.last_mutation, 6);
   EXPECT_EQ(run.f(0, 0), 0.05);
   EXPECT_EQ(run.f(6, 180), 0.05);
@@ -83,8 +83,8 @@ TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
             "Number of generations different from previous run. Graph will be cleared.");
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Plain);
   EXPECT_EQ(app.io.messages[0].title, "Ostrel");
-  EXPECT_EQ(window->lastRun().last_mutation, 0);
-  EXPECT_EQ(window->mutationInterval(), 150);
+  EXPECT_EQ(window->LastRun().last_mutation, 0);
+  EXPECT_EQ(window->MutationInterval(), 150);
   Ok();
   EXPECT_EQ(app.io.messages.size(), 1u);
 
@@ -104,18 +104,18 @@ TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(Box("txt_ne")->text(), "");
   EXPECT_TRUE(Box("txt_ne")->hasFocus());
-  EXPECT_EQ(window->lastRun().generations, 0);
+  EXPECT_EQ(window->LastRun().generations, 0);
 
   Box("txt_ne")->setText("25");
   Ok();
-  EXPECT_EQ(window->effectiveSize(), 25);
+  EXPECT_EQ(window->EffectiveSize(), 25);
   Box("txt_ne")->setText("-4");
   Box("txt_int")->setText("abc");
   Ok();
   EXPECT_EQ(app.io.messages.size(), 1u);
-  EXPECT_EQ(window->effectiveSize(), 25);
-  EXPECT_EQ(window->mutationInterval(), 30);
-  EXPECT_EQ(window->lastRun().f(0, 0), 1.0 / 50);
+  EXPECT_EQ(window->EffectiveSize(), 25);
+  EXPECT_EQ(window->MutationInterval(), 30);
+  EXPECT_EQ(window->LastRun().f(0, 0), 1.0 / 50);
 
   // Too many paths to hold: refused, the last run stays.
   Box("txt_int")->setText("1");
@@ -123,8 +123,8 @@ TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 2u);
   EXPECT_EQ(app.io.messages[1].text, kFreqMutTooManyPathsMessage);
-  EXPECT_EQ(window->lastRun().generations, 200);
-  EXPECT_EQ(window->mutationInterval(), 30);
+  EXPECT_EQ(window->LastRun().generations, 200);
+  EXPECT_EQ(window->MutationInterval(), 30);
 }
 
 TEST_F(FreqMutWindowTest, PointerReadOutAndPicture) {

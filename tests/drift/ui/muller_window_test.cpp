@@ -91,7 +91,7 @@ TEST_F(MullerWindowTest, OpensWithTheDefaultsAndNoPickList) {
 TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  EXPECT_EQ(window->lastRun().generations, 200);
+  EXPECT_EQ(window->LastRun().generations, 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
   EXPECT_TRUE(app.Find<QLabel>("lbl_pick")->isVisible());
@@ -164,7 +164,7 @@ TEST_F(MullerWindowTest, ItemsOfALongerEarlierRunAreTold) {
 
 TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   Ok();
-  const RatchetResult before = window->lastRun();
+  const RatchetResult before = window->LastRun();
   Box("txt_haploid")->setText("0");
   Box("txt_s")->setText("1.5");
   Ok();
@@ -175,7 +175,7 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   EXPECT_EQ(Box("txt_haploid")->text(), "");
   EXPECT_EQ(Box("txt_s")->text(), "");
   EXPECT_TRUE(Box("txt_s")->hasFocus());
-  EXPECT_EQ(window->lastRun().histogram, before.histogram);
+  EXPECT_EQ(window->LastRun().histogram, before.histogram);
   EXPECT_EQ(Pick()->count(), 11);
 
   // Too many chromosome-loci: both boxes keep their text.
@@ -202,12 +202,12 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
             RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1)));
   EXPECT_EQ(Box("txt_generation")->text(), "1525");
   EXPECT_TRUE(Box("txt_generation")->hasFocus());
-  EXPECT_EQ(window->lastRun().histogram, before.histogram);
+  EXPECT_EQ(window->LastRun().histogram, before.histogram);
 }
 
 TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   Ok();
-  const RatchetResult before = window->lastRun();
+  const RatchetResult before = window->LastRun();
   const QImage bars = app.Find<PlotWidget>("pct_muller")->LogicalImage();
   // Room for the generations, not for placing nine mutations in ten
   // chromosomes every generation.
@@ -225,8 +225,8 @@ TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   EXPECT_TRUE(app.io.messages[0].text.endsWith(
       QStringLiteral(" of 100 generations. Please lower the number of generations below ") +
       app.io.messages[0].text.section(' ', 10, 10) + "."));
-  EXPECT_EQ(window->lastRun().generations, 200);
-  EXPECT_EQ(window->lastRun().histogram, before.histogram);
+  EXPECT_EQ(window->LastRun().generations, 200);
+  EXPECT_EQ(window->LastRun().histogram, before.histogram);
   EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), bars);
   EXPECT_EQ(Pick()->count(), 11);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
@@ -248,8 +248,8 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   parameters.m = 0.06;
   parameters.generations = 200;
   const RatchetResult expected = RunRatchet(parameters, random);
-  EXPECT_EQ(window->lastRun().histogram, expected.histogram);
-  EXPECT_EQ(window->lastRun().placed, expected.placed);
+  EXPECT_EQ(window->LastRun().histogram, expected.histogram);
+  EXPECT_EQ(window->LastRun().placed, expected.placed);
   auto bars = ReferencePlot(*app.Find<PlotWidget>("pct_muller"));
   SetRatchetScale(*bars);
   DrawLoadBars(expected, 200, *bars);
@@ -265,7 +265,7 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   QTest::qWait(20);
   Button("cmd_stop")->click();
   EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
-  EXPECT_EQ(window->lastRun().histogram, expected.histogram);
+  EXPECT_EQ(window->LastRun().histogram, expected.histogram);
   EXPECT_EQ(Pick()->count(), 11);
   EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == shown);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);

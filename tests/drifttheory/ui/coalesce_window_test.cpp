@@ -77,8 +77,8 @@ TEST_F(CoalesceWindowTest, RunsDrawTheirGenealogyAndTallyTheTimes) {
   // G = 100 mostly ends first.
   Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  ASSERT_EQ(window->tally().runs.size(), 1u);
-  const Genealogy& first = window->lastGenealogy();
+  ASSERT_EQ(window->Tally().runs.size(), 1u);
+  const Genealogy& first = window->LastGenealogy();
   EXPECT_EQ(first.sample_size, 10);
   EXPECT_EQ(first.effective_size, 100);
   EXPECT_EQ(first.generation_limit, 100);
@@ -95,18 +95,18 @@ TEST_F(CoalesceWindowTest, RunsDrawTheirGenealogyAndTallyTheTimes) {
   Box("txt_increments")->setText("5");
   for (int r = 0; r < 9; ++r) Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  ASSERT_EQ(window->tally().runs.size(), 10u);
+  ASSERT_EQ(window->Tally().runs.size(), 10u);
   EXPECT_EQ(Label("lbl_runs"), "10");
   EXPECT_EQ(Label("lbl_expected"), "16.0");
-  ASSERT_TRUE(window->lastGenealogy().tmrca.has_value());
-  EXPECT_EQ(Label("lbl_tmrca").toStdString(), std::to_string(*window->lastGenealogy().tmrca));
+  ASSERT_TRUE(window->LastGenealogy().tmrca.has_value());
+  EXPECT_EQ(Label("lbl_tmrca").toStdString(), std::to_string(*window->LastGenealogy().tmrca));
   EXPECT_EQ(Label("lbl_remaining"), "");
-  EXPECT_EQ(Label("lbl_mean").toStdString(), MeanTmrcaText(window->tally()));
+  EXPECT_EQ(Label("lbl_mean").toStdString(), MeanTmrcaText(window->Tally()));
   EXPECT_FALSE(Label("lbl_mean").isEmpty());
 
   // Clear Screen: both plots and the tally.
   Button("cmd_clear")->click();
-  EXPECT_TRUE(window->tally().runs.empty());
+  EXPECT_TRUE(window->Tally().runs.empty());
   EXPECT_EQ(Label("lbl_runs"), "0");
   EXPECT_EQ(Label("lbl_mean"), "");
   EXPECT_EQ(Label("lbl_tmrca"), "");
@@ -146,7 +146,7 @@ TEST_F(CoalesceWindowTest, OutOfRangeInputsAreRefusedAndChangeNothing) {
     EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(Box(c.box)->text(), "");
     EXPECT_TRUE(Box(c.box)->hasFocus());
-    EXPECT_EQ(window->tally().runs.size(), 1u);
+    EXPECT_EQ(window->Tally().runs.size(), 1u);
     EXPECT_EQ(Plot("pct_tree")->LogicalImage(), tree);
   }
 }
@@ -162,7 +162,7 @@ TEST_F(CoalesceWindowTest, SavesTheTallyAsAReportAndBothPlotsAsOnePicture) {
   app.io.save_answers = {report};
   Button("cmd_save")->click();
   const QByteArray bytes = AppHarness::ReadFile(report);
-  EXPECT_EQ(bytes, QByteArray::fromStdString(CoalescenceReport(window->tally(), '.')));
+  EXPECT_EQ(bytes, QByteArray::fromStdString(CoalescenceReport(window->Tally(), '.')));
   EXPECT_TRUE(bytes.startsWith("Coalescence\r\nNumber of lineages sampled :  10 \r\n"));
   EXPECT_TRUE(bytes.contains("\r\nRuns :  2 \r\n"));
 

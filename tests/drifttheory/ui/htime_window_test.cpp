@@ -67,7 +67,7 @@ TEST_F(HTimeWindowTest, CheckBoxTurnsTheReplicateCountOnAndOff) {
   EXPECT_FALSE(Box("txt_drift")->isEnabled());
   EXPECT_FALSE(app.Find<QLabel>("lbl_drift")->isEnabled());
   Ok();
-  EXPECT_TRUE(window->lastRun().replicates.empty());
+  EXPECT_TRUE(window->LastRun().replicates.empty());
   check->click();
   EXPECT_TRUE(Box("txt_drift")->isEnabled());
   EXPECT_TRUE(app.Find<QLabel>("lbl_drift")->isEnabled());
@@ -82,8 +82,8 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
 
   Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  ASSERT_TRUE(window->hasRun());
-  EXPECT_EQ(window->lastRun().replicates.size(), 6u);
+  ASSERT_TRUE(window->HasRun());
+  EXPECT_EQ(window->LastRun().replicates.size(), 6u);
   EXPECT_FALSE(AllWhite(Plot()));
 
   const QString path = app.TempPath("h.txt");
@@ -91,7 +91,7 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
   Button("cmd_savefile")->click();
   ASSERT_TRUE(WaitForRun(window));
   const QByteArray report = AppHarness::ReadFile(path);
-  EXPECT_EQ(report, QByteArray::fromStdString(HTimeReport(window->lastRun(), '.')));
+  EXPECT_EQ(report, QByteArray::fromStdString(HTimeReport(window->LastRun(), '.')));
   EXPECT_TRUE(
       report.startsWith("H decay over time\r\nEffective population size :  100 \r\n"
                         "Number of generations :  100 \r\n\r\n\r\n"
@@ -104,7 +104,7 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
 TEST_F(HTimeWindowTest, RefusedFrequencyDrawsNothingAndKeepsTheLastRun) {
   Ok();
   const QImage before = Plot();
-  const HTimeRun kept = window->lastRun();
+  const HTimeRun kept = window->LastRun();
   for (const auto& [p, message] :
        {std::pair{"0.6", kHTimeAboveHalfMessage}, std::pair{"-0.1", kHTimeNegativeMessage}}) {
     app.io.messages.clear();
@@ -117,8 +117,8 @@ TEST_F(HTimeWindowTest, RefusedFrequencyDrawsNothingAndKeepsTheLastRun) {
     EXPECT_EQ(Plot(), before);
   }
   // The report still matches the series it was drawn from.
-  EXPECT_EQ(window->lastRun().generations, 100);
-  EXPECT_EQ(window->lastRun().replicates, kept.replicates);
+  EXPECT_EQ(window->LastRun().generations, 100);
+  EXPECT_EQ(window->LastRun().replicates, kept.replicates);
 }
 
 TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
@@ -126,7 +126,7 @@ TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
   Box("txt_gen")->setText("30");
   Ok();
   EXPECT_EQ(app.io.MessageTexts(), QStringList({"Maximum number of populations is 16"}));
-  EXPECT_EQ(window->lastRun().replicates.size(), 16u);
+  EXPECT_EQ(window->LastRun().replicates.size(), 16u);
 
   // Same G: drawn over; other G: told, then cleared.
   app.io.messages.clear();
@@ -141,14 +141,14 @@ TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
   EXPECT_EQ(app.io.MessageTexts(),
             QStringList({"Generation number set is different from the previous run. The graph "
                          "will be cleared"}));
-  EXPECT_EQ(window->lastRun().generations, 40);
+  EXPECT_EQ(window->LastRun().generations, 40);
 }
 
 TEST_F(HTimeWindowTest, UnusableSizesAreRefused) {
   Box("txt_size")->setText("0");
   Ok();
   EXPECT_EQ(app.io.MessageTexts(), QStringList({kHTimeSizeMessage}));
-  EXPECT_FALSE(window->hasRun());
+  EXPECT_FALSE(window->HasRun());
   EXPECT_TRUE(AllWhite(Plot()));
 }
 
@@ -189,9 +189,10 @@ TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   const HTimePlan plan = PlanHTimeRun(inputs, 0);
   Random random;
   random.SetFixedSeed(5);
-  const HTimeRun run = RunHTime(plan, random, *h);
-  EXPECT_EQ(window->lastRun().expected, run.expected);
-  EXPECT_EQ(window->lastRun().replicates, run.replicates);
+  const HTimeRun run = SimulateHTime(plan, random);
+  DrawHTime(run, *h);
+  EXPECT_EQ(window->LastRun().expected, run.expected);
+  EXPECT_EQ(window->LastRun().replicates, run.replicates);
   EXPECT_TRUE(app.Find<PlotWidget>("pct_h")->LogicalImage() == h->LogicalImage());
 }
 
@@ -199,7 +200,7 @@ TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
 // series and the plot stay, and the next G is still measured from the last.
 TEST_F(HTimeWindowTest, AStoppedRunLeavesTheLastOneAndThePlot) {
   Ok();
-  const HTimeRun last = window->lastRun();
+  const HTimeRun last = window->LastRun();
   const QImage plot = Plot();
   Box("txt_gen")->setText("32767");
   Box("txt_size")->setText("32767");
@@ -216,8 +217,8 @@ TEST_F(HTimeWindowTest, AStoppedRunLeavesTheLastOneAndThePlot) {
   Button("cmd_stop")->click();
   EXPECT_EQ(app.io.messages.back().text, "Run stopped.");
   EXPECT_TRUE(Plot() == plot);
-  EXPECT_EQ(window->lastRun().expected, last.expected);
-  EXPECT_EQ(window->lastRun().replicates, last.replicates);
+  EXPECT_EQ(window->LastRun().expected, last.expected);
+  EXPECT_EQ(window->LastRun().replicates, last.replicates);
   // G = 100 again draws over the kept plot without clearing it.
   app.io.messages.clear();
   Box("txt_gen")->setText("100");

@@ -137,9 +137,9 @@ TEST_F(MarkovWindowTest, OneIndividualThroughAllThreeSteps) {
   EXPECT_EQ(VectorColumn(), QStringList({"0.3750", "0.2500", "0.3750"}));
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "2");
   Run("5");
-  EXPECT_EQ(window->totalGenerationsRun(), 7);
+  EXPECT_EQ(window->TotalGenerationsRun(), 7);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "7");
-  EXPECT_DOUBLE_EQ(window->stateProbabilities()[1], 1.0 / 128);
+  EXPECT_DOUBLE_EQ(window->StateProbabilities()[1], 1.0 / 128);
   // Now the middle bar is short: the chart was redrawn, not drawn over.
   chart = Chart();
   EXPECT_NE(chart.pixelColor(chart.width() / 2, chart.height() / 2), QColor(Qt::black));
@@ -239,9 +239,8 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
   const QString report = app.TempPath("markov.txt");
   app.io.save_answers = {report};
   Button("cmd_save_file")->click();
-  EXPECT_EQ(AppHarness::ReadFile(report),
-            QByteArray::fromStdString(
-                MarkovReport(1, window->transitionMatrix(), {0.25, 0.5, 0.25}, 1, '.')));
+  EXPECT_EQ(AppHarness::ReadFile(report), QByteArray::fromStdString(MarkovReport(
+                                              1, window->Matrix(), {0.25, 0.5, 0.25}, 1, '.')));
 
   const QString picture = app.TempPath("markov.bmp");
   app.io.save_answers = {picture};
@@ -257,10 +256,10 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
 TEST_F(MarkovWindowTest, AShortRunEndsWhereTheChainDoesAtOnce) {
   BuildChain("6");
   StartFrom(4);
-  const std::vector<double> start = window->stateProbabilities();
+  const std::vector<double> start = window->StateProbabilities();
   Run("25");
-  const std::vector<double> expected = AdvanceGenerations(window->transitionMatrix(), start, 25);
-  EXPECT_EQ(window->stateProbabilities(), expected);
+  const std::vector<double> expected = AdvanceGenerations(window->Matrix(), start, 25);
+  EXPECT_EQ(window->StateProbabilities(), expected);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "25");
   auto chart = ReferencePlot(*app.Find<PlotWidget>("pct_markov"));
   SetMarkovChartScale(*chart);
@@ -275,7 +274,7 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
   StartFrom(70);
   const QStringList start = VectorColumn();
   const QImage chart = Chart();
-  const std::vector<double> probabilities = window->stateProbabilities();
+  const std::vector<double> probabilities = window->StateProbabilities();
   Box("txt_gen")->setText("32767");
   Button("cmd_start")->click();
   ASSERT_TRUE(RunInProgress(window));
@@ -290,8 +289,8 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
   EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
   EXPECT_EQ(VectorColumn(), start);
   EXPECT_TRUE(Chart() == chart);
-  EXPECT_EQ(window->stateProbabilities(), probabilities);
-  EXPECT_EQ(window->totalGenerationsRun(), 0);
+  EXPECT_EQ(window->StateProbabilities(), probabilities);
+  EXPECT_EQ(window->TotalGenerationsRun(), 0);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
   EXPECT_TRUE(Button("cmd_start")->isEnabled());
   EXPECT_TRUE(Button("cmd_cancel2")->isEnabled());
