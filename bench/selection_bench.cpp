@@ -34,7 +34,8 @@ void BM_DeltaQView(benchmark::State& bench) {
   NullSurface surface;
   SetDeltaQScale(surface);
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(DrawDeltaQ({0.8f, 1, 0.6f}, surface, '.'));
+    DrawDeltaQ({0.8f, 1, 0.6f}, surface, '.');
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_DeltaQView)->Unit(benchmark::kMicrosecond);

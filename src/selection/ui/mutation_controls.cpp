@@ -1,7 +1,6 @@
 #include "selection/ui/mutation_controls.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,67 +12,21 @@
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
-namespace {}  // namespace
-
-MutationControls BuildMutationControls(QWidget* window, const QString& p_caption,
-                                       const QString& plot_name) {
-  MutationControls c;
-  c.Frame1 = new QGroupBox(window);
-  c.Frame1->setObjectName(QStringLiteral("Frame1"));
-  c.Frame1->setGeometry(8, 8, 230, 268);
-  QWidget* f = c.Frame1;
-
-  MakeLabel(f, QString(), p_caption, QRect(12, 16, 206, 18));
-  c.txt_p = MakeBox(f, "txt_p", QString(), QStringLiteral("Enter the frequency of allele A "),
-                    QRect(12, 36, 100, 22));
-
-  MakeLabel(f, QString(), QStringLiteral("Mutation rates"), QRect(12, 68, 206, 18));
-  QFont big(QStringLiteral("Arial"), 20, QFont::Bold);
-  QLabel* a_upper = MakeLabel(f, QString(), QStringLiteral("A"), QRect(12, 104, 30, 40));
-  a_upper->setFont(big);
-  QLabel* a_lower = MakeLabel(f, QString(), QStringLiteral("a"), QRect(196, 104, 26, 40));
-  a_lower->setFont(big);
-  MakeLabel(f, QString(), QStringLiteral(">"), QRect(48, 94, 14, 22));
-  c.txt_rate_m = MakeBox(f, "txt_rate_m", QString(), QStringLiteral("Mutation rate of A->a"),
-                         QRect(64, 94, 120, 22));
-  MakeLabel(f, QString(), QStringLiteral("<"), QRect(48, 134, 14, 22));
-  c.txt_rate_v = MakeBox(f, "txt_rate_v", QString(), QStringLiteral("Mutation rate of a->A"),
-                         QRect(64, 134, 120, 22));
-
-  MakeLabel(f, QString(), QStringLiteral("Generations to run"), QRect(12, 176, 206, 18));
-  c.txt_gen = MakeBox(f, "txt_gen", QString(), QStringLiteral("Number of generations to run"),
-                      QRect(12, 196, 100, 22));
-  c.txt_gen->setText(QStringLiteral("100"));
-  c.UpDown1 = new UpDown(QStringLiteral("UpDown1"), c.txt_gen, 100, 0, 100000, f);
-  c.UpDown1->setGeometry(112, 196, 18, 22);
-  c.cmd_ok = MakeButton(f, "cmd_ok", QStringLiteral("Ok"), QStringLiteral("Click here to start"),
-                        QRect(12, 230, 206, 28));
-
-  c.frm_mut_freqs = new QGroupBox(window);
-  c.frm_mut_freqs->setObjectName(QStringLiteral("frm_mut_freqs"));
-  c.frm_mut_freqs->setGeometry(8, 284, 230, 76);
-  MakeLabel(c.frm_mut_freqs, QString(), QStringLiteral("p = "), QRect(12, 16, 36, 20));
-  MakeLabel(c.frm_mut_freqs, QString(), QStringLiteral("q = "), QRect(12, 44, 36, 20));
-  c.lbl_p = MakeLabel(c.frm_mut_freqs, QString(), QString(), QRect(52, 16, 166, 20));
-  c.lbl_p->setObjectName(QStringLiteral("lbl_p"));
-  c.lbl_q = MakeLabel(c.frm_mut_freqs, QString(), QString(), QRect(52, 44, 166, 20));
-  c.lbl_q->setObjectName(QStringLiteral("lbl_q"));
-  c.frm_mut_freqs->hide();
-
-  c.plot = new PlotWidget(plot_name, window);
-  c.plot->setGeometry(246, 8, 506, 390);
-  c.plot->SetBackColor(Rgb{255, 255, 255});
-  c.plot->setFont(QFont(QStringLiteral("Arial"), 8));
-  c.plot->SetCrossCursor(true);
-  SetMutationScale(*c.plot);
-
-  c.cmd_save_pic =
-      MakeButton(window, "cmd_save_pic", QStringLiteral("Save Picture"),
-                 QStringLiteral("Saves the picture in a BMP file"), QRect(246, 404, 160, 28));
-  c.cmd_savefile = MakeButton(window, "cmd_savefile", QStringLiteral("Save File"),
-                              QStringLiteral("Save calculated values in an ASCII file"),
-                              QRect(414, 404, 160, 28));
-  return c;
+void SetUpMutationControls(const MutationControls& c) {
+  PlotWidget* plot = c.plot;
+  plot->SetBackColor(Rgb{255, 255, 255});
+  SetMutationScale(*plot);
+  c.UpDown1->SetBuddy(c.txt_gen);
+  SetHelpTopic(c.cmd_ok, 5);
+  SetHelpTopic(c.cmd_save_pic, 6);
+  SetHelpTopic(c.cmd_savefile, 7);
+  SetHelpTopic(c.txt_gen, 17);
+  SetHelpTopic(c.txt_p, 35);
+  SetHelpTopic(c.txt_rate_m, 31);
+  SetHelpTopic(c.txt_rate_v, 32);
+  QObject::connect(plot, &PlotWidget::MouseMove, plot, [plot](double x, double y) {
+    plot->SetToolTip(MutationToolTip(x, y, LocaleDecimal()));
+  });
 }
 
 MutationOkOutcome RunMutationCommand(const MutationControls& c, MutationState& state,
@@ -122,12 +75,6 @@ MutationOkOutcome RunMutationCommand(const MutationControls& c, MutationState& s
     c.lbl_q->setText(ToQString(out.labels[1]));
   }
   return out;
-}
-
-void ConnectMutationReadOut(PlotWidget* plot) {
-  QObject::connect(plot, &PlotWidget::MouseMove, plot, [plot](double x, double y) {
-    plot->SetToolTip(MutationToolTip(x, y, LocaleDecimal()));
-  });
 }
 
 }  // namespace maravel
