@@ -46,8 +46,7 @@ void BM_MutationOk(benchmark::State& bench) {
   NullSurface surface;
   const MutationOkInputs in{"1", "0.05", "0.03", "32767"};
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(MutationOk(state, window, in, surface, '.',
-                                        [](const std::string&, MutationMessageKind) {}));
+    benchmark::DoNotOptimize(MutationOk(state, window, in, surface, '.', [](const Refusal&) {}));
   }
 }
 BENCHMARK(BM_MutationOk)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,8 @@
 namespace maravel {
 namespace {
 
+Refusal MeanFitnessRefusal() { return {{}, kMeanFitnessMessage, Tone::kWarning, false, false}; }
+
 PlotPoint TrianglePosition(double d, double h) { return {h / 2 + d, 1 - h}; }
 
 PlotPoint PrePosition(const SelectionRun& run, int g) {
@@ -154,9 +156,7 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   const float typed_n = static_cast<float>(ReadNumber(in.generations));
   const std::optional<int> n = WholeGenerationCount(typed_n);
   if (!n) {
-    out.warnings.push_back(kInvalidGenerationsMessage);
-    out.empty_generations = true;
-    out.focus = SelectionBox::kGenerations;
+    out.refusals.push_back({{"txt_gentorun"}, kInvalidGenerationsMessage});
     return out;
   }
 
@@ -183,7 +183,7 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
                             static_cast<float>(1 - t * (1 - d - h))};
   }
   if (!SelectGeneration(run, 0)) {
-    out.warnings.push_back(kMeanFitnessMessage);
+    out.refusals.push_back(MeanFitnessRefusal());
     return out;
   }
 
@@ -208,23 +208,18 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
     check = {};
   }
   state.SelectionCheckCode = static_cast<std::int16_t>(check.code);
-  out.warnings = check.messages;
-  switch (check.code) {
-    case 0:
-      break;
-    case 1:
-      out.empty_d = true;
-      out.focus = SelectionBox::kD;
-      return out;
-    case 2:
-      out.empty_h = true;
-      out.focus = SelectionBox::kH;
-      return out;
-    default:
-      out.empty_d = true;
-      out.empty_h = true;
-      out.focus = SelectionBox::kD;
-      return out;
+  if (check.code != 0) {
+    // Every failing test is told; the boxes of the last are emptied once all are.
+    for (const std::string& message : check.messages) {
+      out.refusals.push_back({{}, message, Tone::kWarning, false, false});
+    }
+    Refusal& last = out.refusals.back();
+    last.boxes = check.code == 1   ? std::vector<std::string>{"txt_d"}
+                 : check.code == 2 ? std::vector<std::string>{"txt_h"}
+                                   : std::vector<std::string>{"txt_d", "txt_h"};
+    last.empty_boxes = true;
+    last.focus = true;
+    return out;
   }
 
   DrawSelectionTriangle(triangle);
@@ -235,7 +230,7 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
     for (int i = 0; i < 3; ++i) out.fitness_texts[i] = NumberText(run.SelectionFitness[i], decimal);
   }
   if (!ran) {
-    out.warnings.push_back(kMeanFitnessMessage);
+    out.refusals.push_back(MeanFitnessRefusal());
     return out;
   }
   out.labels = ShowSelectionResults(run, decimal);

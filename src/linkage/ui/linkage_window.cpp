@@ -39,10 +39,7 @@ void LinkageWindow::cmd_ok_Click() {
   std::array<std::string, 4> typed;
   for (std::size_t k = 0; k < 4; ++k) typed[k] = ToStd(m_link[k]->text());
   const LinkageOutcome outcome = CalculateLinkage(GameteFrequency, typed, LocaleDecimal());
-  if (!outcome.texts) {
-    m_context.interaction.ShowMessage(ToQString(outcome.refusal), MessageKind::Plain, kAppTitle);
-    return;
-  }
+  if (ShowRefusals(m_context.interaction, *this, outcome.refusals)) return;
   const LinkageTexts& t = *outcome.texts;
   m_ui->txt_D->setText(ToQString(t.D));
   for (std::size_t k = 0; k < 4; ++k) {

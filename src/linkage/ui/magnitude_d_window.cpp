@@ -55,45 +55,31 @@ void MagnitudeDWindow::cmd_ok_Click() {
   // run until it ends.
   if (!m_context.runs.RandomAvailable()) return;
   DecayState& decay = m_context.state.linkage().decay;
-  auto tell = [this](const char* text) {
-    m_context.interaction.ShowMessage(QString::fromUtf8(text), MessageKind::Plain, kAppTitle);
-  };
-  decay.RecombinationRate = ReadBox(m_ui->txt_r);
-  const double d0 = ReadBox(m_ui->txt_d);
-  const std::optional<std::int16_t> generations = RoundToInt16(ReadBox(m_ui->txt_gentorun));
-  const auto refusal = CheckDecayInputs(decay.RecombinationRate, d0, generations);
-  if (refusal && refusal->field == DecayField::kD) {
-    tell(kDecayDRange);
-    m_ui->txt_d->clear();
+  const Ui::MagnitudeDWindow& ui = *m_ui;
+  const double d0 = ReadBox(ui.txt_d);
+  if (ShowRefusals(
+          m_context.interaction, *this,
+          TakeDecayInputs(decay, ReadBox(ui.txt_r), d0, RoundToInt16(ReadBox(ui.txt_gentorun)),
+                          ui.chk_points->isChecked()))) {
     return;
   }
-  decay.InitialDisequilibrium = d0;
-  if (refusal) {
-    tell(refusal->message.c_str());
-    (refusal->field == DecayField::kR ? m_ui->txt_r : m_ui->txt_gentorun)->clear();
-    return;
+  PlotWidget& chart = *ui.pct_D;
+  if (ShowRefusals(m_context.interaction, *this, DecayGenerationsNotice(decay))) {
+    chart.ClearSurface();
   }
-  decay.DecayGenerations = *generations;
-  decay.LinkPoints = m_ui->chk_points->isChecked();
-
-  if (decay.PreviousDecayGenerations > 0 &&
-      decay.PreviousDecayGenerations != decay.DecayGenerations) {
-    tell(kDecayGenerationsChanged);
-    m_ui->pct_D->ClearSurface();
-  }
-  if (const auto sign = DecaySignMessage(ReferenceD, d0)) {
-    tell(sign->c_str());
-    m_ui->pct_D->ClearSurface();
+  if (ShowRefusals(m_context.interaction, *this, DecaySignNotice(ReferenceD, d0))) {
+    chart.ClearSurface();
   } else if (ReferenceD == 0) {
     ReferenceD = d0;
   }
 
+  RunDecay(decay, m_context.state.random());
   if (d0 >= 0) {
-    DrawPositiveDAxes(*m_ui->pct_D, decay.DecayGenerations);
-    PlotPositiveDecay(*m_ui->pct_D, decay, m_context.state.random());
+    DrawPositiveDAxes(chart, decay.DecayGenerations);
+    DrawPositiveDecay(chart, decay);
   } else {
-    DrawNegativeDAxes(*m_ui->pct_D, decay.DecayGenerations);
-    PlotNegativeDecay(*m_ui->pct_D, decay, m_context.state.random());
+    DrawNegativeDAxes(chart, decay.DecayGenerations);
+    DrawNegativeDecay(chart, decay);
   }
   HasDecayData = true;
 }

@@ -29,52 +29,24 @@ void SetUpMutationControls(const MutationControls& c) {
   });
 }
 
-MutationOkOutcome RunMutationCommand(const MutationControls& c, MutationState& state,
-                                     MutationWindowState& window, Interaction& interaction,
-                                     const QString& title) {
+void RunMutationCommand(QWidget& form, const MutationControls& c, MutationState& state,
+                        MutationWindowState& window, Interaction& interaction,
+                        const QString& title) {
   const MutationOkInputs in{ToStd(c.txt_p->text()), ToStd(c.txt_rate_m->text()),
                             ToStd(c.txt_rate_v->text()), ToStd(c.txt_gen->text())};
-  auto show = [&](const std::string& text, MutationMessageKind kind) {
-    const MessageKind shown = kind == MutationMessageKind::kWarning       ? MessageKind::Warning
-                              : kind == MutationMessageKind::kInformation ? MessageKind::Information
-                                                                          : MessageKind::Plain;
+  auto tell = [&](const Refusal& refusal) {
     // The pointer is busy only while the model runs, not while a box is open.
     QApplication::restoreOverrideCursor();
-    interaction.ShowMessage(ToQString(text), shown, title);
+    ShowRefusals(interaction, form, {refusal}, title);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   };
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const MutationOkOutcome out = MutationOk(state, window, in, *c.plot, LocaleDecimal(), show);
+  const MutationOkOutcome out = MutationOk(state, window, in, *c.plot, LocaleDecimal(), tell);
   QApplication::restoreOverrideCursor();
-
-  if (out.refused) {
-    c.txt_gen->clear();
-    c.txt_gen->setFocus();
-    return out;
-  }
-  if (out.check.empty_p) c.txt_p->clear();
-  if (out.check.empty_m) c.txt_rate_m->clear();
-  if (out.check.empty_v) c.txt_rate_v->clear();
-  switch (out.check.focus) {
-    case MutationBox::kP:
-      c.txt_p->setFocus();
-      break;
-    case MutationBox::kRateM:
-      c.txt_rate_m->setFocus();
-      break;
-    case MutationBox::kRateV:
-      c.txt_rate_v->setFocus();
-      break;
-    case MutationBox::kGenerations:
-    case MutationBox::kNone:
-      break;
-  }
-  if (out.completed) {
-    c.frm_mut_freqs->show();
-    c.lbl_p->setText(ToQString(out.labels[0]));
-    c.lbl_q->setText(ToQString(out.labels[1]));
-  }
-  return out;
+  if (!out.completed) return;
+  c.frm_mut_freqs->show();
+  c.lbl_p->setText(ToQString(out.labels[0]));
+  c.lbl_q->setText(ToQString(out.labels[1]));
 }
 
 }  // namespace maravel

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace maravel {
 
@@ -47,10 +48,10 @@ MutationControls MutationControlsOf(const Form& ui, PlotWidget* plot) {
 // help topics and the read-out of the value under the pointer.
 void SetUpMutationControls(const MutationControls& c);
 
-// "Ok": runs the model on the typed boxes, tells its messages under `title`,
-// empties refused boxes, focuses the first and shows the result frame.
-MutationOkOutcome RunMutationCommand(const MutationControls& c, MutationState& state,
-                                     MutationWindowState& window, Interaction& interaction,
-                                     const QString& title);
+// "Ok": runs the model on the typed boxes of `form`, tells its refusals under
+// `title` as the run reaches them and shows the result frame.
+void RunMutationCommand(QWidget& form, const MutationControls& c, MutationState& state,
+                        MutationWindowState& window, Interaction& interaction,
+                        const QString& title);
 
 }  // namespace maravel

@@ -33,7 +33,7 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
 MutationWindow::~MutationWindow() = default;
 
 void MutationWindow::cmd_ok_Click() {
-  RunMutationCommand(m_controls, m_context.state.selection().mutation, m_window,
+  RunMutationCommand(*this, m_controls, m_context.state.selection().mutation, m_window,
                      m_context.interaction, kTitle);
   m_ui->cmd_equilibrium->setEnabled(m_window.equilibrium_enabled);
 }

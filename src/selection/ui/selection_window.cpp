@@ -93,25 +93,7 @@ void SelectionWindow::cmd_ok_Click() {
 
   if (out.zero_d) m_ui->txt_d->setText(QStringLiteral("0"));
   if (out.zero_h) m_ui->txt_h->setText(QStringLiteral("0"));
-  for (const std::string& warning : out.warnings) {
-    m_context.interaction.ShowMessage(ToQString(warning), MessageKind::Warning, kAppTitle);
-  }
-  if (out.empty_d) m_ui->txt_d->clear();
-  if (out.empty_h) m_ui->txt_h->clear();
-  if (out.empty_generations) m_ui->txt_gentorun->clear();
-  switch (out.focus) {
-    case SelectionBox::kD:
-      m_ui->txt_d->setFocus();
-      break;
-    case SelectionBox::kH:
-      m_ui->txt_h->setFocus();
-      break;
-    case SelectionBox::kGenerations:
-      m_ui->txt_gentorun->setFocus();
-      break;
-    case SelectionBox::kNone:
-      break;
-  }
+  ShowRefusals(m_context.interaction, *this, out.refusals);
   if (!out.fitness_texts[0].empty()) {
     m_ui->txt_w1->setText(ToQString(out.fitness_texts[0]));
     m_ui->txt_w2->setText(ToQString(out.fitness_texts[1]));

@@ -28,7 +28,7 @@ TwoWayMutationWindow::TwoWayMutationWindow(const ToolContext& context, QWidget* 
 TwoWayMutationWindow::~TwoWayMutationWindow() = default;
 
 void TwoWayMutationWindow::cmd_ok_Click() {
-  RunMutationCommand(m_controls, m_state, m_window, m_context.interaction, kTitle);
+  RunMutationCommand(*this, m_controls, m_state, m_window, m_context.interaction, kTitle);
 }
 
 void TwoWayMutationWindow::cmd_save_pic_Click() {
