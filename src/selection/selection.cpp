@@ -1,5 +1,6 @@
 #include "selection/selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/genotype_check.h"
@@ -73,12 +74,21 @@ void DrawSelectionTriangle(PlotSurface& surface) {
   }
 }
 
-bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface) {
+bool RunSelectionGenerations(SelectionRun& run) {
   const int last = run.LastGeneration();
+  run.generations_selected = 0;
   for (int g = 1; g <= last; ++g) {
     MateGeneration(run, g);
     if (run.frequency_dependent) FrequencyDependentFitness(run, g);
     if (!SelectGeneration(run, g)) return false;
+    run.generations_selected = g;
+  }
+  return true;
+}
+
+void DrawSelectionPath(const SelectionRun& run, PlotSurface& surface) {
+  const int last = std::min(run.generations_selected, run.LastGeneration());
+  for (int g = 1; g <= last; ++g) {
     // Each generation's grey lines go over the dots of the one before.
     const PlotPoint post = PostPosition(run, g);
     const PlotPoint pre = PrePosition(run, g);
@@ -90,7 +100,20 @@ bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface) {
     surface.DrawPoint(pre.x, pre.y, kSelectionPreColor);
     surface.SetDrawWidth(1);
   }
-  return true;
+}
+
+void DrawSelectionRun(const SelectionRun& run, PlotSurface& surface) {
+  if (!run.generation_zero_selected || run.LastGeneration() < 0) return;
+  const PlotPoint post = PostPosition(run, 0);
+  const PlotPoint pre = PrePosition(run, 0);
+  surface.SetDrawWidth(2);
+  surface.DrawPoint(post.x, post.y, kSelectionPostColor);
+  surface.DrawPoint(pre.x, pre.y, kSelectionPreColor);
+  surface.SetDrawWidth(1);
+  surface.DrawLine(post.x, post.y, pre.x, pre.y, kSelectionPathColor);
+  if (!run.frequencies_accepted) return;
+  DrawSelectionTriangle(surface);
+  DrawSelectionPath(run, surface);
 }
 
 std::array<std::string, 10> ShowSelectionResults(const SelectionRun& run, char decimal) {
@@ -174,6 +197,9 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   run.PostSelectionAa.assign(size, 0);
   run.PreSelectionAA[0] = ReadNumber(in.d);
   run.PreSelectionAa[0] = ReadNumber(in.h);
+  run.generation_zero_selected = false;
+  run.frequencies_accepted = false;
+  run.generations_selected = 0;
   if (in.frequency_dependent) {
     const double t = ReadNumber(in.t);
     const double d = run.PreSelectionAA[0];
@@ -186,14 +212,7 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
     out.refusals.push_back(MeanFitnessRefusal());
     return out;
   }
-
-  const PlotPoint post = PostPosition(run, 0);
-  const PlotPoint pre = PrePosition(run, 0);
-  triangle.SetDrawWidth(2);
-  triangle.DrawPoint(post.x, post.y, kSelectionPostColor);
-  triangle.DrawPoint(pre.x, pre.y, kSelectionPreColor);
-  triangle.SetDrawWidth(1);
-  triangle.DrawLine(post.x, post.y, pre.x, pre.y, kSelectionPathColor);
+  run.generation_zero_selected = true;
 
   out.zero_d = in.d.empty();
   out.zero_h = in.h.empty();
@@ -219,11 +238,13 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
                                    : std::vector<std::string>{"txt_d", "txt_h"};
     last.empty_boxes = true;
     last.focus = true;
+    DrawSelectionRun(run, triangle);
     return out;
   }
 
-  DrawSelectionTriangle(triangle);
-  const bool ran = RunSelectionGenerations(run, triangle);
+  run.frequencies_accepted = true;
+  const bool ran = RunSelectionGenerations(run);
+  DrawSelectionRun(run, triangle);
   // The boxes follow the fitnesses generation by generation, also into a
   // generation whose mean fitness stops the run.
   if (in.frequency_dependent) {

@@ -39,9 +39,14 @@ void MateGeneration(SelectionRun& run, int g);
 void FrequencyDependentFitness(SelectionRun& run, int g);
 
 void DrawSelectionTriangle(PlotSurface& surface);
-// Generations 1..N on the triangle. False when a mean fitness of zero stops
-// the run; the path drawn so far stays.
-bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface);
+// Generations 1..N, counted in `generations_selected`. False when a mean
+// fitness of zero stops the run; the generations before it stay.
+bool RunSelectionGenerations(SelectionRun& run);
+// The path of generations 1..generations_selected on the triangle.
+void DrawSelectionPath(const SelectionRun& run, PlotSurface& surface);
+// What a run shows on the triangle, as far as it got: the marks of generation
+// 0, then the triangle and the path once the frequencies were accepted.
+void DrawSelectionRun(const SelectionRun& run, PlotSurface& surface);
 
 // lbl_pred, lbl_preh, lbl_prer, lbl_prep, lbl_preq, then the same five after
 // selection, each formatted "0.00000".
@@ -72,7 +77,8 @@ struct SelectionOkOutcome {
 };
 
 // The "Ok" command: reads the inputs into the module state, runs the model
-// and draws on the triangle surface. The surface is never cleared.
+// and then draws the run on the triangle surface (a refused generation count
+// draws nothing). The surface is never cleared.
 [[nodiscard]] SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& in,
                                              PlotSurface& triangle, char decimal);
 

@@ -226,7 +226,9 @@ TEST(SelectionModelTest, ZeroMeanFitnessLaterInTheRunStopsThePath) {
   run.PostSelectionAa.assign(4, 0);
   run.PostSelectionAA[0] = 1;  // all AA after generation 0: generation 1 is all AA again
   RecordingSurface s;
-  EXPECT_FALSE(RunSelectionGenerations(run, s));
+  EXPECT_FALSE(RunSelectionGenerations(run));
+  EXPECT_EQ(run.generations_selected, 0);
+  DrawSelectionPath(run, s);
   EXPECT_TRUE(s.Segments().empty());
   EXPECT_TRUE(s.OpsOf(PlotOpKind::kPoint).empty());
   EXPECT_EQ(run.PostSelectionAA[1], 0);
