@@ -65,6 +65,12 @@ void RunMutation(MutationState& state, double u, double v) {
   }
 }
 
+void DrawMutationRun(const MutationState& state, PlotSurface& surface) {
+  DrawMutationAxes(surface);
+  DrawMutationCaptions(surface);
+  DrawMutationCurve(state, surface);
+}
+
 void DrawMutationCurve(const MutationState& state, PlotSurface& surface) {
   const std::vector<double>& f = state.MutationFrequency;
   if (f.size() < 2 || state.MutationGenerationCount < 1) return;
@@ -116,7 +122,6 @@ MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
     refuse({{}, kGenerationsChangedMessage, Tone::kPlain, false, false});
     surface.ClearSurface();
   }
-  DrawMutationAxes(surface);
 
   double p = ReadNumber(in.p);
   double u = ReadNumber(in.rate_m);
@@ -131,9 +136,7 @@ MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
   window.ForwardMutationRate = u;
   window.BackMutationRate = v;
   RunMutation(state, u, v);
-
-  DrawMutationCaptions(surface);
-  DrawMutationCurve(state, surface);
+  DrawMutationRun(state, surface);
   out.labels = ShowMutationResults(state, decimal);
   window.PreviousMutationGenerations = static_cast<std::int16_t>(*n);
   if (u > 0 && v > 0) window.equilibrium_enabled = true;

@@ -37,6 +37,8 @@ void DrawMutationCaptions(PlotSurface& surface);
 // Fills MutationFrequency[1..N] from MutationFrequency[0].
 void RunMutation(MutationState& state, double u, double v);
 void DrawMutationCurve(const MutationState& state, PlotSurface& surface);
+// The axes, their captions and the curve of the last run.
+void DrawMutationRun(const MutationState& state, PlotSurface& surface);
 // lbl_p and lbl_q: p and q of generation N, formatted "0.00000000".
 std::array<std::string, 2> ShowMutationResults(const MutationState& state, char decimal);
 std::string MutationToolTip(double x, double y, char decimal);
@@ -63,10 +65,12 @@ struct MutationOkOutcome {
   std::array<std::string, 2> labels;
 };
 
-// The "Ok" command of the mutation window (and of the two-way window).
-MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
-                             const MutationOkInputs& in, PlotSurface& surface, char decimal,
-                             const MutationTell& tell);
+// The "Ok" command of the mutation window (and of the two-way window): clears
+// the plot, fills the series of the module state from the typed boxes and
+// draws the run from it.
+[[nodiscard]] MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
+                                           const MutationOkInputs& in, PlotSurface& surface,
+                                           char decimal, const MutationTell& tell);
 
 // The "Save File" report; `title` heads it.
 std::string MutationReport(std::string_view title, const MutationState& state, double u, double v,
