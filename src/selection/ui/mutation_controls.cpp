@@ -12,6 +12,7 @@
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
+
 void SetUpMutationControls(const MutationControls& c) {
   PlotWidget* plot = c.plot;
   plot->SetBackColor(Rgb{255, 255, 255});
