@@ -34,7 +34,8 @@ void BM_DeltaQView(benchmark::State& bench) {
   NullSurface surface;
   SetDeltaQScale(surface);
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(DrawDeltaQ({0.8f, 1, 0.6f}, surface, '.'));
+    DrawDeltaQ({0.8f, 1, 0.6f}, surface, '.');
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_DeltaQView)->Unit(benchmark::kMicrosecond);
@@ -45,8 +46,7 @@ void BM_MutationOk(benchmark::State& bench) {
   NullSurface surface;
   const MutationOkInputs in{"1", "0.05", "0.03", "32767"};
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(MutationOk(state, window, in, surface, '.',
-                                        [](const std::string&, MutationMessageKind) {}));
+    benchmark::DoNotOptimize(MutationOk(state, window, in, surface, '.', [](const Refusal&) {}));
   }
 }
 BENCHMARK(BM_MutationOk)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/plot_surface.h"
+
 namespace maravel {
 
 // The decay of D of the last run; it outlives the window, so a reopened
@@ -14,6 +16,7 @@ struct DecayState {
   std::int16_t PreviousDecayGenerations = 0;
   bool LinkPoints = false;
   std::vector<double> DisequilibriumSeries;  // indices 0 .. T + 10, filled up to T + 1
+  Rgb CurveColour;                           // drawn from the generator by the run
 };
 
 struct LinkageState {

@@ -25,24 +25,24 @@ int ColourComponent(Random& random) {
   return static_cast<int>(std::nearbyint(random.Uniform() * 255.0f));
 }
 
-void PlotDecay(PlotSurface& surface, DecayState& state, Random& random, bool positive) {
-  const int t_max = state.DecayGenerations;
-  const double r = state.RecombinationRate;
-  auto y_of = [positive](double d) { return Drawable(positive ? 0.25 - d : -d); };
+bool DInRange(double d0) { return d0 >= -0.25 && d0 <= 0.25; }
 
-  random.ReseedFromClock();
-  auto& series = state.DisequilibriumSeries;
-  series.assign(static_cast<std::size_t>(t_max) + 11, 0.0);
-  series[0] = state.InitialDisequilibrium;
-  const int red = ColourComponent(random);
-  const int green = ColourComponent(random);
-  const int blue = ColourComponent(random);
-  const Rgb colour{red, green, blue};
+Refusal Notice(const char* message) { return {{}, message, Tone::kPlain, false, false}; }
+
+Refusal BoxRefusal(const char* box, const char* message) {
+  return {{box}, message, Tone::kPlain, true, false};
+}
+
+void DrawDecay(PlotSurface& surface, const DecayState& state, bool positive) {
+  const int t_max = state.DecayGenerations;
+  const auto& series = state.DisequilibriumSeries;
+  if (t_max < 1 || series.size() < static_cast<std::size_t>(t_max) + 2) return;
+  auto y_of = [positive](double d) { return Drawable(positive ? 0.25 - d : -d); };
+  const Rgb colour = state.CurveColour;
 
   std::vector<PlotPoint> path;
   for (int i = 0; i <= t_max; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    series[k + 1] = series[k] * (1 - r);
     const double x = static_cast<double>(i) / t_max;
     if (!state.LinkPoints) {
       surface.DrawPoint(x, y_of(series[k + 1]), colour);
@@ -61,11 +61,10 @@ void PlotDecay(PlotSurface& surface, DecayState& state, Random& random, bool pos
     if (!positive && height < 0.01) height = 0.001;
     surface.SetForeColor(colour);
     surface.MoveTo(static_cast<double>(t_max + 1) / t_max, height);
-    surface.PrintText("r = " + NumberText(r, surface.DecimalSeparator()));
+    surface.PrintText("r = " + NumberText(state.RecombinationRate, surface.DecimalSeparator()));
     surface.SetForeColor(kBlack);
   }
 
-  state.PreviousDecayGenerations = state.DecayGenerations;
   if (positive) {
     DrawPositiveDAxes(surface, t_max);
   } else {
@@ -75,20 +74,39 @@ void PlotDecay(PlotSurface& surface, DecayState& state, Random& random, bool pos
 
 }  // namespace
 
-std::optional<DecayRefusal> CheckDecayInputs(double r, double d0,
-                                             std::optional<std::int16_t> generations) {
-  if (!(d0 >= -0.25 && d0 <= 0.25)) return DecayRefusal{DecayField::kD, kDecayDRange};
-  if (!(r <= 0.5) || std::isinf(r)) return DecayRefusal{DecayField::kR, kDecayRRange};
+Refusals CheckDecayInputs(double r, double d0, std::optional<std::int16_t> generations) {
+  if (!DInRange(d0)) return {BoxRefusal("txt_d", kDecayDRange)};
+  if (!(r <= 0.5) || std::isinf(r)) return {BoxRefusal("txt_r", kDecayRRange)};
   if (!generations || *generations < 1 || *generations > kMaxDecayGenerations) {
-    return DecayRefusal{DecayField::kGenerations, kDecayGenerationsRange};
+    return {BoxRefusal("txt_gentorun", kDecayGenerationsRange)};
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> DecaySignMessage(double referenceD, double d0) {
-  if (referenceD > 0 && d0 < 0) return std::string(kDecayNowNegative);
-  if (referenceD < 0 && d0 > 0) return std::string(kDecayNowPositive);
-  return std::nullopt;
+Refusals TakeDecayInputs(DecayState& state, double r, double d0,
+                         std::optional<std::int16_t> generations, bool link_points) {
+  state.RecombinationRate = r;
+  Refusals refusals = CheckDecayInputs(r, d0, generations);
+  if (!DInRange(d0)) return refusals;
+  state.InitialDisequilibrium = d0;
+  if (!refusals.empty()) return refusals;
+  state.DecayGenerations = *generations;
+  state.LinkPoints = link_points;
+  return {};
+}
+
+Refusals DecayGenerationsNotice(const DecayState& state) {
+  if (state.PreviousDecayGenerations > 0 &&
+      state.PreviousDecayGenerations != state.DecayGenerations) {
+    return {Notice(kDecayGenerationsChanged)};
+  }
+  return {};
+}
+
+Refusals DecaySignNotice(double referenceD, double d0) {
+  if (referenceD > 0 && d0 < 0) return {Notice(kDecayNowNegative)};
+  if (referenceD < 0 && d0 > 0) return {Notice(kDecayNowPositive)};
+  return {};
 }
 
 void SetDecayScale(PlotSurface& surface) { surface.SetUserScale(-0.08, -0.03, 1.255, 0.306); }
@@ -127,12 +145,30 @@ void DrawNegativeDAxes(PlotSurface& surface, int generations) {
   surface.PrintText("-0.25");
 }
 
-void PlotPositiveDecay(PlotSurface& surface, DecayState& state, Random& random) {
-  PlotDecay(surface, state, random, true);
+void RunDecay(DecayState& state, Random& random) {
+  const int t_max = state.DecayGenerations;
+  const double r = state.RecombinationRate;
+  random.ReseedFromClock();
+  auto& series = state.DisequilibriumSeries;
+  series.assign(static_cast<std::size_t>(t_max) + 11, 0.0);
+  series[0] = state.InitialDisequilibrium;
+  const int red = ColourComponent(random);
+  const int green = ColourComponent(random);
+  const int blue = ColourComponent(random);
+  state.CurveColour = Rgb{red, green, blue};
+  for (int i = 0; i <= t_max; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    series[k + 1] = series[k] * (1 - r);
+  }
+  state.PreviousDecayGenerations = state.DecayGenerations;
 }
 
-void PlotNegativeDecay(PlotSurface& surface, DecayState& state, Random& random) {
-  PlotDecay(surface, state, random, false);
+void DrawPositiveDecay(PlotSurface& surface, const DecayState& state) {
+  DrawDecay(surface, state, true);
+}
+
+void DrawNegativeDecay(PlotSurface& surface, const DecayState& state) {
+  DrawDecay(surface, state, false);
 }
 
 std::string DecayPointerText(double x, double y, char decimal) {

@@ -6,17 +6,10 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "linkage/linkage_state.h"
 
 namespace maravel {
-
-// Boxes of the magnitude-of-D window, as a refusal names them.
-enum class DecayField { kR, kD, kGenerations };
-
-struct DecayRefusal {
-  DecayField field;
-  std::string message;
-};
 
 inline constexpr const char* kDecayDRange = "Value should be -0.25 <= D <= 0.25";
 inline constexpr const char* kDecayRRange =
@@ -34,12 +27,20 @@ inline constexpr const char* kDecayNowPositive =
 // The largest T whose series (indices 0 .. T + 10) still has 16-bit indices.
 inline constexpr int kMaxDecayGenerations = 32757;
 
-// D0, then r, then T (typed generations, rounded); the first refusal.
-std::optional<DecayRefusal> CheckDecayInputs(double r, double d0,
-                                             std::optional<std::int16_t> generations);
+// D0, then r, then T (typed generations, rounded): the first refused is told
+// plainly and its box emptied, the focus left where it is.
+[[nodiscard]] Refusals CheckDecayInputs(double r, double d0,
+                                        std::optional<std::int16_t> generations);
 
-// The clearing message a D0 of the other sign than the reference earns.
-std::optional<std::string> DecaySignMessage(double referenceD, double d0);
+// "Ok" takes r at once, D0 once it is in range, and T and the link choice
+// once all three are; the refusal of CheckDecayInputs when one is not.
+[[nodiscard]] Refusals TakeDecayInputs(DecayState& state, double r, double d0,
+                                       std::optional<std::int16_t> generations, bool link_points);
+
+// The plain notices before a new curve clears the chart: a T other than that
+// of the last run, and a D0 of the other sign than the reference.
+[[nodiscard]] Refusals DecayGenerationsNotice(const DecayState& state);
+[[nodiscard]] Refusals DecaySignNotice(double referenceD, double d0);
 
 // Design scale: x -0.08 .. 1.175, y -0.03 .. 0.276.
 void SetDecayScale(PlotSurface& surface);
@@ -47,10 +48,12 @@ void SetDecayScale(PlotSurface& surface);
 void DrawPositiveDAxes(PlotSurface& surface, int generations);
 void DrawNegativeDAxes(PlotSurface& surface, int generations);
 
-// Reseeds `random` for the curve colour, fills the series from the state's r,
-// D0 and T, draws the curve and its label, and draws the frame again on top.
-void PlotPositiveDecay(PlotSurface& surface, DecayState& state, Random& random);
-void PlotNegativeDecay(PlotSurface& surface, DecayState& state, Random& random);
+// The run step: reseeds `random`, draws the curve's colour from it and fills
+// the series from the state's r, D0 and T.
+void RunDecay(DecayState& state, Random& random);
+// The last run's curve and its label, then the frame again on top.
+void DrawPositiveDecay(PlotSurface& surface, const DecayState& state);
+void DrawNegativeDecay(PlotSurface& surface, const DecayState& state);
 
 // 0.25 - y with "0.0000", or the out-of-bounds text.
 std::string DecayPointerText(double x, double y, char decimal = '.');

@@ -18,6 +18,14 @@ double ReadDisplayed(std::string_view text, char decimal) {
   return ReadNumber(copy);
 }
 
+namespace {
+
+LinkageOutcome Refused(const char* message) {
+  return {{{{}, message, Tone::kPlain, false, false}}, std::nullopt};
+}
+
+}  // namespace
+
 LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::string, 4>& inputs,
                                 char decimal) {
   GameteArray x = gametes;
@@ -25,10 +33,10 @@ LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::stri
     if (!inputs[k].empty()) x[k] = ReadNumber(inputs[k]);
   }
   const double n = x[0] + x[1] + x[2] + x[3];
-  if (x[0] == 0 && x[1] == 0 && x[2] == 0 && x[3] == 0) return {std::nullopt, kLinkageAllZero};
+  if (x[0] == 0 && x[1] == 0 && x[2] == 0 && x[3] == 0) return Refused(kLinkageAllZero);
   bool finite = std::isfinite(n);
   for (double v : x) finite = finite && std::isfinite(v);
-  if (!finite) return {std::nullopt, kLinkageOutOfRange};
+  if (!finite) return Refused(kLinkageOutOfRange);
   if (n > 1) {
     for (double& v : x) v /= n;
   }
@@ -36,11 +44,11 @@ LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::stri
   const double pa = x[2] + x[3];
   const double pB = x[0] + x[2];
   const double pb = x[1] + x[3];
-  if (pA == 0 || pa == 0 || pB == 0 || pb == 0) return {std::nullopt, kLinkageMonomorphic};
+  if (pA == 0 || pa == 0 || pB == 0 || pb == 0) return Refused(kLinkageMonomorphic);
   const double d = x[0] * x[3] - x[1] * x[2];
   const double chi = d * d * n / (pa * pA * pB * pb);
   const GameteArray ep = {pA * pB, pA * pb, pa * pB, pa * pb};
-  if (!std::isfinite(chi) || !std::isfinite(d)) return {std::nullopt, kLinkageOutOfRange};
+  if (!std::isfinite(chi) || !std::isfinite(d)) return Refused(kLinkageOutOfRange);
 
   LinkageTexts t;
   auto fmt5 = [decimal](double v) { return FormatNumber(v, "#0.00000", decimal); };
@@ -53,7 +61,7 @@ LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::stri
   }
   t.chi = fmt5(chi);
   gametes = x;
-  return {std::move(t), {}};
+  return {{}, std::move(t)};
 }
 
 void SetGameteHistogramScale(PlotSurface& surface) {

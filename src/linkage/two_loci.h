@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 
 namespace maravel {
 
@@ -21,8 +22,8 @@ struct LinkageTexts {
 };
 
 struct LinkageOutcome {
+  Refusals refusals;                  // a plain message that blames no box
   std::optional<LinkageTexts> texts;  // empty when refused
-  std::string refusal;                // the message when refused
 };
 
 inline constexpr const char* kLinkageAllZero =
@@ -37,8 +38,9 @@ inline constexpr const char* kLinkageOutOfRange =
 // calculation; the new elements (turned into relative frequencies when their
 // sum exceeds 1) are stored back only when the calculation is accepted.
 // Differences use the expected numbers as displayed, that is already rounded.
-LinkageOutcome CalculateLinkage(GameteArray& gametes, const std::array<std::string, 4>& inputs,
-                                char decimal = '.');
+[[nodiscard]] LinkageOutcome CalculateLinkage(GameteArray& gametes,
+                                              const std::array<std::string, 4>& inputs,
+                                              char decimal = '.');
 
 // The numeric value of a displayed result text (written with `decimal`).
 double ReadDisplayed(std::string_view text, char decimal = '.');

@@ -38,25 +38,22 @@ void DrawMutationCaptions(PlotSurface& surface) {
   surface.PrintText("0");
 }
 
-MutationInputCheck CheckMutationInputs(double p, double u, double v) {
-  MutationInputCheck c;
+Refusals CheckMutationInputs(double p, double u, double v) {
+  Refusals refusals;
   if (OutOfUnitRange(p)) {
-    c.messages.push_back(kFrequencyIncorrectMessage);
-    c.empty_p = true;
-    c.focus = MutationBox::kP;
+    refusals.push_back({{"txt_p"}, kFrequencyIncorrectMessage, Tone::kInformation});
   }
-  c.empty_m = OutOfUnitRange(u);
-  c.empty_v = OutOfUnitRange(v);
-  if (c.empty_m || c.empty_v) {
-    c.messages.push_back(kRateIncorrectMessage);
-    if (c.focus == MutationBox::kNone) {
-      c.focus = c.empty_m ? MutationBox::kRateM : MutationBox::kRateV;
-    }
+  std::vector<std::string> rates;
+  if (OutOfUnitRange(u)) rates.emplace_back("txt_rate_m");
+  if (OutOfUnitRange(v)) rates.emplace_back("txt_rate_v");
+  if (!rates.empty()) {
+    refusals.push_back(
+        {std::move(rates), kRateIncorrectMessage, Tone::kInformation, true, refusals.empty()});
   }
-  return c;
+  return refusals;
 }
 
-void RunMutation(MutationState& state, double u, double v, PlotSurface& surface) {
+void RunMutation(MutationState& state, double u, double v) {
   std::vector<double>& f = state.MutationFrequency;
   if (v > 0 || u > 0) {
     const double equilibrium = v / (v + u);
@@ -66,6 +63,11 @@ void RunMutation(MutationState& state, double u, double v, PlotSurface& surface)
   } else {
     for (std::size_t g = 1; g < f.size(); ++g) f[g] = f[0];
   }
+}
+
+void DrawMutationRun(const MutationState& state, PlotSurface& surface) {
+  DrawMutationAxes(surface);
+  DrawMutationCaptions(surface);
   DrawMutationCurve(state, surface);
 }
 
@@ -97,13 +99,16 @@ std::string MutationToolTip(double x, double y, char decimal) {
 
 MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
                              const MutationOkInputs& in, PlotSurface& surface, char decimal,
-                             const MutationMessageSink& show) {
+                             const MutationTell& tell) {
   MutationOkOutcome out;
+  auto refuse = [&](Refusal refusal) {
+    tell(refusal);
+    out.refusals.push_back(std::move(refusal));
+  };
   const float typed_n = static_cast<float>(ReadNumber(in.generations));
   const std::optional<int> n = WholeGenerationCount(typed_n);
   if (!n) {
-    out.refused = true;
-    show(kInvalidGenerationsMessage, MutationMessageKind::kWarning);
+    refuse({{"txt_gen"}, kInvalidGenerationsMessage, Tone::kWarning});
     return out;
   }
 
@@ -114,27 +119,24 @@ MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
   }
   state.MutationGenerationCount = typed_n;
   if (*n != window.PreviousMutationGenerations) {
-    show(kGenerationsChangedMessage, MutationMessageKind::kPlain);
+    refuse({{}, kGenerationsChangedMessage, Tone::kPlain, false, false});
     surface.ClearSurface();
   }
-  DrawMutationAxes(surface);
 
   double p = ReadNumber(in.p);
   double u = ReadNumber(in.rate_m);
   double v = ReadNumber(in.rate_v);
-  out.check = CheckMutationInputs(p, u, v);
-  for (const std::string& m : out.check.messages) show(m, MutationMessageKind::kInformation);
-  if (out.check.empty_p) p = 0;
-  if (out.check.empty_m) u = 0;
-  if (out.check.empty_v) v = 0;
+  for (Refusal& refusal : CheckMutationInputs(p, u, v)) refuse(std::move(refusal));
+  if (OutOfUnitRange(p)) p = 0;
+  if (OutOfUnitRange(u)) u = 0;
+  if (OutOfUnitRange(v)) v = 0;
 
   state.MutationFrequency.assign(static_cast<std::size_t>(*n) + 1, 0);
   state.MutationFrequency[0] = p;
   window.ForwardMutationRate = u;
   window.BackMutationRate = v;
-
-  DrawMutationCaptions(surface);
-  RunMutation(state, u, v, surface);
+  RunMutation(state, u, v);
+  DrawMutationRun(state, surface);
   out.labels = ShowMutationResults(state, decimal);
   window.PreviousMutationGenerations = static_cast<std::int16_t>(*n);
   if (u > 0 && v > 0) window.equilibrium_enabled = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -27,23 +28,17 @@ void DrawMutationAxes(PlotSurface& surface);
 // The captions "p", "Generations", "1" and "0" around the axes.
 void DrawMutationCaptions(PlotSurface& surface);
 
-enum class MutationBox { kNone, kP, kRateM, kRateV, kGenerations };
-
 // The range checks of p, u and v. Every out-of-range input is told and
 // emptied, so the run never sees a rate outside 0..1 (its curve could grow
-// without bound); the focus goes to the first refused box.
-struct MutationInputCheck {
-  std::vector<std::string> messages;
-  bool empty_p = false;
-  bool empty_m = false;
-  bool empty_v = false;
-  MutationBox focus = MutationBox::kNone;
-};
-MutationInputCheck CheckMutationInputs(double p, double u, double v);
+// without bound); the focus goes to the first refused box. The run goes on
+// with a refused value read as 0.
+[[nodiscard]] Refusals CheckMutationInputs(double p, double u, double v);
 
-// Fills MutationFrequency[1..N] from MutationFrequency[0] and draws the curve.
-void RunMutation(MutationState& state, double u, double v, PlotSurface& surface);
+// Fills MutationFrequency[1..N] from MutationFrequency[0].
+void RunMutation(MutationState& state, double u, double v);
 void DrawMutationCurve(const MutationState& state, PlotSurface& surface);
+// The axes, their captions and the curve of the last run.
+void DrawMutationRun(const MutationState& state, PlotSurface& surface);
 // lbl_p and lbl_q: p and q of generation N, formatted "0.00000000".
 std::array<std::string, 2> ShowMutationResults(const MutationState& state, char decimal);
 std::string MutationToolTip(double x, double y, char decimal);
@@ -60,22 +55,22 @@ struct MutationOkInputs {
   std::string p, rate_m, rate_v, generations;
 };
 
-enum class MutationMessageKind { kWarning, kInformation, kPlain };
-// Shows a message at the moment the run reaches it (a changed count is told
-// before the new plot is drawn).
-using MutationMessageSink = std::function<void(const std::string&, MutationMessageKind)>;
+// Tells a refusal at the moment the run reaches it: a changed count is told
+// once the old plot is cleared and before the new one is drawn.
+using MutationTell = std::function<void(const Refusal&)>;
 
 struct MutationOkOutcome {
-  bool refused = false;  // a refused generation count: nothing else happened
-  MutationInputCheck check;
+  Refusals refusals;  // every refusal told, in the order told
   bool completed = false;
   std::array<std::string, 2> labels;
 };
 
-// The "Ok" command of the mutation window (and of the two-way window).
-MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
-                             const MutationOkInputs& in, PlotSurface& surface, char decimal,
-                             const MutationMessageSink& show);
+// The "Ok" command of the mutation window (and of the two-way window): clears
+// the plot, fills the series of the module state from the typed boxes and
+// draws the run from it.
+[[nodiscard]] MutationOkOutcome MutationOk(MutationState& state, MutationWindowState& window,
+                                           const MutationOkInputs& in, PlotSurface& surface,
+                                           char decimal, const MutationTell& tell);
 
 // The "Save File" report; `title` heads it.
 std::string MutationReport(std::string_view title, const MutationState& state, double u, double v,

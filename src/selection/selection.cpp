@@ -1,5 +1,6 @@
 #include "selection/selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/genotype_check.h"
@@ -10,6 +11,8 @@
 
 namespace maravel {
 namespace {
+
+Refusal MeanFitnessRefusal() { return {{}, kMeanFitnessMessage, Tone::kWarning, false, false}; }
 
 PlotPoint TrianglePosition(double d, double h) { return {h / 2 + d, 1 - h}; }
 
@@ -71,12 +74,21 @@ void DrawSelectionTriangle(PlotSurface& surface) {
   }
 }
 
-bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface) {
+bool RunSelectionGenerations(SelectionRun& run) {
   const int last = run.LastGeneration();
+  run.generations_selected = 0;
   for (int g = 1; g <= last; ++g) {
     MateGeneration(run, g);
     if (run.frequency_dependent) FrequencyDependentFitness(run, g);
     if (!SelectGeneration(run, g)) return false;
+    run.generations_selected = g;
+  }
+  return true;
+}
+
+void DrawSelectionPath(const SelectionRun& run, PlotSurface& surface) {
+  const int last = std::min(run.generations_selected, run.LastGeneration());
+  for (int g = 1; g <= last; ++g) {
     // Each generation's grey lines go over the dots of the one before.
     const PlotPoint post = PostPosition(run, g);
     const PlotPoint pre = PrePosition(run, g);
@@ -88,7 +100,20 @@ bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface) {
     surface.DrawPoint(pre.x, pre.y, kSelectionPreColor);
     surface.SetDrawWidth(1);
   }
-  return true;
+}
+
+void DrawSelectionRun(const SelectionRun& run, PlotSurface& surface) {
+  if (!run.generation_zero_selected || run.LastGeneration() < 0) return;
+  const PlotPoint post = PostPosition(run, 0);
+  const PlotPoint pre = PrePosition(run, 0);
+  surface.SetDrawWidth(2);
+  surface.DrawPoint(post.x, post.y, kSelectionPostColor);
+  surface.DrawPoint(pre.x, pre.y, kSelectionPreColor);
+  surface.SetDrawWidth(1);
+  surface.DrawLine(post.x, post.y, pre.x, pre.y, kSelectionPathColor);
+  if (!run.frequencies_accepted) return;
+  DrawSelectionTriangle(surface);
+  DrawSelectionPath(run, surface);
 }
 
 std::array<std::string, 10> ShowSelectionResults(const SelectionRun& run, char decimal) {
@@ -154,9 +179,7 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   const float typed_n = static_cast<float>(ReadNumber(in.generations));
   const std::optional<int> n = WholeGenerationCount(typed_n);
   if (!n) {
-    out.warnings.push_back(kInvalidGenerationsMessage);
-    out.empty_generations = true;
-    out.focus = SelectionBox::kGenerations;
+    out.refusals.push_back({{"txt_gentorun"}, kInvalidGenerationsMessage});
     return out;
   }
 
@@ -174,6 +197,9 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   run.PostSelectionAa.assign(size, 0);
   run.PreSelectionAA[0] = ReadNumber(in.d);
   run.PreSelectionAa[0] = ReadNumber(in.h);
+  run.generation_zero_selected = false;
+  run.frequencies_accepted = false;
+  run.generations_selected = 0;
   if (in.frequency_dependent) {
     const double t = ReadNumber(in.t);
     const double d = run.PreSelectionAA[0];
@@ -183,17 +209,10 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
                             static_cast<float>(1 - t * (1 - d - h))};
   }
   if (!SelectGeneration(run, 0)) {
-    out.warnings.push_back(kMeanFitnessMessage);
+    out.refusals.push_back(MeanFitnessRefusal());
     return out;
   }
-
-  const PlotPoint post = PostPosition(run, 0);
-  const PlotPoint pre = PrePosition(run, 0);
-  triangle.SetDrawWidth(2);
-  triangle.DrawPoint(post.x, post.y, kSelectionPostColor);
-  triangle.DrawPoint(pre.x, pre.y, kSelectionPreColor);
-  triangle.SetDrawWidth(1);
-  triangle.DrawLine(post.x, post.y, pre.x, pre.y, kSelectionPathColor);
+  run.generation_zero_selected = true;
 
   out.zero_d = in.d.empty();
   out.zero_h = in.h.empty();
@@ -208,34 +227,31 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
     check = {};
   }
   state.SelectionCheckCode = static_cast<std::int16_t>(check.code);
-  out.warnings = check.messages;
-  switch (check.code) {
-    case 0:
-      break;
-    case 1:
-      out.empty_d = true;
-      out.focus = SelectionBox::kD;
-      return out;
-    case 2:
-      out.empty_h = true;
-      out.focus = SelectionBox::kH;
-      return out;
-    default:
-      out.empty_d = true;
-      out.empty_h = true;
-      out.focus = SelectionBox::kD;
-      return out;
+  if (check.code != 0) {
+    // Every failing test is told; the boxes of the last are emptied once all are.
+    for (const std::string& message : check.messages) {
+      out.refusals.push_back({{}, message, Tone::kWarning, false, false});
+    }
+    Refusal& last = out.refusals.back();
+    last.boxes = check.code == 1   ? std::vector<std::string>{"txt_d"}
+                 : check.code == 2 ? std::vector<std::string>{"txt_h"}
+                                   : std::vector<std::string>{"txt_d", "txt_h"};
+    last.empty_boxes = true;
+    last.focus = true;
+    DrawSelectionRun(run, triangle);
+    return out;
   }
 
-  DrawSelectionTriangle(triangle);
-  const bool ran = RunSelectionGenerations(run, triangle);
+  run.frequencies_accepted = true;
+  const bool ran = RunSelectionGenerations(run);
+  DrawSelectionRun(run, triangle);
   // The boxes follow the fitnesses generation by generation, also into a
   // generation whose mean fitness stops the run.
   if (in.frequency_dependent) {
     for (int i = 0; i < 3; ++i) out.fitness_texts[i] = NumberText(run.SelectionFitness[i], decimal);
   }
   if (!ran) {
-    out.warnings.push_back(kMeanFitnessMessage);
+    out.refusals.push_back(MeanFitnessRefusal());
     return out;
   }
   out.labels = ShowSelectionResults(run, decimal);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -38,9 +39,14 @@ void MateGeneration(SelectionRun& run, int g);
 void FrequencyDependentFitness(SelectionRun& run, int g);
 
 void DrawSelectionTriangle(PlotSurface& surface);
-// Generations 1..N on the triangle. False when a mean fitness of zero stops
-// the run; the path drawn so far stays.
-bool RunSelectionGenerations(SelectionRun& run, PlotSurface& surface);
+// Generations 1..N, counted in `generations_selected`. False when a mean
+// fitness of zero stops the run; the generations before it stay.
+bool RunSelectionGenerations(SelectionRun& run);
+// The path of generations 1..generations_selected on the triangle.
+void DrawSelectionPath(const SelectionRun& run, PlotSurface& surface);
+// What a run shows on the triangle, as far as it got: the marks of generation
+// 0, then the triangle and the path once the frequencies were accepted.
+void DrawSelectionRun(const SelectionRun& run, PlotSurface& surface);
 
 // lbl_pred, lbl_preh, lbl_prer, lbl_prep, lbl_preq, then the same five after
 // selection, each formatted "0.00000".
@@ -55,19 +61,15 @@ struct SelectionOkInputs {
   std::string w1, w2, w3, t, d, h, generations;
 };
 
-enum class SelectionBox { kNone, kD, kH, kGenerations };
-
 struct SelectionOkOutcome {
-  std::vector<std::string> warnings;  // in the order shown
+  // In the order told: a refused generation count or genotype pair names its
+  // boxes (emptied, the first focused once every message is told); a mean
+  // fitness of zero names none.
+  Refusals refusals;
   bool completed = false;
   // Step 6: an empty P(AA) or P(Aa) box shows "0" afterwards.
   bool zero_d = false;
   bool zero_h = false;
-  // Boxes the checks empty, and where the focus goes.
-  bool empty_d = false;
-  bool empty_h = false;
-  bool empty_generations = false;
-  SelectionBox focus = SelectionBox::kNone;
   // Frequency-dependent model, once generations have run: w1..w3 of the last
   // generation computed, as the boxes show them (empty otherwise).
   std::array<std::string, 3> fitness_texts;
@@ -75,8 +77,9 @@ struct SelectionOkOutcome {
 };
 
 // The "Ok" command: reads the inputs into the module state, runs the model
-// and draws on the triangle surface. The surface is never cleared.
-SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& in,
-                               PlotSurface& triangle, char decimal);
+// and then draws the run on the triangle surface (a refused generation count
+// draws nothing). The surface is never cleared.
+[[nodiscard]] SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& in,
+                                             PlotSurface& triangle, char decimal);
 
 }  // namespace maravel

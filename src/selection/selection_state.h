@@ -20,6 +20,11 @@ struct SelectionRun {
   std::vector<double> PreSelectionAa;
   std::vector<double> PostSelectionAA;
   std::vector<double> PostSelectionAa;
+  // How far the last run got, as its drawing shows it: generation 0 selected,
+  // the frequencies after it accepted, and generations 1.. selected after that.
+  bool generation_zero_selected = false;
+  bool frequencies_accepted = false;
+  int generations_selected = 0;
 
   // The last generation the series hold (N rounded); -1 before any run.
   int LastGeneration() const { return static_cast<int>(PostSelectionAA.size()) - 1; }

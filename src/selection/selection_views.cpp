@@ -94,9 +94,13 @@ DeltaQExtremes DeltaQExtremesOf(const std::array<float, 3>& w) {
   return e;
 }
 
-std::optional<std::string> DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface,
-                                      char decimal) {
-  if (!DeltaQDrawable(w)) return std::string(kDeltaQMeanFitnessMessage);
+Refusals CheckDeltaQ(const std::array<float, 3>& w) {
+  if (DeltaQDrawable(w)) return {};
+  return {Refusal{{}, kDeltaQMeanFitnessMessage, Tone::kWarning, false, false}};
+}
+
+void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decimal) {
+  if (!DeltaQDrawable(w)) return;
   const double y0 = surface.ScaleHeight() / 2;
   const DeltaQExtremes e = DeltaQExtremesOf(w);
 
@@ -123,7 +127,6 @@ std::optional<std::string> DrawDeltaQ(const std::array<float, 3>& w, PlotSurface
   surface.PrintText(FormatNumber(e.max, "#0.####", decimal));
   surface.MoveTo(0.6, y0 - e.min - 0.01);
   surface.PrintText(FormatNumber(e.min, "#0.####", decimal));
-  return std::nullopt;
 }
 
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal) {

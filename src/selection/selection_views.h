@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -42,9 +42,11 @@ struct DeltaQExtremes {
 };
 DeltaQExtremes DeltaQExtremesOf(const std::array<float, 3>& w);
 
-// Draws the view; nullopt when done, else the warning to show (nothing drawn).
-std::optional<std::string> DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface,
-                                      char decimal);
+// The view is drawn only for fitnesses whose mean fitness stays above zero;
+// others are refused with a warning that blames no box.
+[[nodiscard]] Refusals CheckDeltaQ(const std::array<float, 3>& w);
+// Draws the view of fitnesses CheckDeltaQ accepts; others draw nothing.
+void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decimal);
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal);
 
 }  // namespace maravel

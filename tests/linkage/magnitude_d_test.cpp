@@ -29,12 +29,22 @@ Rgb ExpectedColour(std::uint64_t seed, int reseeds_before) {
   return {red, green, blue};
 }
 
+// "Ok" after its checks: the run step, then the curve on the chart of its sign.
+void Plot(RecordingSurface& surface, DecayState& state, Random& random, bool positive) {
+  RunDecay(state, random);
+  if (positive) {
+    DrawPositiveDecay(surface, state);
+  } else {
+    DrawNegativeDecay(surface, state);
+  }
+}
+
 TEST(MagnitudeDTest, DefaultCurveIsLinkedAndLabelledInItsRandomColour) {
   Random random;
   random.SetFixedSeed(7);
   RecordingSurface surface;
   DecayState s = State(0.1, 0.15, 100, true);
-  PlotPositiveDecay(surface, s, random);
+  Plot(surface, s, random, true);
   ASSERT_EQ(s.DisequilibriumSeries.size(), 111u);
   EXPECT_DOUBLE_EQ(s.DisequilibriumSeries[1], 0.135);
   EXPECT_DOUBLE_EQ(s.DisequilibriumSeries[2], 0.1215);
@@ -71,10 +81,10 @@ TEST(MagnitudeDTest, EachRunReseedsBeforeChoosingItsColour) {
   random.SetFixedSeed(11);
   RecordingSurface surface;
   DecayState s = State(0.2, 0.1, 10, true);
-  PlotPositiveDecay(surface, s, random);
+  Plot(surface, s, random, true);
   surface.ForgetOps();
   random.Uniform();  // draws in between do not change the next curve's colour
-  PlotPositiveDecay(surface, s, random);
+  Plot(surface, s, random, true);
   EXPECT_EQ(surface.OpsOf(PlotOpKind::kPolyline)[0].color, ExpectedColour(11, 1));
 }
 
@@ -84,7 +94,7 @@ TEST(MagnitudeDTest, RatesAtTheEdges) {
     SCOPED_TRACE("r = 0 keeps D");
     RecordingSurface surface;
     DecayState s = State(0, 0.15, 20, true);
-    PlotPositiveDecay(surface, s, random);
+    Plot(surface, s, random, true);
     for (int i = 0; i <= 21; ++i) EXPECT_EQ(s.DisequilibriumSeries[i], 0.15);
     const auto line = surface.OpsOf(PlotOpKind::kPolyline)[0];
     for (std::size_t k = 1; k < line.args.size(); k += 2) EXPECT_DOUBLE_EQ(line.args[k], 0.1);
@@ -98,7 +108,7 @@ TEST(MagnitudeDTest, RatesAtTheEdges) {
     SCOPED_TRACE("r = 0.5 halves D");
     RecordingSurface surface;
     DecayState s = State(0.5, 0.2, 10, true);
-    PlotPositiveDecay(surface, s, random);
+    Plot(surface, s, random, true);
     for (int i = 1; i <= 11; ++i) {
       EXPECT_DOUBLE_EQ(s.DisequilibriumSeries[i], s.DisequilibriumSeries[i - 1] / 2);
     }
@@ -107,7 +117,7 @@ TEST(MagnitudeDTest, RatesAtTheEdges) {
     SCOPED_TRACE("D0 = 0 lies on the bottom axis without a label");
     RecordingSurface surface;
     DecayState s = State(0.1, 0, 10, true);
-    PlotPositiveDecay(surface, s, random);
+    Plot(surface, s, random, true);
     const auto line = surface.OpsOf(PlotOpKind::kPolyline)[0];
     for (std::size_t k = 1; k < line.args.size(); k += 2) EXPECT_EQ(line.args[k], 0.25);
     for (const auto& text : surface.Texts()) EXPECT_EQ(text.rfind("r = ", 0), std::string::npos);
@@ -119,7 +129,7 @@ TEST(MagnitudeDTest, NegativeUnlinkedCurveIsDrawnAsPointsBelowTheTopAxis) {
   RecordingSurface surface;
   DecayState s = State(0.1, -0.15, 10, false);
   DrawNegativeDAxes(surface, 10);
-  PlotNegativeDecay(surface, s, random);
+  Plot(surface, s, random, false);
   const auto points = surface.OpsOf(PlotOpKind::kPoint);
   ASSERT_EQ(points.size(), 11u);
   for (int i = 0; i <= 10; ++i) {
@@ -137,7 +147,7 @@ TEST(MagnitudeDTest, NegativeUnlinkedCurveIsDrawnAsPointsBelowTheTopAxis) {
 
   RecordingSurface low;
   DecayState tiny = State(0.1, -0.005, 10, false);
-  PlotNegativeDecay(low, tiny, random);
+  Plot(low, tiny, random, false);
   const auto low_texts = low.OpsOf(PlotOpKind::kText);
   EXPECT_EQ(low_texts[0].text, "r = 0.1");
   EXPECT_DOUBLE_EQ(low_texts[0].args[1], 0.001);
@@ -157,20 +167,49 @@ TEST(MagnitudeDTest, FramesHaveTheirTicksAndTexts) {
 }
 
 TEST(MagnitudeDTest, ChecksAndMessages) {
-  EXPECT_EQ(CheckDecayInputs(0.1, 0.3, 100)->field, DecayField::kD);
-  EXPECT_EQ(CheckDecayInputs(0.9, -0.3, 100)->message, kDecayDRange);
-  EXPECT_EQ(CheckDecayInputs(0.51, 0.1, 100)->message, kDecayRRange);
-  EXPECT_FALSE(CheckDecayInputs(0.5, 0.25, 100));
-  EXPECT_FALSE(CheckDecayInputs(-0.3, -0.25, 1));
-  EXPECT_EQ(CheckDecayInputs(0.1, 0.1, 0)->field, DecayField::kGenerations);
-  EXPECT_EQ(CheckDecayInputs(0.1, 0.1, std::nullopt)->field, DecayField::kGenerations);
-  EXPECT_EQ(CheckDecayInputs(0.1, 0.1, 32758)->field, DecayField::kGenerations);
+  auto refused = [](const char* box, const char* message) {
+    return Refusals{Refusal{{box}, message, Tone::kPlain, true, false}};
+  };
+  EXPECT_EQ(CheckDecayInputs(0.1, 0.3, 100), refused("txt_d", kDecayDRange));
+  EXPECT_EQ(CheckDecayInputs(0.9, -0.3, 100), refused("txt_d", kDecayDRange));
+  EXPECT_EQ(CheckDecayInputs(0.51, 0.1, 100), refused("txt_r", kDecayRRange));
+  EXPECT_TRUE(CheckDecayInputs(0.5, 0.25, 100).empty());
+  EXPECT_TRUE(CheckDecayInputs(-0.3, -0.25, 1).empty());
+  for (const std::optional<std::int16_t> t :
+       {std::optional<std::int16_t>(0), std::optional<std::int16_t>(),
+        std::optional<std::int16_t>(32758)}) {
+    EXPECT_EQ(CheckDecayInputs(0.1, 0.1, t), refused("txt_gentorun", kDecayGenerationsRange));
+  }
 
-  EXPECT_EQ(DecaySignMessage(0.15, -0.1), kDecayNowNegative);
-  EXPECT_EQ(DecaySignMessage(-0.1, 0.2), kDecayNowPositive);
-  EXPECT_FALSE(DecaySignMessage(0.15, 0.1));
-  EXPECT_FALSE(DecaySignMessage(0.15, 0));
-  EXPECT_FALSE(DecaySignMessage(0, -0.1));
+  auto notice = [](const char* message) {
+    return Refusals{Refusal{{}, message, Tone::kPlain, false, false}};
+  };
+  EXPECT_EQ(DecaySignNotice(0.15, -0.1), notice(kDecayNowNegative));
+  EXPECT_EQ(DecaySignNotice(-0.1, 0.2), notice(kDecayNowPositive));
+  EXPECT_TRUE(DecaySignNotice(0.15, 0.1).empty());
+  EXPECT_TRUE(DecaySignNotice(0.15, 0).empty());
+  EXPECT_TRUE(DecaySignNotice(0, -0.1).empty());
+
+  DecayState s = State(0.1, 0.15, 50, true);
+  EXPECT_TRUE(DecayGenerationsNotice(s).empty());  // no run before
+  s.PreviousDecayGenerations = 100;
+  EXPECT_EQ(DecayGenerationsNotice(s), notice(kDecayGenerationsChanged));
+  s.PreviousDecayGenerations = 50;
+  EXPECT_TRUE(DecayGenerationsNotice(s).empty());
+}
+
+// r is taken at once, D0 once it is in range, T and the link choice once all are.
+TEST(MagnitudeDTest, OkTakesEachInputOnceTheChecksBeforeItPass) {
+  DecayState s = State(0.2, 0.05, 20, true);
+  EXPECT_FALSE(TakeDecayInputs(s, 0.3, 0.4, 10, false).empty());
+  EXPECT_EQ(s.RecombinationRate, 0.3);
+  EXPECT_EQ(s.InitialDisequilibrium, 0.05);
+  EXPECT_FALSE(TakeDecayInputs(s, 0.7, 0.1, 10, false).empty());
+  EXPECT_EQ(s.InitialDisequilibrium, 0.1);
+  EXPECT_EQ(s.DecayGenerations, 20);
+  EXPECT_TRUE(TakeDecayInputs(s, 0.1, 0.1, 10, false).empty());
+  EXPECT_EQ(s.DecayGenerations, 10);
+  EXPECT_FALSE(s.LinkPoints);
 }
 
 TEST(MagnitudeDTest, PointerShowsThePositiveChartsD) {
@@ -183,7 +222,7 @@ TEST(MagnitudeDTest, ReportRowsStopAtTheStoredRun) {
   Random random;
   RecordingSurface surface;
   DecayState s = State(0.1, 0.15, 3, true);
-  PlotPositiveDecay(surface, s, random);
+  Plot(surface, s, random, true);
   const std::string head =
       "Linkage Disequilibrium - Magnitude of D\r\n"
       "Recombination rate :         0.1 \r\n"

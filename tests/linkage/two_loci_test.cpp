@@ -74,7 +74,7 @@ TEST(TwoLociTest, UncomputableInputIsRefusedAndKeepsTheStoredFrequencies) {
     GameteArray stored{};
     const auto out = CalculateLinkage(stored, c.inputs);
     EXPECT_FALSE(out.texts);
-    EXPECT_EQ(out.refusal, c.message);
+    EXPECT_EQ(out.refusals, (Refusals{{{}, c.message, Tone::kPlain, false, false}}));
     EXPECT_EQ(stored, (GameteArray{}));
   }
 }

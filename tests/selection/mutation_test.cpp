@@ -24,8 +24,7 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
 }
 
 struct Shown {
-  std::string text;
-  MutationMessageKind kind;
+  Refusal refusal;
   std::size_t ops_before;  // surface calls made before the message
 };
 
@@ -39,8 +38,8 @@ struct MutationRunner {
   MutationOkOutcome Ok(const char* p, const char* u, const char* v, const char* n) {
     shown.clear();
     return MutationOk(state, window, MutationOkInputs{p, u, v, n}, surface, '.',
-                      [this](const std::string& text, MutationMessageKind kind) {
-                        shown.push_back({text, kind, surface.ops().size()});
+                      [this](const Refusal& refusal) {
+                        shown.push_back({refusal, surface.ops().size()});
                       });
   }
 };
@@ -96,43 +95,36 @@ TEST(MutationModelTest, EquilibriumStaysEnabledOnceARunWithTwoRatesEnabledIt) {
 }
 
 TEST(MutationModelTest, OutOfRangeInputsAreToldAndRunAsZero) {
+  const Refusal p_refused{{"txt_p"}, "Frequency value incorrect", Tone::kInformation};
+  auto rates_refused = [](std::vector<std::string> boxes, bool focus) {
+    return Refusal{std::move(boxes), "Mutation rate incorrect", Tone::kInformation, true, focus};
+  };
   struct Case {
     const char* p;
     const char* u;
     const char* v;
-    std::vector<std::string> messages;
-    bool empty_p, empty_m, empty_v;
-    MutationBox focus;
+    Refusals refusals;  // told in this order, each emptying its boxes
     double p0, u_run, v_run;
   };
   // clang-format off
   const Case cases[] = {
-      {"1.5", "0.05", "0.03", {"Frequency value incorrect"},
-       true, false, false, MutationBox::kP, 0, 0.05, 0.03},
+      {"1.5", "0.05", "0.03", {p_refused}, 0, 0.05, 0.03},
       // Every refused box is told and emptied; the focus goes to the first.
-      {"-1", "2", "0.03", {"Frequency value incorrect", "Mutation rate incorrect"},
-       true, true, false, MutationBox::kP, 0, 0, 0.03},
-      {"0.5", "1.2", "0.03", {"Mutation rate incorrect"},
-       false, true, false, MutationBox::kRateM, 0.5, 0, 0.03},
-      {"0.5", "0.05", "-0.1", {"Mutation rate incorrect"},
-       false, false, true, MutationBox::kRateV, 0.5, 0.05, 0},
-      {"0.5", "3", "2", {"Mutation rate incorrect"},
-       false, true, true, MutationBox::kRateM, 0.5, 0, 0},
+      {"-1", "2", "0.03", {p_refused, rates_refused({"txt_rate_m"}, false)}, 0, 0, 0.03},
+      {"0.5", "1.2", "0.03", {rates_refused({"txt_rate_m"}, true)}, 0.5, 0, 0.03},
+      {"0.5", "0.05", "-0.1", {rates_refused({"txt_rate_v"}, true)}, 0.5, 0.05, 0},
+      {"0.5", "3", "2", {rates_refused({"txt_rate_m", "txt_rate_v"}, true)}, 0.5, 0, 0},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.p) + " " + c.u + " " + c.v);
     MutationRunner r;
     const MutationOkOutcome out = r.Ok(c.p, c.u, c.v, "10");
-    ASSERT_EQ(r.shown.size(), c.messages.size());
+    ASSERT_EQ(r.shown.size(), c.refusals.size());
     for (std::size_t i = 0; i < r.shown.size(); ++i) {
-      EXPECT_EQ(r.shown[i].text, c.messages[i]);
-      EXPECT_EQ(r.shown[i].kind, MutationMessageKind::kInformation);
+      EXPECT_EQ(r.shown[i].refusal, c.refusals[i]);
     }
-    EXPECT_EQ(out.check.empty_p, c.empty_p);
-    EXPECT_EQ(out.check.empty_m, c.empty_m);
-    EXPECT_EQ(out.check.empty_v, c.empty_v);
-    EXPECT_EQ(out.check.focus, c.focus);
+    EXPECT_EQ(out.refusals, c.refusals);
     EXPECT_TRUE(out.completed);
     EXPECT_EQ(r.state.MutationFrequency[0], c.p0);
     EXPECT_EQ(r.window.ForwardMutationRate, c.u_run);
@@ -147,8 +139,8 @@ TEST(MutationModelTest, ChangedGenerationCountIsToldBeforeTheNewPlot) {
   r.surface.ForgetOps();
   ASSERT_TRUE(r.Ok("1", "0.05", "0.03", "50").completed);
   ASSERT_EQ(r.shown.size(), 1u);
-  EXPECT_EQ(r.shown[0].text, kGenerationsChangedMessage);
-  EXPECT_EQ(r.shown[0].kind, MutationMessageKind::kPlain);
+  EXPECT_EQ(r.shown[0].refusal,
+            (Refusal{{}, kGenerationsChangedMessage, Tone::kPlain, false, false}));
   // Only the first clear came before the message; a second clear follows it.
   EXPECT_EQ(r.shown[0].ops_before, 1u);
   const auto& ops = r.surface.ops();
@@ -168,11 +160,11 @@ TEST(MutationModelTest, RefusedGenerationCountsTouchNothing) {
   for (const char* n : {"0", "-100", "10.5", "100000", "x"}) {
     SCOPED_TRACE(n);
     const MutationOkOutcome out = r.Ok("0.5", "0.1", "0.1", n);
-    EXPECT_TRUE(out.refused);
     EXPECT_FALSE(out.completed);
+    const Refusal refused{{"txt_gen"}, kInvalidGenerationsMessage, Tone::kWarning};
+    EXPECT_EQ(out.refusals, Refusals{refused});
     ASSERT_EQ(r.shown.size(), 1u);
-    EXPECT_EQ(r.shown[0].text, kInvalidGenerationsMessage);
-    EXPECT_EQ(r.shown[0].kind, MutationMessageKind::kWarning);
+    EXPECT_EQ(r.shown[0].refusal, refused);
     EXPECT_TRUE(r.surface.ops().empty());
     EXPECT_EQ(r.state.MutationFrequency, before);
     EXPECT_EQ(r.window.PreviousMutationGenerations, 20);

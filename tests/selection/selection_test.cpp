@@ -53,13 +53,12 @@ TEST(SelectionModelTest, GeneralModelExampleFillsEveryLabel) {
   const SelectionOkOutcome out =
       SelectionOk(state, General("1", "1", "0.5", "0.25", "0.5", "1"), s, '.');
   ASSERT_TRUE(out.completed);
-  EXPECT_TRUE(out.warnings.empty());
+  EXPECT_TRUE(out.refusals.empty());
   const std::array<std::string, 10> expected = {"0.32653", "0.48980", "0.18367", "0.57143",
                                                 "0.42857", "0.35955", "0.53933", "0.10112",
                                                 "0.62921", "0.37079"};
   EXPECT_EQ(out.labels, expected);
   EXPECT_EQ(state.SelectionCheckCode, 0);
-  EXPECT_EQ(out.focus, SelectionBox::kNone);
   EXPECT_EQ(ShowSelectionResults(state.run, ',')[0], "0,32653");
 }
 
@@ -124,32 +123,12 @@ TEST(SelectionModelTest, RefusedGenotypeFrequenciesKeepOnlyGenerationZero) {
     const char* d;
     const char* h;
     int code;
-    std::vector<std::string> messages;
-    bool empty_d, empty_h;
-    SelectionBox focus;
+    Refusals refusals;
   };
   const Case cases[] = {
-      {"0.7",
-       "0.5",
-       3,
-       {"P(AA) + P(Aa) are over 1. Please restart."},
-       true,
-       true,
-       SelectionBox::kD},
-      {"-0.1",
-       "0.5",
-       1,
-       {"Invalid frequency of homozygotes AA. Please restart."},
-       true,
-       false,
-       SelectionBox::kD},
-      {"0.1",
-       "-0.05",
-       2,
-       {"Invalid frequency of heterozygotes Aa. Please restart."},
-       false,
-       true,
-       SelectionBox::kH},
+      {"0.7", "0.5", 3, {{{"txt_d", "txt_h"}, "P(AA) + P(Aa) are over 1. Please restart."}}},
+      {"-0.1", "0.5", 1, {{{"txt_d"}, "Invalid frequency of homozygotes AA. Please restart."}}},
+      {"0.1", "-0.05", 2, {{{"txt_h"}, "Invalid frequency of heterozygotes Aa. Please restart."}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.d) + " " + c.h);
@@ -158,11 +137,8 @@ TEST(SelectionModelTest, RefusedGenotypeFrequenciesKeepOnlyGenerationZero) {
     const SelectionOkOutcome out =
         SelectionOk(state, General("1", "1", "1", c.d, c.h, "10"), s, '.');
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.warnings, c.messages);
+    EXPECT_EQ(out.refusals, c.refusals);
     EXPECT_EQ(state.SelectionCheckCode, c.code);
-    EXPECT_EQ(out.empty_d, c.empty_d);
-    EXPECT_EQ(out.empty_h, c.empty_h);
-    EXPECT_EQ(out.focus, c.focus);
     // The generation-0 dots and their grey line are drawn, nothing more.
     ASSERT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 2u);
     EXPECT_EQ(PointsOf(s, kSelectionPostColor).size(), 1u);
@@ -188,7 +164,7 @@ TEST(SelectionModelTest, PopulationsWithoutAaRunWhateverTheRounding) {
     RecordingSurface s;
     const SelectionOkOutcome out = SelectionOk(state, in, s, '.');
     EXPECT_TRUE(out.completed);
-    EXPECT_TRUE(out.warnings.empty());
+    EXPECT_TRUE(out.refusals.empty());
     EXPECT_EQ(state.SelectionCheckCode, 0);
   }
 }
@@ -214,9 +190,7 @@ TEST(SelectionModelTest, RefusedGenerationCountsLeaveTheLastRunAlone) {
     const SelectionOkOutcome out =
         SelectionOk(state, General("0.1", "0.1", "0.1", "0.5", "0.5", n), s, '.');
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.warnings, std::vector<std::string>{kInvalidGenerationsMessage});
-    EXPECT_TRUE(out.empty_generations);
-    EXPECT_EQ(out.focus, SelectionBox::kGenerations);
+    EXPECT_EQ(out.refusals, (Refusals{Refusal{{"txt_gentorun"}, kInvalidGenerationsMessage}}));
     EXPECT_EQ(state.run.PostSelectionAA, before.PostSelectionAA);
     EXPECT_EQ(state.run.SelectionFitness, before.SelectionFitness);
     EXPECT_TRUE(s.ops().empty());
@@ -236,7 +210,8 @@ TEST(SelectionModelTest, ZeroMeanFitnessIsRefusedBeforeAnythingIsDrawn) {
     RecordingSurface s;
     const SelectionOkOutcome out = SelectionOk(state, in, s, '.');
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(out.warnings, std::vector<std::string>{kMeanFitnessMessage});
+    EXPECT_EQ(out.refusals,
+              (Refusals{Refusal{{}, kMeanFitnessMessage, Tone::kWarning, false, false}}));
     EXPECT_TRUE(s.ops().empty());
   }
 }
@@ -251,7 +226,9 @@ TEST(SelectionModelTest, ZeroMeanFitnessLaterInTheRunStopsThePath) {
   run.PostSelectionAa.assign(4, 0);
   run.PostSelectionAA[0] = 1;  // all AA after generation 0: generation 1 is all AA again
   RecordingSurface s;
-  EXPECT_FALSE(RunSelectionGenerations(run, s));
+  EXPECT_FALSE(RunSelectionGenerations(run));
+  EXPECT_EQ(run.generations_selected, 0);
+  DrawSelectionPath(run, s);
   EXPECT_TRUE(s.Segments().empty());
   EXPECT_TRUE(s.OpsOf(PlotOpKind::kPoint).empty());
   EXPECT_EQ(run.PostSelectionAA[1], 0);

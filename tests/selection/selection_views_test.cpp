@@ -87,7 +87,8 @@ TEST_P(DeltaQTest, CirclesAndExtremes) {
   const DeltaQCase& c = GetParam();
   RecordingSurface s;
   SetDeltaQScale(s);
-  ASSERT_FALSE(DrawDeltaQ(c.w, s, '.').has_value());
+  ASSERT_TRUE(CheckDeltaQ(c.w).empty());
+  DrawDeltaQ(c.w, s, '.');
   const double y0 = 0.35;
 
   const auto circles = s.OpsOf(PlotOpKind::kCircle);
@@ -154,7 +155,8 @@ TEST(DeltaQTest, SignChangesAtTheStableEquilibrium) {
 TEST(DeltaQTest, EqualFitnessesPrintZeroExtremes) {
   RecordingSurface s;
   SetDeltaQScale(s);
-  ASSERT_FALSE(DrawDeltaQ({0.5f, 0.5f, 0.5f}, s, '.').has_value());
+  ASSERT_TRUE(CheckDeltaQ({0.5f, 0.5f, 0.5f}).empty());
+  DrawDeltaQ({0.5f, 0.5f, 0.5f}, s, '.');
   EXPECT_EQ(s.Texts(), (std::vector<std::string>{"q", "0.", "0."}));
 }
 
@@ -171,7 +173,10 @@ TEST(DeltaQTest, MeanFitnessAtOrBelowZeroAnywhereIsRefused) {
     RecordingSurface s;
     SetDeltaQScale(s);
     s.ForgetOps();
-    EXPECT_EQ(DrawDeltaQ(w, s, '.'), std::optional<std::string>(kDeltaQMeanFitnessMessage));
+    EXPECT_EQ(CheckDeltaQ(w),
+              (Refusals{Refusal{{}, kDeltaQMeanFitnessMessage, Tone::kWarning, false, false}}));
+    // Drawing never reaches a mean fitness of zero, even when asked.
+    DrawDeltaQ(w, s, '.');
     EXPECT_TRUE(s.ops().empty());
   }
   EXPECT_TRUE(DeltaQDrawable({0.1f, 0.01f, 0.1f}));

@@ -1,44 +1,35 @@
 #include "linkage/ui/linkage_histogram_window.h"
 
-#include <QFont>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
+#include "ui_linkage_histogram_window.h"
 
 namespace maravel {
 
 LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(kFormName);
-  setWindowTitle("Linkage");
-  setFont(QFont("Arial", 9));
-
-  pct_histo = new PlotWidget("pct_histo", this);
-  pct_histo->setFixedSize(417, 449);
-  QFont plot_font("Arial");
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::LinkageHistogramWindow>()) {
+  m_ui->setupUi(this);
+  PlotWidget& pct_histo = *m_ui->pct_histo;
+  // A form holds whole point sizes only.
+  QFont plot_font = pct_histo.font();
   plot_font.setPointSizeF(9.75);
-  pct_histo->setFont(plot_font);
-  pct_histo->SetBackColor(Rgb{255, 255, 255});
-  SetGameteHistogramScale(*pct_histo);
+  pct_histo.setFont(plot_font);
+  pct_histo.SetBackColor(Rgb{255, 255, 255});
+  SetGameteHistogramScale(pct_histo);
 
-  auto* cmd_savepic = new QPushButton("Save picture", this);
-  cmd_savepic->setObjectName("cmd_savepic");
-  cmd_savepic->setToolTip("Saves the histogram in a BMP file");
+  connect(m_ui->cmd_savepic, &QPushButton::clicked, this, [this] { cmd_savepic_Click(); });
+}
 
-  auto* top = new QVBoxLayout(this);
-  top->addWidget(pct_histo);
-  top->addWidget(cmd_savepic, 0, Qt::AlignHCenter);
-  top->setSizeConstraint(QLayout::SetFixedSize);
-  setFixedSize(sizeHint());
+LinkageHistogramWindow::~LinkageHistogramWindow() = default;
 
-  connect(cmd_savepic, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_histo); });
+void LinkageHistogramWindow::cmd_savepic_Click() {
+  SavePictureCommand(m_context.interaction, *m_ui->pct_histo);
 }
 
 void LinkageHistogramWindow::Draw(const GameteArray& observed, const GameteArray& expected) {
-  DrawGameteHistogram(*pct_histo, observed, expected);
+  DrawGameteHistogram(*m_ui->pct_histo, observed, expected);
 }
 
 }  // namespace maravel

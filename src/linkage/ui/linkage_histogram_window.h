@@ -5,13 +5,16 @@
 // call draws the bars again over what `pct_histo` already shows.
 
 #include <QWidget>
+#include <memory>
 
 #include "linkage/two_loci.h"
 #include "shell/ui/tool_context.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class LinkageHistogramWindow;
+}
 
 class LinkageHistogramWindow : public QWidget {
   Q_OBJECT
@@ -20,12 +23,15 @@ class LinkageHistogramWindow : public QWidget {
   static constexpr const char* kFormName = "frm_linkhisto";
 
   explicit LinkageHistogramWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~LinkageHistogramWindow() override;
 
   void Draw(const GameteArray& observed, const GameteArray& expected);
 
  private:
+  void cmd_savepic_Click();
+
   ToolContext m_context;
-  PlotWidget* pct_histo;
+  std::unique_ptr<Ui::LinkageHistogramWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -8,14 +8,18 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "linkage/two_loci.h"
 #include "shell/ui/tool_context.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace maravel {
+
+namespace Ui {
+class LinkageWindow;
+}
 
 class LinkageWindow : public QWidget {
   Q_OBJECT
@@ -24,6 +28,7 @@ class LinkageWindow : public QWidget {
   static constexpr const char* kFormName = "frm_linkage1";
 
   explicit LinkageWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~LinkageWindow() override;
 
  private:
   void cmd_ok_Click();
@@ -31,13 +36,11 @@ class LinkageWindow : public QWidget {
   void cmd_save_file_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::LinkageWindow> m_ui;
   std::array<QLineEdit*, 4> m_link{};   // txt_link1 .. 4
   std::array<QLineEdit*, 4> m_linkR{};  // txt_linkR1 .. 4
   std::array<QLineEdit*, 4> m_linkA{};  // txt_linkA1 .. 4
   std::array<QLineEdit*, 4> m_diff{};   // txtDiff1 .. 4
-  QLineEdit* txt_D;
-  QLineEdit* txt_chi;
-  QPushButton* cmd_histo;
   GameteArray GameteFrequency{};
   bool HasLinkageData = false;
 };

@@ -8,16 +8,16 @@
 // stand and the series of the last run.
 
 #include <QWidget>
+#include <memory>
 
 #include "linkage/magnitude_d.h"
 #include "shell/ui/tool_context.h"
 
-class QCheckBox;
-class QLineEdit;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class MagnitudeDWindow;
+}
 
 class MagnitudeDWindow : public QWidget {
   Q_OBJECT
@@ -26,17 +26,16 @@ class MagnitudeDWindow : public QWidget {
   static constexpr const char* kFormName = "frm_magD";
 
   explicit MagnitudeDWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MagnitudeDWindow() override;
 
  private:
   void cmd_ok_Click();
   void cmd_savefile_Click();
+  void cmd_savepic_Click();
+  void cmd_clear_Click();
 
   ToolContext m_context;
-  QLineEdit* txt_r;
-  QLineEdit* txt_d;
-  QLineEdit* txt_gentorun;
-  QCheckBox* chk_points;
-  PlotWidget* pct_D;
+  std::unique_ptr<Ui::MagnitudeDWindow> m_ui;
   bool HasDecayData = false;
   double ReferenceD = 0;
 };

@@ -7,54 +7,46 @@
 #include "selection/selection_views.h"
 #include "shell/program_state.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_cart_selection_window.h"
 
 namespace maravel {
 namespace {
 
-void PlaceLabel(const QString& text, const QColor& color, int x, int y, QWidget* plot) {
-  auto* label = new QLabel(text, plot);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->move(x, y);
-  label->adjustSize();
+// The legend's captions lie over the chart in the colours of their curves and
+// leave the pointer to it.
+void ColourCaption(QLabel* caption, Rgb colour) {
+  caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QPalette palette = caption->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  caption->setPalette(palette);
 }
 
 }  // namespace
 
 CartesianSelectionWindow::CartesianSelectionWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(QStringLiteral("Frequencies"));
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(496, 448);
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::CartesianSelectionWindow>()) {
+  m_ui->setupUi(this);
+  const Ui::CartesianSelectionWindow& ui = *m_ui;
+  PlotWidget& pct_cartesian = *ui.pct_cartesian;
+  pct_cartesian.SetBackColor(Rgb{255, 255, 255});
+  SetCartesianScale(pct_cartesian);
 
-  pct_cartesian = new PlotWidget(QStringLiteral("pct_cartesian"), this);
-  pct_cartesian->setGeometry(8, 8, 480, 400);
-  pct_cartesian->SetBackColor(Rgb{255, 255, 255});
-  pct_cartesian->setFont(QFont(QStringLiteral("Arial"), 8));
-  pct_cartesian->SetCrossCursor(true);
-  SetCartesianScale(*pct_cartesian);
+  ColourCaption(ui.legend_p, Rgb{0, 0, 0});
+  ColourCaption(ui.legend_AA, Rgb{255, 0, 0});
+  ColourCaption(ui.legend_Aa, Rgb{0, 255, 0});
+  ColourCaption(ui.legend_aa, Rgb{0, 0, 192});
+  ColourCaption(ui.legend_generations, Rgb{0, 0, 0});
 
-  PlaceLabel(QStringLiteral("p"), QColor(0, 0, 0), 24, 40, pct_cartesian);
-  PlaceLabel(QStringLiteral("P(AA)"), QColor(255, 0, 0), 4, 70, pct_cartesian);
-  PlaceLabel(QStringLiteral("P(Aa)"), QColor(0, 255, 0), 4, 90, pct_cartesian);
-  PlaceLabel(QStringLiteral("P(aa)"), QColor(0, 0, 192), 4, 110, pct_cartesian);
-  PlaceLabel(QStringLiteral("Generations"), QColor(0, 0, 0), 400, 380, pct_cartesian);
-
-  Command1 = new QPushButton(QStringLiteral("Close"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(400, 414, 88, 28);
-  connect(Command1, &QPushButton::clicked, this, [this] { CloseToolWindow(this); });
-
-  connect(pct_cartesian, &PlotWidget::MouseMove, this, [this](double x, double y) {
-    pct_cartesian->SetToolTip(CartesianToolTip(x, y, LocaleDecimal()));
+  connect(ui.Command1, &QPushButton::clicked, this, [this] { CloseToolWindow(this); });
+  connect(&pct_cartesian, &PlotWidget::MouseMove, this, [&pct_cartesian](double x, double y) {
+    pct_cartesian.SetToolTip(CartesianToolTip(x, y, LocaleDecimal()));
   });
 }
 
+CartesianSelectionWindow::~CartesianSelectionWindow() = default;
+
 void CartesianSelectionWindow::DrawSelectionCartesian() {
-  maravel::DrawSelectionCartesian(m_context.state.selection().selection.run, *pct_cartesian);
+  maravel::DrawSelectionCartesian(m_context.state.selection().selection.run, *m_ui->pct_cartesian);
 }
 
 }  // namespace maravel

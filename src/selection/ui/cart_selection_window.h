@@ -6,14 +6,15 @@
 // the pointer shows the value under it.
 
 #include <QWidget>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class CartesianSelectionWindow;
+}
 
 class CartesianSelectionWindow : public QWidget {
   Q_OBJECT
@@ -22,13 +23,13 @@ class CartesianSelectionWindow : public QWidget {
   static constexpr const char* kFormName = "frm_cart_selection";
 
   explicit CartesianSelectionWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~CartesianSelectionWindow() override;
 
   void DrawSelectionCartesian();
 
  private:
   ToolContext m_context;
-  PlotWidget* pct_cartesian;
-  QPushButton* Command1;
+  std::unique_ptr<Ui::CartesianSelectionWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -7,12 +7,15 @@
 // with a warning and nothing is drawn.
 
 #include <QWidget>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class DeltaQWindow;
+}
 
 class DeltaQWindow : public QWidget {
   Q_OBJECT
@@ -21,12 +24,13 @@ class DeltaQWindow : public QWidget {
   static constexpr const char* kFormName = "frm_deltaq";
 
   explicit DeltaQWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~DeltaQWindow() override;
 
   void DrawDeltaQ();
 
  private:
   ToolContext m_context;
-  PlotWidget* pct_delta;
+  std::unique_ptr<Ui::DeltaQWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -2,7 +2,8 @@
 
 // The controls the mutation window and the two-way window share: the input
 // frame with its small A <-> a diagram, the hidden result frame, the plot and
-// the two save buttons. Each window wires them to its own state.
+// the two save buttons. Each window's form holds them under the same names;
+// each window wires them to its own state.
 
 #include <QString>
 
@@ -21,7 +22,6 @@ class PlotWidget;
 class UpDown;
 
 struct MutationControls {
-  QGroupBox* Frame1;
   QLineEdit* txt_p;
   QLineEdit* txt_rate_m;
   QLineEdit* txt_rate_v;
@@ -36,18 +36,22 @@ struct MutationControls {
   QPushButton* cmd_savefile;
 };
 
-// Builds the shared controls on `window` (760 x 440 pixels); the buttons row
-// under the plot leaves room on the right for a third button.
-MutationControls BuildMutationControls(QWidget* window, const QString& p_caption,
-                                       const QString& plot_name);
+// The shared controls of a window's form, whose plot is `plot`.
+template <class Form>
+MutationControls MutationControlsOf(const Form& ui, PlotWidget* plot) {
+  return {ui.txt_p,   ui.txt_rate_m, ui.txt_rate_v,    ui.txt_gen,
+          ui.UpDown1, ui.cmd_ok,     ui.frm_mut_freqs, ui.lbl_p,
+          ui.lbl_q,   plot,          ui.cmd_save_pic,  ui.cmd_savefile};
+}
 
-// "Ok": runs the model on the typed boxes, tells its messages under `title`,
-// empties refused boxes, focuses the first and shows the result frame.
-MutationOkOutcome RunMutationCommand(const MutationControls& c, MutationState& state,
-                                     MutationWindowState& window, Interaction& interaction,
-                                     const QString& title);
+// What a form cannot say: the plot's scale and colour, the spinner's box, the
+// help topics and the read-out of the value under the pointer.
+void SetUpMutationControls(const MutationControls& c);
 
-// Reads the value under the pointer as the mutation plot shows it.
-void ConnectMutationReadOut(PlotWidget* plot);
+// "Ok": runs the model on the typed boxes of `form`, tells its refusals under
+// `title` as the run reaches them and shows the result frame.
+void RunMutationCommand(QWidget& form, const MutationControls& c, MutationState& state,
+                        MutationWindowState& window, Interaction& interaction,
+                        const QString& title);
 
 }  // namespace maravel

@@ -7,14 +7,17 @@
 // equilibrium view that "Equilibrium" opens.
 
 #include <QWidget>
+#include <memory>
 
 #include "selection/mutation.h"
 #include "selection/ui/mutation_controls.h"
 #include "shell/ui/tool_context.h"
 
-class QPushButton;
-
 namespace maravel {
+
+namespace Ui {
+class MutationWindow;
+}
 
 class MutationWindow : public QWidget {
   Q_OBJECT
@@ -23,17 +26,18 @@ class MutationWindow : public QWidget {
   static constexpr const char* kFormName = "frm_mutation";
 
   explicit MutationWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MutationWindow() override;
 
  private:
   void cmd_ok_Click();
+  void cmd_save_pic_Click();
   void cmd_savefile_Click();
   void cmd_equilibrium_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::MutationWindow> m_ui;
   MutationWindowState m_window;
   MutationControls m_controls;
-  PlotWidget* pct_mutation;
-  QPushButton* cmd_equilibrium;
 };
 
 }  // namespace maravel

@@ -3,30 +3,26 @@
 #include "plot/ui/plot_widget.h"
 #include "selection/mutation.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_mutequi_window.h"
 
 namespace maravel {
 
 MutationEquilibriumWindow::MutationEquilibriumWindow(const ToolContext&, QWidget* parent)
-    : QWidget(parent) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(QStringLiteral("Irreversible Mutation - Equilibrium"));
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(496, 456);
+    : QWidget(parent), m_ui(std::make_unique<Ui::MutationEquilibriumWindow>()) {
+  m_ui->setupUi(this);
+  PlotWidget& pct_delta = *m_ui->pct_delta;
+  pct_delta.SetBackColor(Rgb{255, 255, 255});
+  SetMutationEquilibriumScale(pct_delta);
 
-  pct_delta = new PlotWidget(QStringLiteral("pct_delta"), this);
-  pct_delta->setGeometry(8, 8, 480, 440);
-  pct_delta->SetBackColor(Rgb{255, 255, 255});
-  pct_delta->setFont(QFont(QStringLiteral("Arial"), 8));
-  pct_delta->SetCrossCursor(true);
-  SetMutationEquilibriumScale(*pct_delta);
-
-  connect(pct_delta, &PlotWidget::MouseMove, this, [this](double x, double) {
-    pct_delta->SetToolTip(MutationEquilibriumToolTip(x, LocaleDecimal()));
+  connect(&pct_delta, &PlotWidget::MouseMove, this, [&pct_delta](double x, double) {
+    pct_delta.SetToolTip(MutationEquilibriumToolTip(x, LocaleDecimal()));
   });
 }
 
+MutationEquilibriumWindow::~MutationEquilibriumWindow() = default;
+
 void MutationEquilibriumWindow::DrawEquilibrium(double u, double v) {
-  DrawMutationEquilibrium(u, v, *pct_delta, LocaleDecimal());
+  DrawMutationEquilibrium(u, v, *m_ui->pct_delta, LocaleDecimal());
 }
 
 }  // namespace maravel

@@ -4,12 +4,15 @@
 // rates the mutation window hands it. Each draw goes over what is there.
 
 #include <QWidget>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class MutationEquilibriumWindow;
+}
 
 class MutationEquilibriumWindow : public QWidget {
   Q_OBJECT
@@ -18,11 +21,12 @@ class MutationEquilibriumWindow : public QWidget {
   static constexpr const char* kFormName = "frm_mutequi";
 
   explicit MutationEquilibriumWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MutationEquilibriumWindow() override;
 
   void DrawEquilibrium(double u, double v);
 
  private:
-  PlotWidget* pct_delta;
+  std::unique_ptr<Ui::MutationEquilibriumWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -10,20 +10,19 @@
 // when their buttons are clicked; "Save File" writes the last completed run.
 
 #include <QWidget>
+#include <array>
+#include <memory>
 
 #include "selection/selection_state.h"
 #include "shell/ui/tool_context.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace maravel {
 
-class PlotWidget;
-class UpDown;
+namespace Ui {
+class SelectionWindow;
+}
 
 class SelectionWindow : public QWidget {
   Q_OBJECT
@@ -32,6 +31,7 @@ class SelectionWindow : public QWidget {
   static constexpr const char* kFormName = "frm_selection_general";
 
   explicit SelectionWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~SelectionWindow() override;
 
   // What "Frequency dep. Selection" does to the window after opening it.
   void ApplyFrequencyDependentMode();
@@ -47,27 +47,10 @@ class SelectionWindow : public QWidget {
   void cmd_delta_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::SelectionWindow> m_ui;
   SelectionRun m_last_run;  // the last completed run, for the report
   bool m_has_run = false;
-
-  QGroupBox* Frame1;
-  QLineEdit* txt_w1;
-  QLineEdit* txt_w2;
-  QLineEdit* txt_w3;
-  QGroupBox* fra_t;
-  QLineEdit* txt_t;
-  QLineEdit* txt_d;
-  QLineEdit* txt_h;
-  QLineEdit* txt_gentorun;
-  UpDown* UpDown1;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_triangle;
-  QTabWidget* sst_selection;
-  QLabel* m_labels[10];
-  QPushButton* cmd_save_picture;
-  QPushButton* cmd_save_file;
-  QPushButton* cmd_cartesian;
-  QPushButton* cmd_delta;
+  std::array<QLabel*, 10> m_labels{};  // lbl_pred .. lbl_preq, lbl_postd .. lbl_postq
 };
 
 }  // namespace maravel

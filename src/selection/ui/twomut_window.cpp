@@ -1,11 +1,11 @@
 #include "selection/ui/twomut_window.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_twomut_window.h"
 
 namespace maravel {
 namespace {
@@ -15,37 +15,34 @@ const QString kTitle = QStringLiteral("Two way mutation");
 }  // namespace
 
 TwoWayMutationWindow::TwoWayMutationWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(kTitle);
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(760, 440);
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::TwoWayMutationWindow>()) {
+  m_ui->setupUi(this);
+  m_controls = MutationControlsOf(*m_ui, m_ui->pct_twomut);
+  SetUpMutationControls(m_controls);
 
-  m_controls = BuildMutationControls(this, QStringLiteral("p"), QStringLiteral("pct_twomut"));
-  pct_twomut = m_controls.plot;
-  SetHelpTopic(m_controls.cmd_ok, 5);
-  SetHelpTopic(m_controls.cmd_save_pic, 6);
-  SetHelpTopic(m_controls.cmd_savefile, 7);
-  SetHelpTopic(m_controls.txt_gen, 17);
-  SetHelpTopic(m_controls.txt_p, 35);
-  SetHelpTopic(m_controls.txt_rate_m, 31);
-  SetHelpTopic(m_controls.txt_rate_v, 32);
+  connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+  connect(m_controls.cmd_save_pic, &QPushButton::clicked, this, [this] { cmd_save_pic_Click(); });
+  connect(m_controls.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
+}
 
-  ConnectMutationReadOut(pct_twomut);
-  connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] {
-    RunMutationCommand(m_controls, m_state, m_window, m_context.interaction, kTitle);
-  });
-  connect(m_controls.cmd_save_pic, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_twomut, kTitle); });
-  connect(m_controls.cmd_savefile, &QPushButton::clicked, this, [this] {
-    SaveReportCommand(
-        m_context.interaction, m_state.MutationHasRun,
-        [this] {
-          return MutationReport("Two way mutation", m_state, m_window.ForwardMutationRate,
-                                m_window.BackMutationRate, LocaleDecimal());
-        },
-        QStringLiteral("No data to save"), kTitle);
-  });
+TwoWayMutationWindow::~TwoWayMutationWindow() = default;
+
+void TwoWayMutationWindow::cmd_ok_Click() {
+  RunMutationCommand(*this, m_controls, m_state, m_window, m_context.interaction, kTitle);
+}
+
+void TwoWayMutationWindow::cmd_save_pic_Click() {
+  SavePictureCommand(m_context.interaction, *m_ui->pct_twomut, kTitle);
+}
+
+void TwoWayMutationWindow::cmd_savefile_Click() {
+  SaveReportCommand(
+      m_context.interaction, m_state.MutationHasRun,
+      [this] {
+        return MutationReport("Two way mutation", m_state, m_window.ForwardMutationRate,
+                              m_window.BackMutationRate, LocaleDecimal());
+      },
+      ToQString(kNoDataToSave), kTitle);
 }
 
 }  // namespace maravel

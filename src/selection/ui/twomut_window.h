@@ -5,12 +5,17 @@
 // and go with it; messages are titled "Two way mutation".
 
 #include <QWidget>
+#include <memory>
 
 #include "selection/mutation.h"
 #include "selection/ui/mutation_controls.h"
 #include "shell/ui/tool_context.h"
 
 namespace maravel {
+
+namespace Ui {
+class TwoWayMutationWindow;
+}
 
 class TwoWayMutationWindow : public QWidget {
   Q_OBJECT
@@ -19,13 +24,18 @@ class TwoWayMutationWindow : public QWidget {
   static constexpr const char* kFormName = "frm_twomut";
 
   explicit TwoWayMutationWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~TwoWayMutationWindow() override;
 
  private:
+  void cmd_ok_Click();
+  void cmd_save_pic_Click();
+  void cmd_savefile_Click();
+
   ToolContext m_context;
+  std::unique_ptr<Ui::TwoWayMutationWindow> m_ui;
   MutationState m_state;
   MutationWindowState m_window;
   MutationControls m_controls;
-  PlotWidget* pct_twomut;
 };
 
 }  // namespace maravel

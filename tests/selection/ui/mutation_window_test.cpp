@@ -106,6 +106,24 @@ TEST(MutationWindowTest, RefusedFrequencyIsToldAndTheRunGoesOnFromZero) {
   EXPECT_TRUE(m.app.Find<QGroupBox>("frm_mut_freqs")->isVisible());
 }
 
+// Each refused box is emptied; the focus stays on the first of them, also
+// when a later refusal names other boxes.
+TEST(MutationWindowTest, RefusedFrequencyAndRatesAreEmptiedAndTheFirstFocused) {
+  MutationApp m;
+  m.app.Trigger("mnu_cmut");
+  m.Type("txt_p", "-1");
+  m.Type("txt_rate_m", "2");
+  m.Type("txt_rate_v", "0.5");
+  m.Click("cmd_ok");
+  ASSERT_EQ(m.app.io.messages.size(), 2u);
+  EXPECT_EQ(m.app.io.messages[0].text, "Frequency value incorrect");
+  EXPECT_EQ(m.app.io.messages[1].text, "Mutation rate incorrect");
+  EXPECT_EQ(m.Box("txt_p")->text(), "");
+  EXPECT_EQ(m.Box("txt_rate_m")->text(), "");
+  EXPECT_EQ(m.Box("txt_rate_v")->text(), "0.5");
+  EXPECT_TRUE(m.Box("txt_p")->hasFocus());
+}
+
 TEST(MutationWindowTest, ChangedGenerationCountIsToldPlainly) {
   MutationApp m;
   m.app.Trigger("mnu_cmut");
