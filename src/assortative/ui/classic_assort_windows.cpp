@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "assortative/ui/mating_matrix_panel.h"
+#include "ui_assort_window.h"
 
 namespace maravel {
 
@@ -15,10 +16,10 @@ ClassicAssortWindow::ClassicAssortWindow(const ToolContext& context, const Desig
   m_matrix->SetMarks(MarksOfMatings(AllowedMatingsOf(design.type)));
   m_matrix->SetLegend(QString::fromLatin1(design.filled_legend), QStringLiteral("not occurring"));
   // No instruction above a matrix that only shows the model.
-  lbl_guide->hide();
+  m_ui->lbl_guide->hide();
   m_matrix->move(10, 30);
-  chk_points->setToolTip(QString::fromLatin1(design.points_tooltip));
-  cmd_equilibrium->setToolTip(QString::fromLatin1(design.equilibrium_tooltip));
+  m_ui->chk_points->setToolTip(QString::fromLatin1(design.points_tooltip));
+  m_ui->cmd_equilibrium->setToolTip(QString::fromLatin1(design.equilibrium_tooltip));
   if (design.status_bar) {
     setFixedSize(width(), height() + 22);
     StatusBar1 = new QStatusBar(this);

@@ -30,7 +30,7 @@ class RestrictedMatingWindow : public AssortWindowBase {
   void BeforeRun() override;
   AssortModel EquilibriumModel() const override;
   void SaveFile() override { SaveReport(); }
-  void ClearScreen() override;
+  void cmd_clear_Click() override;
 
  private:
   // Recognises the marks as a model type; false when they are no model.
