@@ -15,6 +15,7 @@
 #include "assortative/ui/assort_cartesian_window.h"
 #include "assortative/ui/assort_equilibrium_window.h"
 #include "assortative/ui/mating_matrix_panel.h"
+#include "common/genotype_check.h"
 #include "common/genotype_triangle.h"
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
@@ -38,7 +39,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
     : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::AssortWindowBase>()) {
   m_ui->setupUi(this);
   // The four windows share the form; each carries its own name.
-  setObjectName(QString::fromLatin1(form_name));
+  setObjectName(QLatin1String(form_name));
   const Ui::AssortWindowBase& ui = *m_ui;
   m_matrix = ui.widget;
   m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3, ui.lbl_value4, ui.lbl_value5};
@@ -61,7 +62,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
           [this](int value) { m_ui->txt_gentorun->setText(QString::number(value)); });
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
-  connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] { SaveFile(); });
+  connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
   connect(ui.cmd_savepic, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_triangle); });
   connect(ui.cmd_cartesian, &QPushButton::clicked, this,
@@ -73,13 +74,15 @@ AssortWindowBase::~AssortWindowBase() = default;
 
 void AssortWindowBase::cmd_ok_Click() {
   const Ui::AssortWindowBase& ui = *m_ui;
-  const std::optional<AssortModel> model = ModelForRun();
-  if (!model) return;
+  const AssortModelChoice choice = ModelForRun();
+  if (ShowRefusals(m_context.interaction, *this, choice.refusals)) return;
+  const AssortModel& model = choice.model;
   TakeLinkPoints(ui.chk_points->isChecked());
 
   const double d = ReadBox(ui.txt_d);
   const double h = ReadBox(ui.txt_h);
-  if (!CheckGenotypeBoxes(m_context.interaction, ui.txt_d, ui.txt_h)) return;
+  ShowZeroWhenEmpty({ui.txt_d, ui.txt_h});
+  if (ShowRefusals(m_context.interaction, *this, GenotypeRefusals(d, h))) return;
   // The box is read-only and follows the spinner, so it always holds 0..10000.
   const int generations = RoundToInt32(ReadBox(ui.txt_gentorun)).value_or(0);
 
@@ -89,20 +92,19 @@ void AssortWindowBase::cmd_ok_Click() {
   BeforeRun();
   AssortativeState& shared = m_context.state.assortative();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<Genotypes> final = RunRestrictedMating(
-      shared, model->kind, model->type, d, h, generations, [&ui](double value, double maximum) {
+  const RestrictedRun run = RunRestrictedMating(
+      shared, model.kind, model.type, d, h, generations, [&ui](double value, double maximum) {
         QProgressBar& bar = *ui.pgb_status;
         if (bar.maximum() != Tenths(maximum)) bar.setRange(0, Tenths(maximum));
         bar.setValue(std::min(Tenths(value), bar.maximum()));
       });
   QApplication::restoreOverrideCursor();
-  if (!final) {
+  if (!run.refusals.empty()) {
     ui.pgb_status->setValue(0);
-    m_context.interaction.ShowMessage(ToQString(kUndefinedPopulationMessage), MessageKind::Warning,
-                                      kAppTitle);
+    ShowRefusals(m_context.interaction, *this, run.refusals);
     return;
   }
-  const auto texts = ShowRestrictedFrequencies(final->D, final->H, LocaleDecimal());
+  const auto texts = ShowRestrictedFrequencies(run.final.D, run.final.H, LocaleDecimal());
   for (std::size_t i = 0; i < texts.size(); ++i) m_values[i]->setText(ToQString(texts[i]));
   PlotRestrictedTrajectory(*ui.pct_triangle, shared, LinkPoints());
 

@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "assortative/assortative.h"
 #include "shell/ui/tool_context.h"
@@ -29,8 +28,14 @@ class AssortWindowBase;
 }
 
 struct AssortModel {
-  RestrictionKind kind;
-  int type;
+  RestrictionKind kind = RestrictionKind::kForbidden;
+  int type = 0;
+};
+
+// The model "Ok" is to run, or why there is none.
+struct AssortModelChoice {
+  Refusals refusals;
+  AssortModel model;
 };
 
 class AssortWindowBase : public QWidget {
@@ -43,9 +48,8 @@ class AssortWindowBase : public QWidget {
   bool HasRun() const { return m_has_run; }
 
  protected:
-  // The model "Ok" runs, or nullopt when the command must end (the window
-  // has told the user why).
-  virtual std::optional<AssortModel> ModelForRun() = 0;
+  // The model "Ok" runs, or the refusals that end the command.
+  virtual AssortModelChoice ModelForRun() = 0;
   // Called after the inputs are read, before they are checked.
   virtual void TakeLinkPoints(bool checked) = 0;
   virtual bool LinkPoints() const = 0;
@@ -53,7 +57,7 @@ class AssortWindowBase : public QWidget {
   virtual void BeforeRun() {}
   // The model of the equilibrium view.
   virtual AssortModel EquilibriumModel() const = 0;
-  virtual void SaveFile() {}
+  virtual void cmd_savefile_Click() {}
 
   void cmd_ok_Click();
   // "Clear Screen": the triangle only, unless a window says otherwise.

@@ -40,23 +40,16 @@ void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
   }
 }
 
-bool RestrictedMatingWindow::modelAssign() {
-  const std::optional<int> type = ClassifyRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
+Refusals RestrictedMatingWindow::modelAssign() {
+  const RestrictedModelChoice choice = ChooseRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
   // Marks that are no model leave the last recognised type in place, so the
   // equilibrium view still shows the model of the last run.
-  if (type) m_model_type = *type;
-  return type.has_value();
+  if (choice.refusals.empty()) m_model_type = choice.type;
+  return choice.refusals;
 }
 
-std::optional<AssortModel> RestrictedMatingWindow::ModelForRun() {
-  if (!modelAssign()) {
-    m_context.interaction.ShowMessage(
-        QStringLiteral("The selected group of crossings does not represent a assortative "
-                       "matings model. Check Help file for more information"),
-        MessageKind::Warning, kAppTitle);
-    return std::nullopt;
-  }
-  return AssortModel{m_context.state.flags().restrictionKind, m_model_type};
+AssortModelChoice RestrictedMatingWindow::ModelForRun() {
+  return {modelAssign(), EquilibriumModel()};
 }
 
 void RestrictedMatingWindow::TakeLinkPoints(bool checked) {

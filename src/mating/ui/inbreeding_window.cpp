@@ -48,16 +48,8 @@ void InbreedingWindow::cmd_ok_Click() {
   const Ui::InbreedingWindow& ui = *m_ui;
   const double p = ReadBox(ui.txt_p);
   const double f = ReadBox(ui.txt_f);
-  if (ui.txt_p->text().isEmpty()) ui.txt_p->setText(QStringLiteral("0"));
-  if (ui.txt_f->text().isEmpty()) ui.txt_f->setText(QStringLiteral("0"));
-  const auto messages = CheckInbreedingInputs(p, f);
-  for (const InbreedingInputMessage& message : messages) {
-    m_context.interaction.ShowMessage(ToQString(message.text), MessageKind::Warning, kAppTitle);
-    QLineEdit* box = message.box == InbreedingBox::kP ? ui.txt_p : ui.txt_f;
-    box->clear();
-    box->setFocus();
-  }
-  if (!messages.empty()) return;
+  ShowZeroWhenEmpty({ui.txt_p, ui.txt_f});
+  if (ShowRefusals(m_context.interaction, *this, CheckInbreedingInputs(p, f))) return;
   m_p = p;
   m_f = f;
   m_has_run = true;

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "common/genotype_check.h"
 #include "mating/panmixia.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
@@ -72,7 +73,8 @@ void PanmixiaWindow::cmd_ok_Click() {
   const double d = ReadBox(ui.txt_d);
   const double h = ReadBox(ui.txt_h);
   const double p = h / 2 + d;
-  if (!CheckGenotypeBoxes(m_context.interaction, ui.txt_d, ui.txt_h)) return;
+  ShowZeroWhenEmpty({ui.txt_d, ui.txt_h});
+  if (ShowRefusals(m_context.interaction, *this, GenotypeRefusals(d, h))) return;
 
   PlotInitialGenotypes(*ui.pct_triangle, p, h);
   PlotPanmicticGenotypes(*ui.pct_triangle, p, h);

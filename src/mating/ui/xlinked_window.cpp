@@ -55,17 +55,11 @@ XLinkedWindow::~XLinkedWindow() = default;
 void XLinkedWindow::cmd_ok_Click() {
   const Ui::XLinkedWindow& ui = *m_ui;
   StartXLinkedRun(m_state, ReadBox(ui.txt_pf), ReadBox(ui.txt_pm));
-  if (ui.txt_pm->text().isEmpty()) ui.txt_pm->setText(QStringLiteral("0"));
-  if (ui.txt_pf->text().isEmpty()) ui.txt_pf->setText(QStringLiteral("0"));
+  ShowZeroWhenEmpty({ui.txt_pm, ui.txt_pf});
   DrawXLinkedFrame(m_state, *ui.pct_xlinked, *ui.pct_xdelta);
-  for (const XLinkedInputMessage& message : CheckXLinkedInputs(m_state)) {
-    m_context.interaction.ShowMessage(ToQString(message.text), MessageKind::Warning, kAppTitle);
-    QLineEdit* box = message.box == XLinkedBox::kFemale ? ui.txt_pf : ui.txt_pm;
-    box->clear();
-    box->setFocus();
-  }
-  if (m_state.XLinkedInputError) return;
-  RunXLinkedGenerations(m_state, *ui.pct_xlinked, *ui.pct_xdelta);
+  if (ShowRefusals(m_context.interaction, *this, CheckXLinkedInputs(m_state))) return;
+  RunXLinkedGenerations(m_state);
+  DrawXLinkedGenerations(m_state, *ui.pct_xlinked, *ui.pct_xdelta);
   ui.fra_values->show();
   const auto texts = ShowXLinkedFrequencies(m_state, LocaleDecimal());
   for (std::size_t i = 0; i < texts.size(); ++i) m_values[i]->setText(ToQString(texts[i]));
