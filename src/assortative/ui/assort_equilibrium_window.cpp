@@ -45,7 +45,8 @@ AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, Rest
 
   state.flags().AssortLinkPoints = true;
   PlotWidget& surface = *window->Surface();
-  ShowEquilibriumView(surface, state.assortative(), kind, type, state.flags().AssortLinkPoints);
+  const EquilibriumView view = RunEquilibriumView(state.assortative(), kind, type);
+  DrawEquilibriumView(surface, view, state.flags().AssortLinkPoints);
   state.flags().AssortLinkPoints = false;
   DrawEquilibriumTriangle(surface);
   return window;
