@@ -277,41 +277,87 @@ void DrawExtraLine(PlotSurface& surface, Rgb colour, const Points& points) {
 
 }  // namespace
 
-Genotypes IterateEquilibriumRun(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
-                                int type, double d0, double h0, int n, RestrictionKind marker_kind,
-                                int marker_type, bool link) {
-  n = std::clamp(n, 0, static_cast<int>(state.EquilibriumHistoryAA.size()) - 2);
+EquilibriumPath RunEquilibriumPath(AssortativeState& state, RestrictionKind kind, int type,
+                                   double d0, double h0, int n) {
+  EquilibriumPath path{kind,
+                       type,
+                       std::clamp(n, 0, static_cast<int>(state.EquilibriumHistoryAA.size()) - 2),
+                       {},
+                       false};
   state.EquilibriumHistoryAA[0] = d0;
   state.EquilibriumHistoryAa[0] = h0;
-  Genotypes current{d0, h0};
-  int last = 0;
-  for (int i = 1; i <= n + 1; ++i) {
+  path.populations.push_back({d0, h0});
+  for (int i = 1; i <= path.n + 1; ++i) {
+    const Genotypes& current = path.populations.back();
     const std::optional<Genotypes> next =
         NextRestrictedGeneration(kind, type, current.D, current.H);
-    // A population the model leaves without offspring ends the path there.
     if (!next) break;
-    current = *next;
-    state.EquilibriumHistoryAA[i] = current.D;
-    state.EquilibriumHistoryAa[i] = current.H;
-    last = i;
+    const auto at = static_cast<std::size_t>(i);
+    state.EquilibriumHistoryAA[at] = next->D;
+    state.EquilibriumHistoryAa[at] = next->H;
+    path.populations.push_back(*next);
   }
-  DrawMarks(surface, ViewOf(marker_kind, marker_type).marks, current);
-  PlotEquilibriumTrajectory(surface, state, n, last, link);
-  return current;
+  return path;
 }
 
-void PlotEquilibriumTrajectory(PlotSurface& surface, const AssortativeState& state, int n, int last,
-                               bool link) {
-  const int m = std::min(199, n);
-  for (int i = 0; i <= m && i <= last; ++i) {
-    const PlotPoint here =
-        TrianglePosition(state.EquilibriumHistoryAA[i], state.EquilibriumHistoryAa[i]);
+EquilibriumView RunEquilibriumView(AssortativeState& state, RestrictionKind kind, int type) {
+  EquilibriumView view{kind, type, {}};
+  if (type < 1 || type > kRestrictedModelCount) return view;
+  auto run = [&](RestrictionKind k, int t, Start s, int n = kGenerations) {
+    view.paths.push_back(RunEquilibriumPath(state, k, t, s.d, s.h, n));
+  };
+
+  if (type == 2 && kind == kF) {
+    for (Start s : {Start{0.1f, 0.4f}, Start{0.25f, 0.5f}, Start{0.1f, 0.4f}, Start{0.25f, 0.5f},
+                    Start{0.5f, 0.4f}}) {
+      run(kF, 2, s);
+    }
+    run(kF, 1, {0, 0.3f});
+    // The rest of the sequence is drawn over a grey foreground.
+    run(kF, 1, {0.7f, 0.3f});
+    view.paths.back().grey = true;
+    run(kF, 2, {0.5f, 0.4f});
+    run(kF, 1, {0, 0.3f});
+    run(kF, 1, {0.7f, 0.3f});
+    return view;
+  }
+
+  const Starts starts = ViewOf(kind, type).starts;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    // The view of type 13 under forbidden exclusion follows its paths briefly.
+    const bool brief = type == 13 && kind == kF;
+    run(kind, type, starts[i], !brief ? kGenerations : i == 0 ? 20 : 10);
+  }
+  return view;
+}
+
+void DrawEquilibriumView(PlotSurface& surface, const EquilibriumView& view, bool link) {
+  const bool f = view.kind == kF;
+  if (view.type == 13 && f) DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
+  for (const EquilibriumPath& path : view.paths) {
+    if (path.grey) surface.SetForeColor(kGrey);
+    DrawEquilibriumPath(surface, path, link);
+  }
+  if (view.type == 5 && f) DrawExtraLine(surface, kGrey, kType5Boundary);
+  if (view.type == 11) DrawExtraLine(surface, kGrey, kType11Line);
+  if (view.type == 13 && !f) DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
+}
+
+void DrawEquilibriumPath(PlotSurface& surface, const EquilibriumPath& path, bool link) {
+  DrawMarks(surface, ViewOf(path.kind, path.type).marks, path.populations.back());
+  PlotEquilibriumTrajectory(surface, path, link);
+}
+
+void PlotEquilibriumTrajectory(PlotSurface& surface, const EquilibriumPath& path, bool link) {
+  const std::vector<Genotypes>& at = path.populations;
+  const std::size_t m = static_cast<std::size_t>(std::min(199, path.n));
+  for (std::size_t i = 0; i <= m && i < at.size(); ++i) {
+    const PlotPoint here = TrianglePosition(at[i].D, at[i].H);
     surface.SetDrawWidth(3);
     surface.DrawPoint(here.x, here.y, kEquilibriumRed);
     surface.SetDrawWidth(1);
-    if (link && i + 1 <= last) {
-      const PlotPoint next =
-          TrianglePosition(state.EquilibriumHistoryAA[i + 1], state.EquilibriumHistoryAa[i + 1]);
+    if (link && i + 1 < at.size()) {
+      const PlotPoint next = TrianglePosition(at[i + 1].D, at[i + 1].H);
       surface.DrawLine(here.x, here.y, next.x, next.y, kEquilibriumRed);
     }
   }
@@ -320,42 +366,6 @@ void PlotEquilibriumTrajectory(PlotSurface& surface, const AssortativeState& sta
 void DrawEquilibriumTriangle(PlotSurface& surface) {
   surface.SetDrawWidth(1);
   DrawGenotypeTriangle(surface);
-}
-
-void ShowEquilibriumView(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
-                         int type, bool link) {
-  if (type < 1 || type > kRestrictedModelCount) return;
-  const bool f = kind == kF;
-  auto run = [&](RestrictionKind k, int t, Start s, int n = kGenerations) {
-    return IterateEquilibriumRun(surface, state, k, t, s.d, s.h, n, k, t, link);
-  };
-
-  if (type == 2 && f) {
-    for (Start s : {Start{0.1f, 0.4f}, Start{0.25f, 0.5f}, Start{0.1f, 0.4f}, Start{0.25f, 0.5f},
-                    Start{0.5f, 0.4f}}) {
-      run(kF, 2, s);
-    }
-    run(kF, 1, {0, 0.3f});
-    surface.SetForeColor(kGrey);
-    run(kF, 1, {0.7f, 0.3f});
-    run(kF, 2, {0.5f, 0.4f});
-    run(kF, 1, {0, 0.3f});
-    run(kF, 1, {0.7f, 0.3f});
-    return;
-  }
-
-  if (type == 13 && f) {
-    DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
-    const Starts starts = ViewOf(kind, type).starts;
-    for (std::size_t i = 0; i < starts.size(); ++i) run(kind, type, starts[i], i == 0 ? 20 : 10);
-    return;
-  }
-
-  for (Start s : ViewOf(kind, type).starts) run(kind, type, s);
-
-  if (type == 5 && f) DrawExtraLine(surface, kGrey, kType5Boundary);
-  if (type == 11) DrawExtraLine(surface, kGrey, kType11Line);
-  if (type == 13 && !f) DrawExtraLine(surface, kEquilibriumBlue, kType13Line);
 }
 
 }  // namespace maravel

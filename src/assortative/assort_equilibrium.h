@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "assortative/assortative.h"
 #include "common/plot_surface.h"
 
@@ -15,21 +17,44 @@ inline constexpr Rgb kEquilibriumRed{255, 0, 0};
 inline constexpr Rgb kEquilibriumBlue{0, 0, 255};
 inline constexpr Rgb kEquilibriumGreen{0, 255, 0};
 
-// The whole picture of one model. `link` joins consecutive points of a path.
-void ShowEquilibriumView(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
-                         int type, bool link);
+// One path of a view: the model it follows (whose markers are drawn before
+// it), the generations asked for, and the populations from generation 0 as
+// far as the model defines them (at most n + 2).
+struct EquilibriumPath {
+  RestrictionKind kind = RestrictionKind::kForbidden;
+  int type = 0;
+  int n = 0;
+  std::vector<Genotypes> populations;
+  // The foreground turns grey before this path is drawn.
+  bool grey = false;
+};
 
-// n + 1 generations of the model from (d0, h0) into the equilibrium history,
-// then the markers of the view (kind, type) and the path. Returns the last
-// generation computed.
-Genotypes IterateEquilibriumRun(PlotSurface& surface, AssortativeState& state, RestrictionKind kind,
-                                int type, double d0, double h0, int n, RestrictionKind marker_kind,
-                                int marker_type, bool link);
+// The paths of one model's view, in the order they are drawn.
+struct EquilibriumView {
+  RestrictionKind kind = RestrictionKind::kForbidden;
+  int type = 0;
+  std::vector<EquilibriumPath> paths;
+};
+
+// n + 1 generations of the model from (d0, h0) into the equilibrium history;
+// a population the model leaves without offspring ends the path there.
+EquilibriumPath RunEquilibriumPath(AssortativeState& state, RestrictionKind kind, int type,
+                                   double d0, double h0, int n);
+
+// Every path of the view of (kind, type) in turn, so that the equilibrium
+// history ends as the last one leaves it. No paths for a type outside 1..14.
+EquilibriumView RunEquilibriumView(AssortativeState& state, RestrictionKind kind, int type);
+
+// The whole picture of a view: each path after its model's markers, and the
+// view's extra lines. `link` joins consecutive points of a path.
+void DrawEquilibriumView(PlotSurface& surface, const EquilibriumView& view, bool link);
+
+// The markers of the path's model, then the path.
+void DrawEquilibriumPath(PlotSurface& surface, const EquilibriumPath& path, bool link);
 
 // Red points of generations 0..min(199, n) (width 3), each joined to the
-// next when `link` is set. `last` is the last generation the history holds.
-void PlotEquilibriumTrajectory(PlotSurface& surface, const AssortativeState& state, int n, int last,
-                               bool link);
+// next when `link` is set.
+void PlotEquilibriumTrajectory(PlotSurface& surface, const EquilibriumPath& path, bool link);
 
 // Outline in the foreground colour at width 1, then the grey parabola.
 void DrawEquilibriumTriangle(PlotSurface& surface);

@@ -42,6 +42,17 @@ std::optional<int> ClassifyRestrictedModel(const AllowedMatings& allowed) {
   return std::nullopt;
 }
 
+RestrictedModelChoice ChooseRestrictedModel(const AllowedMatings& allowed) {
+  if (const std::optional<int> type = ClassifyRestrictedModel(allowed)) return {{}, *type};
+  return {{Refusal{{},
+                   "The selected group of crossings does not represent a assortative matings "
+                   "model. Check Help file for more information",
+                   Tone::kWarning,
+                   false,
+                   false}},
+          0};
+}
+
 AllowedMatings AllowedMatingsOf(int type) {
   if (type < 1 || type > kRestrictedModelCount) return {};
   return kAllowedSets[type - 1];
@@ -192,11 +203,13 @@ std::string RestrictedGroupLabel(RestrictionKind kind, int type) {
   return label;
 }
 
-std::optional<Genotypes> RunRestrictedMating(AssortativeState& state, RestrictionKind kind,
-                                             int type, double d0, double h0, int generations,
-                                             const RunProgress& progress) {
-  if (generations < 0 || generations > kMaxAssortGenerations) return std::nullopt;
-  if (type < 1 || type > kRestrictedModelCount) return std::nullopt;
+RestrictedRun RunRestrictedMating(AssortativeState& state, RestrictionKind kind, int type,
+                                  double d0, double h0, int generations,
+                                  const RunProgress& progress) {
+  const RestrictedRun undefined{
+      {Refusal{{}, std::string(kUndefinedPopulationMessage), Tone::kWarning, false, false}}, {}};
+  if (generations < 0 || generations > kMaxAssortGenerations) return undefined;
+  if (type < 1 || type > kRestrictedModelCount) return undefined;
   const std::size_t size = static_cast<std::size_t>(generations) + 2;
   std::vector<double> dominant(size);
   std::vector<double> heterozygous(size);
@@ -209,7 +222,7 @@ std::optional<Genotypes> RunRestrictedMating(AssortativeState& state, Restrictio
   for (std::size_t i = 1; i < size; ++i) {
     const std::optional<Genotypes> next =
         NextRestrictedGeneration(kind, type, current.D, current.H);
-    if (!next) return std::nullopt;
+    if (!next) return undefined;
     current = *next;
     dominant[i] = current.D;
     heterozygous[i] = current.H;
@@ -220,7 +233,7 @@ std::optional<Genotypes> RunRestrictedMating(AssortativeState& state, Restrictio
   state.AssortHistoryAa = std::move(heterozygous);
   state.AssortGenerationCount = generations;
   state.AssortGroupLabel = RestrictedGroupLabel(kind, type);
-  return current;
+  return {{}, current};
 }
 
 }  // namespace maravel

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assortative/assortative_state.h"
+#include "common/refusal.h"
 #include "common/restriction_kind.h"
 
 namespace maravel {
@@ -36,6 +37,14 @@ inline constexpr int kRestrictedModelCount = 14;
 // The model type (1..14) whose allowed set is exactly `allowed`, or nullopt
 // for every other set (the empty and the full set included).
 std::optional<int> ClassifyRestrictedModel(const AllowedMatings& allowed);
+
+// The model the user's marks stand for, or the refusal told when they stand
+// for none (type 0 then).
+struct RestrictedModelChoice {
+  Refusals refusals;
+  int type = 0;
+};
+[[nodiscard]] RestrictedModelChoice ChooseRestrictedModel(const AllowedMatings& allowed);
 
 // The allowed set of model type 1..14.
 AllowedMatings AllowedMatingsOf(int type);
@@ -73,13 +82,20 @@ inline constexpr int kMaxAssortGenerations = 10000;
 // value advanced by 1 after each generation.
 using RunProgress = std::function<void(double value, double maximum)>;
 
+// What a run gives: the final population (generation G + 1), or why there is
+// none.
+struct RestrictedRun {
+  Refusals refusals;
+  Genotypes final;
+};
+
 // G + 1 generations of the model from (d0, h0). On success the shared history
 // becomes generations 0..G+1, AssortGenerationCount G and the group label that
-// of the model; the final population (generation G + 1) is returned. A run that
-// reaches a population without offspring, or a G outside 0..10000, returns
-// nullopt and leaves the shared state as it was.
-std::optional<Genotypes> RunRestrictedMating(AssortativeState& state, RestrictionKind kind,
-                                             int type, double d0, double h0, int generations,
-                                             const RunProgress& progress = {});
+// of the model. A run that reaches a population without offspring is refused
+// with kUndefinedPopulationMessage and leaves the shared state as it was; so
+// is a G outside 0..10000 or a type outside 1..14, which no window offers.
+[[nodiscard]] RestrictedRun RunRestrictedMating(AssortativeState& state, RestrictionKind kind,
+                                                int type, double d0, double h0, int generations,
+                                                const RunProgress& progress = {});
 
 }  // namespace maravel

@@ -25,4 +25,29 @@ GenotypeCheckResult GenotypeFrequencyCheck(double dominant, double heterozygous)
   return result;
 }
 
+Refusals GenotypeRefusals(double dominant, double heterozygous, const std::string& dominant_box,
+                          const std::string& heterozygous_box) {
+  const GenotypeCheckResult check = GenotypeFrequencyCheck(dominant, heterozygous);
+  Refusals refusals;
+  for (const std::string& message : check.messages) {
+    refusals.push_back({{}, message, Tone::kWarning, false, false});
+  }
+  if (refusals.empty()) return refusals;
+  Refusal& last = refusals.back();
+  switch (check.code) {
+    case 1:
+      last.boxes = {dominant_box};
+      break;
+    case 2:
+      last.boxes = {heterozygous_box};
+      break;
+    default:
+      last.boxes = {dominant_box, heterozygous_box};
+      break;
+  }
+  last.empty_boxes = true;
+  last.focus = true;
+  return refusals;
+}
+
 }  // namespace maravel

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal.h"
+
 namespace maravel {
 
 // The result of validating (P(AA), P(Aa)): every failing test adds its
@@ -13,5 +15,13 @@ struct GenotypeCheckResult {
 };
 
 GenotypeCheckResult GenotypeFrequencyCheck(double dominant, double heterozygous);
+
+// The same check as the windows tell it: one refusal per failing test, in
+// order. Only the last one names boxes, as the user is to retype where the
+// last message points: the P(AA) box for a bad P(AA), the P(Aa) box for a bad
+// P(Aa), both for a sum over 1 (the focus going to P(AA)).
+[[nodiscard]] Refusals GenotypeRefusals(double dominant, double heterozygous,
+                                        const std::string& dominant_box = "txt_d",
+                                        const std::string& heterozygous_box = "txt_h");
 
 }  // namespace maravel

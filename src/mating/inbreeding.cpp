@@ -17,15 +17,14 @@ InbreedingGenotypes InbreedingFrequencies(double p, double f) {
   return {p * p + f * p * q, 2 * p * q * (1 - f), q * q + f * p * q};
 }
 
-std::vector<InbreedingInputMessage> CheckInbreedingInputs(double p, double f) {
-  std::vector<InbreedingInputMessage> messages;
-  if (OutsideUnit(p)) {
-    messages.push_back({"Invalid allele frequency p. Please restart.", InbreedingBox::kP});
-  }
+Refusals CheckInbreedingInputs(double p, double f) {
+  Refusals refusals;
+  if (OutsideUnit(p))
+    refusals.push_back({{"txt_p"}, "Invalid allele frequency p. Please restart."});
   if (OutsideUnit(f)) {
-    messages.push_back({"Invalid inbreeding coefficient F. Please restart.", InbreedingBox::kF});
+    refusals.push_back({{"txt_f"}, "Invalid inbreeding coefficient F. Please restart."});
   }
-  return messages;
+  return refusals;
 }
 
 void PlotInbreedingGenotypes(PlotSurface& triangle, double p, double f) {

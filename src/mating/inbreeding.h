@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 
 namespace maravel {
 
@@ -21,14 +22,9 @@ struct InbreedingGenotypes {
 
 InbreedingGenotypes InbreedingFrequencies(double p, double f);
 
-enum class InbreedingBox { kP, kF };
-struct InbreedingInputMessage {
-  std::string text;
-  InbreedingBox box;  // emptied and focused after the message
-};
-
-// p and F must both lie within [0, 1]; both tests are made, p first.
-std::vector<InbreedingInputMessage> CheckInbreedingInputs(double p, double f);
+// p and F must both lie within [0, 1]; both tests are made, p first, each
+// refusal emptying its own box.
+[[nodiscard]] Refusals CheckInbreedingInputs(double p, double f);
 
 // On the panmixia triangle: a red dot at the inbred composition, a blue dot at
 // the Hardy-Weinberg composition with the same p, and the line joining them.

@@ -61,21 +61,21 @@ void DrawXLinkedFrame(const XLinkedState& state, PlotSurface& main_plot, PlotSur
   PrintAt(main_plot, -0.05, 0.98, "0");
 }
 
-std::vector<XLinkedInputMessage> CheckXLinkedInputs(XLinkedState& state) {
-  std::vector<XLinkedInputMessage> messages;
+Refusals CheckXLinkedInputs(XLinkedState& state) {
+  Refusals refusals;
   const auto out_of_range = [](double v) { return v > 1 || v < 0 || std::isnan(v); };
   if (out_of_range(state.FemaleFrequency[0])) {
-    messages.push_back({"Wrong female frequency, please restart", XLinkedBox::kFemale});
+    refusals.push_back({{"txt_pf"}, "Wrong female frequency, please restart"});
     state.XLinkedInputError = true;
   }
   if (out_of_range(state.MaleFrequency[0])) {
-    messages.push_back({"Wrong male frequency, please restart", XLinkedBox::kMale});
+    refusals.push_back({{"txt_pm"}, "Wrong male frequency, please restart"});
     state.XLinkedInputError = true;
   }
-  return messages;
+  return refusals;
 }
 
-void RunXLinkedGenerations(XLinkedState& state, PlotSurface& main_plot, PlotSurface& delta_plot) {
+void RunXLinkedGenerations(XLinkedState& state) {
   auto& f = state.FemaleFrequency;
   auto& m = state.MaleFrequency;
   auto& d = state.SexDifference;
@@ -83,11 +83,22 @@ void RunXLinkedGenerations(XLinkedState& state, PlotSurface& main_plot, PlotSurf
     f[g] = (m[g - 1] + f[g - 1]) / 2;
     m[g] = f[g - 1];
     d[g] = std::fabs(m[g] - f[g]);
-    const double x = state.XLinkedPlotX;
+    state.XLinkedPlotX = static_cast<float>(state.XLinkedPlotX + 0.1);
+  }
+}
+
+void DrawXLinkedGenerations(const XLinkedState& state, PlotSurface& main_plot,
+                            PlotSurface& delta_plot) {
+  const auto& f = state.FemaleFrequency;
+  const auto& m = state.MaleFrequency;
+  const auto& d = state.SexDifference;
+  // The position steps in single precision, as the run carries it.
+  float x = 0;
+  for (int g = 1; g <= kXLinkedGenerations; ++g) {
     main_plot.DrawLine(x + 0.1, 1 - f[g], x, 1 - f[g - 1], kFemaleRed);
     main_plot.DrawLine(x + 0.1, 1 - m[g], x, 1 - m[g - 1], kMaleBlue);
     delta_plot.DrawLine(x + 0.1, 1 - d[g], x, 1 - d[g - 1]);
-    state.XLinkedPlotX = static_cast<float>(x + 0.1);
+    x = static_cast<float>(x + 0.1);
   }
 }
 

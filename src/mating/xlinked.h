@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "common/refusal.h"
 
 namespace maravel {
 
 // Random mating at an X-linked locus: males take their one X from their
 // mother, females one X from each parent, so the two sexes' frequencies of A
 // approach (2 pf + pm) / 3 with a difference that halves and changes sign
-// every generation. The window fills the series generation by generation and
-// draws both frequencies on the main plot and their difference on "Delta p".
+// every generation. A run fills the series; the window then draws both
+// frequencies on the main plot and their difference on "Delta p".
 
 inline constexpr int kXLinkedGenerations = 15;
 inline constexpr Rgb kFemaleRed{255, 0, 0};
@@ -39,17 +40,17 @@ void StartXLinkedRun(XLinkedState& state, double female, double male);
 // the main plot.
 void DrawXLinkedFrame(const XLinkedState& state, PlotSurface& main_plot, PlotSurface& delta_plot);
 
-enum class XLinkedBox { kFemale, kMale };
-struct XLinkedInputMessage {
-  std::string text;
-  XLinkedBox box;  // emptied and focused after the message
-};
+// Both range tests, female first, each refusal emptying its own box;
+// sets XLinkedInputError when either fails.
+[[nodiscard]] Refusals CheckXLinkedInputs(XLinkedState& state);
 
-// Both range tests, female first; sets XLinkedInputError when either fails.
-std::vector<XLinkedInputMessage> CheckXLinkedInputs(XLinkedState& state);
+// Generations 1 .. 15 into the series, the plot position carried along.
+void RunXLinkedGenerations(XLinkedState& state);
 
-// Generations 1 .. 15, each drawn as it is computed.
-void RunXLinkedGenerations(XLinkedState& state, PlotSurface& main_plot, PlotSurface& delta_plot);
+// The run's generations 1 .. 15, each a line back to the one before: both
+// frequencies on the main plot, their difference on "Delta p".
+void DrawXLinkedGenerations(const XLinkedState& state, PlotSurface& main_plot,
+                            PlotSurface& delta_plot);
 
 // The seven labels lbl_value1 .. lbl_value7 for generation 15, each "0.0000":
 // male p, q; female p2, 2pq, q2, p, q.

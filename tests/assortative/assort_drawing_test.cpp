@@ -120,7 +120,7 @@ TEST(RestrictedFrequenciesTest, FiveLabels) {
 
 TEST(RestrictedTrajectoryTest, GenerationsOneToGLinkedToGPlusOne) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 3));
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 3).refusals.empty());
   for (bool link : {true, false}) {
     SCOPED_TRACE(link);
     RecordingSurface s;
@@ -145,7 +145,7 @@ TEST(RestrictedTrajectoryTest, GenerationsOneToGLinkedToGPlusOne) {
 
 TEST(AssortReportTest, LayoutByteForByte) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kF, 1, 0.25, 0.5, 2));
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 1, 0.25, 0.5, 2).refusals.empty());
   const std::string expected =
       "Group chosen : forbidden AA.aa Aa.aa\r\n"
       "Number of generations :  2 \r\n"
@@ -160,7 +160,7 @@ TEST(AssortReportTest, LayoutByteForByte) {
 
 TEST(AssortReportTest, HundredGenerationsGiveHundredAndOneLines) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 100));
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 100).refusals.empty());
   const std::string report = AssortReport(state, ',');
   std::size_t lines = 0;
   for (std::size_t at = report.find("\r\n"); at != std::string::npos;
@@ -174,7 +174,7 @@ TEST(AssortReportTest, HundredGenerationsGiveHundredAndOneLines) {
 
 TEST(AssortCartesianTest, CurvesThenAxes) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 4));
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 4).refusals.empty());
   RecordingSurface s;
   PlotAssortCartesian(s, state);
   const auto lines = s.OpsOf(PlotOpKind::kLine);
@@ -198,7 +198,7 @@ TEST(AssortCartesianTest, CurvesThenAxes) {
 
 TEST(AssortCartesianTest, ZeroGenerationsShowsGenerationZeroOnly) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 0));
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 2, 0.25, 0.5, 0).refusals.empty());
   RecordingSurface s;
   PlotAssortCartesian(s, state);
   const auto points = s.OpsOf(PlotOpKind::kPoint);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/recording_surface.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 constexpr RestrictionKind kF = RestrictionKind::kForbidden;
 constexpr RestrictionKind kS = RestrictionKind::kSterile;
+
+// What the equilibrium window shows for the view of (kind, type).
+void ShowEquilibriumView(RecordingSurface& s, AssortativeState& state, RestrictionKind kind,
+                         int type) {
+  DrawEquilibriumView(s, RunEquilibriumView(state, kind, type), true);
+}
 
 int CountCircles(const RecordingSurface& s, Rgb colour) {
   int n = 0;
@@ -24,7 +32,7 @@ TEST(EquilibriumViewTest, EveryViewRunsAllItsPathsToTheEnd) {
       SCOPED_TRACE(testing::Message() << "type " << type << " sterile " << (kind == kS));
       RecordingSurface s;
       AssortativeState state;
-      ShowEquilibriumView(s, state, kind, type, true);
+      ShowEquilibriumView(s, state, kind, type);
       const auto points = s.OpsOf(PlotOpKind::kPoint);
       ASSERT_FALSE(points.empty());
       for (const PlotOp& op : points) {
@@ -67,7 +75,7 @@ TEST(EquilibriumViewTest, StartsAndMarkersOfEachView) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " sterile " << (c.kind == kS));
     RecordingSurface s;
     AssortativeState state;
-    ShowEquilibriumView(s, state, c.kind, c.type, true);
+    ShowEquilibriumView(s, state, c.kind, c.type);
     // Every path starts with a point drawn right after the run's markers.
     int runs = 0;
     const auto& ops = s.ops();
@@ -84,7 +92,7 @@ TEST(EquilibriumViewTest, StartsAndMarkersOfEachView) {
 TEST(EquilibriumViewTest, MarkersAreDrawnBeforeEachPath) {
   RecordingSurface s;
   AssortativeState state;
-  ShowEquilibriumView(s, state, kF, 12, true);
+  ShowEquilibriumView(s, state, kF, 12);
   // Six runs, each: 6 red and 1 blue circle, then 200 points.
   EXPECT_EQ(CountCircles(s, kEquilibriumRed), 36);
   EXPECT_EQ(CountCircles(s, kEquilibriumBlue), 6);
@@ -128,10 +136,8 @@ TEST(EquilibriumViewTest, PathsEndWhereTheMarkersSay) {
   for (const Case& c : cases) {
     for (auto [d, h] : c.starts) {
       SCOPED_TRACE(testing::Message() << "type " << c.type << " from " << d << ", " << h);
-      RecordingSurface s;
       AssortativeState state;
-      const Genotypes end =
-          IterateEquilibriumRun(s, state, c.kind, c.type, d, h, 200, c.kind, c.type, true);
+      const Genotypes end = RunEquilibriumPath(state, c.kind, c.type, d, h, 200).populations.back();
       const double x = end.D + end.H / 2;
       EXPECT_NEAR(x, c.x < 0 ? d + h / 2.0 : c.x, c.tolerance);
       EXPECT_NEAR(1 - end.H, c.y, c.tolerance);
@@ -139,10 +145,32 @@ TEST(EquilibriumViewTest, PathsEndWhereTheMarkersSay) {
   }
 }
 
+TEST(EquilibriumViewTest, DrawingReadsTheRunAndLeavesTheHistory) {
+  AssortativeState state;
+  const EquilibriumView view = RunEquilibriumView(state, kS, 9);
+  const AssortativeState after_run = state;
+  RecordingSurface first, second;
+  DrawEquilibriumView(first, view, true);
+  DrawEquilibriumView(second, view, true);
+  const auto key = [](const PlotOp& op) {
+    return std::tie(op.kind, op.args, op.color, op.width, op.text);
+  };
+  ASSERT_FALSE(first.ops().empty());
+  EXPECT_TRUE(std::equal(first.ops().begin(), first.ops().end(), second.ops().begin(),
+                         second.ops().end(),
+                         [&](const PlotOp& a, const PlotOp& b) { return key(a) == key(b); }));
+  EXPECT_EQ(state.EquilibriumHistoryAA, after_run.EquilibriumHistoryAA);
+  EXPECT_EQ(state.EquilibriumHistoryAa, after_run.EquilibriumHistoryAa);
+  // The history holds the last path.
+  const EquilibriumPath& last = view.paths.back();
+  EXPECT_EQ(state.EquilibriumHistoryAa[200], last.populations[200].H);
+  EXPECT_TRUE(RunEquilibriumView(state, kS, 15).paths.empty());
+}
+
 TEST(EquilibriumViewTest, StartValuesAreSinglePrecision) {
   RecordingSurface s;
   AssortativeState state;
-  ShowEquilibriumView(s, state, kS, 1, true);
+  ShowEquilibriumView(s, state, kS, 1);
   const auto points = s.OpsOf(PlotOpKind::kPoint);
   EXPECT_EQ(points[0].args[1], 1 - static_cast<double>(0.6207f));
   EXPECT_EQ(points[200].args[1], 1 - static_cast<double>(0.6206f));
@@ -151,7 +179,7 @@ TEST(EquilibriumViewTest, StartValuesAreSinglePrecision) {
 TEST(EquilibriumViewTest, PositiveWithoutDominanceSequenceTurnsGrey) {
   RecordingSurface s;
   AssortativeState state;
-  ShowEquilibriumView(s, state, kF, 2, true);
+  ShowEquilibriumView(s, state, kF, 2);
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 10u * 200u);
   const auto& ops = s.ops();
   int points_before_grey = 0;
@@ -172,7 +200,7 @@ TEST(EquilibriumViewTest, PositiveWithoutDominanceSequenceTurnsGrey) {
 TEST(EquilibriumViewTest, TypeThirteenForbiddenMarksTheLastP) {
   RecordingSurface s;
   AssortativeState state;
-  ShowEquilibriumView(s, state, kF, 13, true);
+  ShowEquilibriumView(s, state, kF, 13);
   // One path of 21 points and six of 11.
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 21u + 6u * 11u);
   const auto& ops = s.ops();
@@ -195,7 +223,7 @@ TEST(EquilibriumViewTest, ExtraLinesOfTypesFiveAndEleven) {
   {
     RecordingSurface s;
     AssortativeState state;
-    ShowEquilibriumView(s, state, kS, 5, true);
+    ShowEquilibriumView(s, state, kS, 5);
     // The grey boundary is part of every run's markers.
     EXPECT_EQ(s.OpsOf(PlotOpKind::kPolyline).size(), 6u);
     // From (1, 1) through 21 more points.
@@ -204,14 +232,14 @@ TEST(EquilibriumViewTest, ExtraLinesOfTypesFiveAndEleven) {
   {
     RecordingSurface s;
     AssortativeState state;
-    ShowEquilibriumView(s, state, kF, 5, true);
+    ShowEquilibriumView(s, state, kF, 5);
     ASSERT_EQ(s.OpsOf(PlotOpKind::kPolyline).size(), 1u);
     EXPECT_EQ(s.ops().back().kind, PlotOpKind::kPolyline);
   }
   for (RestrictionKind kind : {kF, kS}) {
     RecordingSurface s;
     AssortativeState state;
-    ShowEquilibriumView(s, state, kind, 11, true);
+    ShowEquilibriumView(s, state, kind, 11);
     int grey = 0;
     for (const PlotOp& op : s.OpsOf(PlotOpKind::kLine)) grey += op.color == Rgb{100, 100, 100};
     EXPECT_EQ(grey, kind == kF ? 1 : 11);
@@ -220,19 +248,18 @@ TEST(EquilibriumViewTest, ExtraLinesOfTypesFiveAndEleven) {
 }
 
 TEST(EquilibriumTrajectoryTest, DrawsAtMostTwoHundredPoints) {
-  AssortativeState state;
-  for (int i = 0; i <= 300; ++i) {
-    state.EquilibriumHistoryAA[i] = 0;
-    state.EquilibriumHistoryAa[i] = i / 300.0;
-  }
+  EquilibriumPath path{kF, 2, 200, {}, false};
+  for (int i = 0; i <= 201; ++i) path.populations.push_back({0, i / 300.0});
   RecordingSurface s;
-  PlotEquilibriumTrajectory(s, state, 200, 201, true);
+  PlotEquilibriumTrajectory(s, path, true);
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 200u);
   const auto lines = s.OpsOf(PlotOpKind::kLine);
   ASSERT_EQ(lines.size(), 200u);
   EXPECT_DOUBLE_EQ(lines.back().args[3], 1 - 200 / 300.0);
   RecordingSurface unlinked;
-  PlotEquilibriumTrajectory(unlinked, state, 10, 11, false);
+  path.n = 10;
+  path.populations.resize(12);
+  PlotEquilibriumTrajectory(unlinked, path, false);
   EXPECT_EQ(unlinked.OpsOf(PlotOpKind::kPoint).size(), 11u);
   EXPECT_TRUE(unlinked.OpsOf(PlotOpKind::kLine).empty());
 }
@@ -242,7 +269,9 @@ TEST(EquilibriumRunTest, AnUndefinedGenerationEndsThePath) {
   AssortativeState state;
   state.EquilibriumHistoryAA[5] = 0.7;
   // Type 4 from all AA: no partner, nothing after generation 0.
-  IterateEquilibriumRun(s, state, kF, 4, 1, 0, 200, kF, 4, true);
+  const EquilibriumPath path = RunEquilibriumPath(state, kF, 4, 1, 0, 200);
+  EXPECT_EQ(path.populations, (std::vector<Genotypes>{{1, 0}}));
+  DrawEquilibriumPath(s, path, true);
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 1u);
   int red_lines = 0;
   for (const PlotOp& op : s.OpsOf(PlotOpKind::kLine)) red_lines += op.color == kEquilibriumRed;

@@ -36,6 +36,21 @@ TEST(ClassifyRestrictedModelTest, ExactlyTheFourteenSetsAreModels) {
   EXPECT_EQ(ClassifyRestrictedModel({true, false, true, true, false, true}), 9);
 }
 
+TEST(ClassifyRestrictedModelTest, MarksThatAreNoModelAreRefused) {
+  const RestrictedModelChoice nine = ChooseRestrictedModel({true, false, true, true, false, true});
+  EXPECT_TRUE(nine.refusals.empty());
+  EXPECT_EQ(nine.type, 9);
+  const RestrictedModelChoice none = ChooseRestrictedModel(SetFromBits(63));
+  EXPECT_EQ(none.type, 0);
+  EXPECT_EQ(none.refusals,
+            (Refusals{{{},
+                       "The selected group of crossings does not represent a assortative matings "
+                       "model. Check Help file for more information",
+                       Tone::kWarning,
+                       false,
+                       false}}));
+}
+
 TEST(ClassifyRestrictedModelTest, ClassicModelsHaveTheirTypes) {
   // Positive with dominance, positive without, negative with dominance.
   EXPECT_EQ(ClassifyRestrictedModel({true, true, false, true, false, true}), 1);
@@ -189,9 +204,9 @@ TEST(RestrictedGroupLabelTest, NamesKindAndExcludedTypes) {
 TEST(RunRestrictedMatingTest, FillsTheSharedHistory) {
   AssortativeState state;
   std::vector<std::pair<double, double>> progress;
-  const auto final = RunRestrictedMating(state, kF, 2, 0.25, 0.5, 100,
-                                         [&](double v, double m) { progress.emplace_back(v, m); });
-  ASSERT_TRUE(final);
+  const RestrictedRun run = RunRestrictedMating(
+      state, kF, 2, 0.25, 0.5, 100, [&](double v, double m) { progress.emplace_back(v, m); });
+  ASSERT_EQ(run.refusals, Refusals{});
   ASSERT_EQ(state.AssortHistoryAA.size(), 102u);
   ASSERT_EQ(state.AssortHistoryAa.size(), 102u);
   EXPECT_EQ(state.AssortGenerationCount, 100);
@@ -200,9 +215,9 @@ TEST(RunRestrictedMatingTest, FillsTheSharedHistory) {
   EXPECT_EQ(state.AssortHistoryAa[0], 0.5);
   EXPECT_EQ(state.AssortHistoryAA[1], 0.375);
   EXPECT_EQ(state.AssortHistoryAa[1], 0.25);
-  EXPECT_EQ(final->D, state.AssortHistoryAA[101]);
-  EXPECT_NEAR(final->D, 0.5, 5e-5);
-  EXPECT_NEAR(final->H, 0, 5e-5);
+  EXPECT_EQ(run.final.D, state.AssortHistoryAA[101]);
+  EXPECT_NEAR(run.final.D, 0.5, 5e-5);
+  EXPECT_NEAR(run.final.H, 0, 5e-5);
   for (std::size_t i = 0; i < 102; ++i) {
     EXPECT_DOUBLE_EQ(state.AssortHistoryAA[i] + state.AssortHistoryAa[i] / 2, 0.5);
   }
@@ -214,31 +229,34 @@ TEST(RunRestrictedMatingTest, FillsTheSharedHistory) {
 
 TEST(RunRestrictedMatingTest, PositiveWithDominanceKeepsPAndSlowerThanWithout) {
   AssortativeState with, without;
-  const auto p1 = RunRestrictedMating(with, kF, 1, 0.25, 0.5, 10);
-  const auto p2 = RunRestrictedMating(without, kF, 2, 0.25, 0.5, 10);
-  ASSERT_TRUE(p1 && p2);
-  EXPECT_NEAR(p1->D + p1->H / 2, 0.5, 1e-12);
-  EXPECT_GT(p1->H, p2->H);
+  const RestrictedRun p1 = RunRestrictedMating(with, kF, 1, 0.25, 0.5, 10);
+  const RestrictedRun p2 = RunRestrictedMating(without, kF, 2, 0.25, 0.5, 10);
+  ASSERT_TRUE(p1.refusals.empty() && p2.refusals.empty());
+  EXPECT_NEAR(p1.final.D + p1.final.H / 2, 0.5, 1e-12);
+  EXPECT_GT(p1.final.H, p2.final.H);
   EXPECT_EQ(with.AssortGroupLabel, "forbidden AA.aa Aa.aa");
 }
 
 TEST(RunRestrictedMatingTest, ZeroGenerationsComputesOne) {
   AssortativeState state;
-  const auto final = RunRestrictedMating(state, kF, 13, 0.3, 0.4, 0);
-  ASSERT_TRUE(final);
+  const RestrictedRun run = RunRestrictedMating(state, kF, 13, 0.3, 0.4, 0);
+  ASSERT_TRUE(run.refusals.empty());
   EXPECT_EQ(state.AssortHistoryAA.size(), 2u);
   EXPECT_EQ(state.AssortGenerationCount, 0);
-  EXPECT_NEAR(final->D, 0.25, 1e-15);
+  EXPECT_NEAR(run.final.D, 0.25, 1e-15);
 }
 
 TEST(RunRestrictedMatingTest, RefusedRunsLeaveTheHistory) {
   AssortativeState state;
-  ASSERT_TRUE(RunRestrictedMating(state, kS, 3, 0.3, 0.4, 5));
+  ASSERT_TRUE(RunRestrictedMating(state, kS, 3, 0.3, 0.4, 5).refusals.empty());
   const AssortativeState before = state;
-  EXPECT_FALSE(RunRestrictedMating(state, kF, 4, 1, 0, 5));  // no partner for AA
-  EXPECT_FALSE(RunRestrictedMating(state, kF, 2, 0.3, 0.4, -1));
-  EXPECT_FALSE(RunRestrictedMating(state, kF, 2, 0.3, 0.4, 10001));
-  EXPECT_FALSE(RunRestrictedMating(state, kF, 0, 0.3, 0.4, 5));
+  // Told as a warning with no box to blame.
+  const Refusals undefined{
+      {{}, std::string(kUndefinedPopulationMessage), Tone::kWarning, false, false}};
+  EXPECT_EQ(RunRestrictedMating(state, kF, 4, 1, 0, 5).refusals, undefined);  // no partner for AA
+  EXPECT_EQ(RunRestrictedMating(state, kF, 2, 0.3, 0.4, -1).refusals, undefined);
+  EXPECT_EQ(RunRestrictedMating(state, kF, 2, 0.3, 0.4, 10001).refusals, undefined);
+  EXPECT_EQ(RunRestrictedMating(state, kF, 0, 0.3, 0.4, 5).refusals, undefined);
   EXPECT_EQ(state.AssortHistoryAA, before.AssortHistoryAA);
   EXPECT_EQ(state.AssortHistoryAa, before.AssortHistoryAa);
   EXPECT_EQ(state.AssortGroupLabel, before.AssortGroupLabel);
@@ -248,8 +266,7 @@ TEST(RunRestrictedMatingTest, RefusedRunsLeaveTheHistory) {
 TEST(RunRestrictedMatingTest, RuleCarriesAnEdgeThatTheFormCannot) {
   // Type 9 forbidden from all Aa: the form divides by zero, Aa.Aa is allowed.
   AssortativeState state;
-  const auto final = RunRestrictedMating(state, kF, 9, 0, 1, 3);
-  ASSERT_TRUE(final);
+  ASSERT_TRUE(RunRestrictedMating(state, kF, 9, 0, 1, 3).refusals.empty());
   EXPECT_EQ(state.AssortHistoryAA[1], 0.25);
   EXPECT_EQ(state.AssortHistoryAa[1], 0.5);
 }

@@ -32,16 +32,11 @@ TEST(InbreedingTest, FrequenciesMoveHeterozygotesToTheHomozygotes) {
 TEST(InbreedingTest, InputsOutsideZeroOneAreRefused) {
   EXPECT_TRUE(CheckInbreedingInputs(0, 0).empty());
   EXPECT_TRUE(CheckInbreedingInputs(1, 1).empty());
-  const auto both = CheckInbreedingInputs(1.5, -0.1);
-  ASSERT_EQ(both.size(), 2u);
-  EXPECT_EQ(both[0].text, "Invalid allele frequency p. Please restart.");
-  EXPECT_EQ(both[0].box, InbreedingBox::kP);
-  EXPECT_EQ(both[1].text, "Invalid inbreeding coefficient F. Please restart.");
-  EXPECT_EQ(both[1].box, InbreedingBox::kF);
-  const auto f_only = CheckInbreedingInputs(0.5, 1.01);
-  ASSERT_EQ(f_only.size(), 1u);
-  EXPECT_EQ(f_only[0].box, InbreedingBox::kF);
-  EXPECT_EQ(CheckInbreedingInputs(-0.5, 0.5).size(), 1u);
+  const Refusal bad_p{{"txt_p"}, "Invalid allele frequency p. Please restart."};
+  const Refusal bad_f{{"txt_f"}, "Invalid inbreeding coefficient F. Please restart."};
+  EXPECT_EQ(CheckInbreedingInputs(1.5, -0.1), (Refusals{bad_p, bad_f}));
+  EXPECT_EQ(CheckInbreedingInputs(0.5, 1.01), Refusals{bad_f});
+  EXPECT_EQ(CheckInbreedingInputs(-0.5, 0.5), Refusals{bad_p});
 }
 
 TEST(InbreedingTest, MarksTheInbredPointBelowTheParabola) {

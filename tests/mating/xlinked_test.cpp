@@ -12,13 +12,15 @@ namespace {
 struct XLinkedRun {
   XLinkedState state;
   RecordingSurface main_plot, delta_plot;
-  std::vector<XLinkedInputMessage> messages;
+  Refusals refusals;
 
   XLinkedRun(double pf, double pm) {
     StartXLinkedRun(state, pf, pm);
     DrawXLinkedFrame(state, main_plot, delta_plot);
-    messages = CheckXLinkedInputs(state);
-    if (!state.XLinkedInputError) RunXLinkedGenerations(state, main_plot, delta_plot);
+    refusals = CheckXLinkedInputs(state);
+    if (state.XLinkedInputError) return;
+    RunXLinkedGenerations(state);
+    DrawXLinkedGenerations(state, main_plot, delta_plot);
   }
 };
 
@@ -47,7 +49,12 @@ TEST(XLinkedTest, EachGenerationDrawsThreeLinesBackToTheLastOne) {
   XLinkedState state;
   RecordingSurface main_plot, delta_plot;
   StartXLinkedRun(state, 1, 0);
-  RunXLinkedGenerations(state, main_plot, delta_plot);
+  RunXLinkedGenerations(state);
+  // Drawing reads the run and leaves it as it was.
+  const XLinkedState run = state;
+  DrawXLinkedGenerations(state, main_plot, delta_plot);
+  EXPECT_EQ(state.FemaleFrequency, run.FemaleFrequency);
+  EXPECT_EQ(state.XLinkedPlotX, run.XLinkedPlotX);
 
   const auto main_lines = main_plot.Segments();
   const auto delta_lines = delta_plot.Segments();
@@ -137,20 +144,17 @@ TEST(XLinkedTest, FrameHasFifteenTicksPerAxisAndTheCaptionsInTheirColours) {
 
 TEST(XLinkedTest, BothRangeMessagesForOneRunAndNothingComputed) {
   XLinkedRun run(1.2, -0.1);
-  ASSERT_EQ(run.messages.size(), 2u);
-  EXPECT_EQ(run.messages[0].text, "Wrong female frequency, please restart");
-  EXPECT_EQ(run.messages[0].box, XLinkedBox::kFemale);
-  EXPECT_EQ(run.messages[1].text, "Wrong male frequency, please restart");
-  EXPECT_EQ(run.messages[1].box, XLinkedBox::kMale);
+  EXPECT_EQ(run.refusals, (Refusals{{{"txt_pf"}, "Wrong female frequency, please restart"},
+                                    {{"txt_pm"}, "Wrong male frequency, please restart"}}));
   EXPECT_TRUE(run.state.XLinkedInputError);
   EXPECT_EQ(run.state.FemaleFrequency[0], 1.2);
   EXPECT_EQ(run.state.FemaleFrequency[1], 0);
 
   XLinkedState state;
   StartXLinkedRun(state, 0.5, 1.5);
-  const auto only_male = CheckXLinkedInputs(state);
+  const Refusals only_male = CheckXLinkedInputs(state);
   ASSERT_EQ(only_male.size(), 1u);
-  EXPECT_EQ(only_male[0].box, XLinkedBox::kMale);
+  EXPECT_EQ(only_male[0].boxes, std::vector<std::string>{"txt_pm"});
 
   // A new run starts with the flag clear.
   StartXLinkedRun(state, 0.5, 0.5);

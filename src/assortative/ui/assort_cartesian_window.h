@@ -6,14 +6,15 @@
 // it stands. Moving the pointer shows the frequency under it.
 
 #include <QWidget>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class AssortCartesianWindow;
+}
 
 class AssortCartesianWindow : public QWidget {
   Q_OBJECT
@@ -21,14 +22,14 @@ class AssortCartesianWindow : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_assort_cartesian";
   explicit AssortCartesianWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~AssortCartesianWindow() override;
 
   // Clears the surface and draws the shared history.
   void Redraw();
 
  private:
   ToolContext m_context;
-  PlotWidget* pct_cartesian;
-  QPushButton* Command1;
+  std::unique_ptr<Ui::AssortCartesianWindow> m_ui;
 };
 
 // "Generate Cart. Graph": opens the Cartesian window (creating it if needed)

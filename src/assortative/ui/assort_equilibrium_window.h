@@ -8,6 +8,7 @@
 // accumulates until it is closed.
 
 #include <QWidget>
+#include <memory>
 
 #include "assortative/assortative.h"
 #include "shell/ui/tool_context.h"
@@ -16,19 +17,24 @@ namespace maravel {
 
 class PlotWidget;
 
+namespace Ui {
+class AssortEquilibriumWindow;
+}
+
 class AssortEquilibriumWindow : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_assortEqui";
-  AssortEquilibriumWindow(int number, QWidget* parent = nullptr);
+  explicit AssortEquilibriumWindow(int number, QWidget* parent = nullptr);
+  ~AssortEquilibriumWindow() override;
 
   int Number() const { return m_number; }
-  PlotWidget* Surface() const { return pct_triangle; }
+  PlotWidget* Surface() const;
 
  private:
   int m_number;
-  PlotWidget* pct_triangle;
+  std::unique_ptr<Ui::AssortEquilibriumWindow> m_ui;
 };
 
 // "Equilibrium points" of an assortative window: the view of (kind, type)

@@ -12,28 +12,30 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "assortative/assortative.h"
 #include "shell/ui/tool_context.h"
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QScrollBar;
-class QTabWidget;
 
 namespace maravel {
 
 class MatingMatrixPanel;
-class PlotWidget;
+
+namespace Ui {
+class AssortWindowBase;
+}
 
 struct AssortModel {
-  RestrictionKind kind;
-  int type;
+  RestrictionKind kind = RestrictionKind::kForbidden;
+  int type = 0;
+};
+
+// The model "Ok" is to run, or why there is none.
+struct AssortModelChoice {
+  Refusals refusals;
+  AssortModel model;
 };
 
 class AssortWindowBase : public QWidget {
@@ -41,13 +43,13 @@ class AssortWindowBase : public QWidget {
 
  public:
   AssortWindowBase(const ToolContext& context, const char* form_name, QWidget* parent);
+  ~AssortWindowBase() override;
 
   bool HasRun() const { return m_has_run; }
 
  protected:
-  // The model "Ok" runs, or nullopt when the command must end (the window
-  // has told the user why).
-  virtual std::optional<AssortModel> ModelForRun() = 0;
+  // The model "Ok" runs, or the refusals that end the command.
+  virtual AssortModelChoice ModelForRun() = 0;
   // Called after the inputs are read, before they are checked.
   virtual void TakeLinkPoints(bool checked) = 0;
   virtual bool LinkPoints() const = 0;
@@ -55,34 +57,22 @@ class AssortWindowBase : public QWidget {
   virtual void BeforeRun() {}
   // The model of the equilibrium view.
   virtual AssortModel EquilibriumModel() const = 0;
-  virtual void SaveFile() {}
+  virtual void cmd_savefile_Click() {}
 
-  void Ok();
+  void cmd_ok_Click();
   // "Clear Screen": the triangle only, unless a window says otherwise.
-  virtual void ClearScreen();
+  virtual void cmd_clear_Click();
   void SaveReport();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::AssortWindowBase> m_ui;
+  MatingMatrixPanel* m_matrix;
   bool m_has_run = false;
 
-  QLabel* lbl_guide;
-  MatingMatrixPanel* m_matrix;
-  QGroupBox* fra_main;
-  QLineEdit* txt_d;
-  QLineEdit* txt_h;
-  QLineEdit* txt_gentorun;
-  QScrollBar* upd_gen_assort;
-  QCheckBox* chk_points;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_triangle;
-  QTabWidget* sst_assortative;
-  std::array<QLabel*, 5> m_values{};
-  QProgressBar* pgb_status;
-  QPushButton* cmd_savepic;
-  QPushButton* cmd_savefile;
-  QPushButton* cmd_clear;
-  QPushButton* cmd_cartesian;
-  QPushButton* cmd_equilibrium;
+ private:
+  void cmd_equilibrium_Click();
+
+  std::array<QLabel*, 5> m_values{};  // lbl_value1 .. lbl_value5
 };
 
 }  // namespace maravel

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "assortative/ui/mating_matrix_panel.h"
+#include "ui_assort_window.h"
 
 namespace maravel {
 
@@ -13,12 +14,12 @@ ClassicAssortWindow::ClassicAssortWindow(const ToolContext& context, const Desig
                                          QWidget* parent)
     : AssortWindowBase(context, design.form_name, parent), m_design(design) {
   m_matrix->SetMarks(MarksOfMatings(AllowedMatingsOf(design.type)));
-  m_matrix->SetLegend(QString::fromLatin1(design.filled_legend), QStringLiteral("not occurring"));
+  m_matrix->SetLegend(design.filled_legend, QStringLiteral("not occurring"));
   // No instruction above a matrix that only shows the model.
-  lbl_guide->hide();
+  m_ui->lbl_guide->hide();
   m_matrix->move(10, 30);
-  chk_points->setToolTip(QString::fromLatin1(design.points_tooltip));
-  cmd_equilibrium->setToolTip(QString::fromLatin1(design.equilibrium_tooltip));
+  m_ui->chk_points->setToolTip(design.points_tooltip);
+  m_ui->cmd_equilibrium->setToolTip(design.equilibrium_tooltip);
   if (design.status_bar) {
     setFixedSize(width(), height() + 22);
     StatusBar1 = new QStatusBar(this);
@@ -29,37 +30,39 @@ ClassicAssortWindow::ClassicAssortWindow(const ToolContext& context, const Desig
   }
 }
 
-std::optional<AssortModel> ClassicAssortWindow::ModelForRun() {
-  return AssortModel{RestrictionKind::kForbidden, m_design.type};
-}
+AssortModelChoice ClassicAssortWindow::ModelForRun() { return {{}, EquilibriumModel()}; }
 
 AssortModel ClassicAssortWindow::EquilibriumModel() const {
   return AssortModel{RestrictionKind::kForbidden, m_design.type};
 }
 
-void ClassicAssortWindow::SaveFile() {
+void ClassicAssortWindow::cmd_savefile_Click() {
   if (m_design.writes_report) SaveReport();
 }
 
 PositiveDominanceWindow::PositiveDominanceWindow(const ToolContext& context, QWidget* parent)
     : ClassicAssortWindow(
           context,
-          {kFormName, 1, "occurring", "Selecting here will make the population points to be linked",
-           "Generates the equilibrium points of the selected model", false, false},
+          {kFormName, 1, QStringLiteral("occurring"),
+           QStringLiteral("Selecting here will make the population points to be linked"),
+           QStringLiteral("Generates the equilibrium points of the selected model"), false, false},
           parent) {}
 
 PositiveNoDominanceWindow::PositiveNoDominanceWindow(const ToolContext& context, QWidget* parent)
     : ClassicAssortWindow(
           context,
-          {kFormName, 2, "occuring", "Selecting here will make the population points to be linked",
-           "Generates the equilibrium points of the selected model", false, false},
+          {kFormName, 2, QStringLiteral("occuring"),
+           QStringLiteral("Selecting here will make the population points to be linked"),
+           QStringLiteral("Generates the equilibrium points of the selected model"), false, false},
           parent) {}
 
 DisassortativeWindow::DisassortativeWindow(const ToolContext& context, QWidget* parent)
     : ClassicAssortWindow(
           context,
-          {kFormName, 12, "occurring", "Selecting here will make the points to be linked",
-           "Generates the equilibrium points of the selected group of crossings", true, true},
+          {kFormName, 12, QStringLiteral("occurring"),
+           QStringLiteral("Selecting here will make the points to be linked"),
+           QStringLiteral("Generates the equilibrium points of the selected group of crossings"),
+           true, true},
           parent) {}
 
 }  // namespace maravel

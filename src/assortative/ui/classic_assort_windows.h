@@ -8,6 +8,8 @@
 // "Equilibrium points" works before any run, since the view has its own
 // starting populations.
 
+#include <QString>
+
 #include "assortative/ui/assort_window_base.h"
 
 class QStatusBar;
@@ -21,20 +23,20 @@ class ClassicAssortWindow : public AssortWindowBase {
   struct Design {
     const char* form_name;
     int type;
-    const char* filled_legend;
-    const char* points_tooltip;
-    const char* equilibrium_tooltip;
+    QString filled_legend;
+    QString points_tooltip;
+    QString equilibrium_tooltip;
     bool writes_report;
     bool status_bar;
   };
   ClassicAssortWindow(const ToolContext& context, const Design& design, QWidget* parent);
 
  protected:
-  std::optional<AssortModel> ModelForRun() override;
+  AssortModelChoice ModelForRun() override;
   void TakeLinkPoints(bool checked) override { m_link_points = checked; }
   bool LinkPoints() const override { return m_link_points; }
   AssortModel EquilibriumModel() const override;
-  void SaveFile() override;
+  void cmd_savefile_Click() override;
 
  private:
   Design m_design;

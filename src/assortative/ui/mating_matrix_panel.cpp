@@ -1,35 +1,25 @@
 #include "assortative/ui/mating_matrix_panel.h"
 
 #include <QLabel>
-#include <QPainter>
 
+#include "assortative/ui/circle_shape.h"
 #include "plot/ui/plot_widget.h"
 
 namespace maravel {
 
-CircleShape::CircleShape(const QString& object_name, QWidget* parent) : QWidget(parent) {
-  setObjectName(object_name);
+namespace {
+
+CircleShape* AddCircle(const QString& name, QWidget* parent) {
+  auto* circle = new CircleShape(parent);
+  circle->setObjectName(name);
   // Clicks belong to the matrix below, which decides what they hit.
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+  circle->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return circle;
 }
 
-void CircleShape::SetFilled(bool filled) {
-  if (m_filled == filled) return;
-  m_filled = filled;
-  update();
-}
+}  // namespace
 
-void CircleShape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const int side = std::min(width(), height()) - 2;
-  const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(m_filled ? QBrush(Qt::black) : QBrush(Qt::white));
-  painter.drawEllipse(circle);
-}
-
-MatingMatrixPanel::MatingMatrixPanel(int matrix_width, QWidget* parent)
+MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width)
     : QWidget(parent), m_marks(AllFilledMarks()) {
   const double unit = matrix_width / kMatrixScaleWidth;
   const int matrix_height = static_cast<int>(kMatrixScaleHeight * unit + 0.5);
@@ -42,7 +32,7 @@ MatingMatrixPanel::MatingMatrixPanel(int matrix_width, QWidget* parent)
 
   for (int k = 1; k <= 9; ++k) {
     const MatrixRect r = MatingCircleBounds(k);
-    auto* circle = new CircleShape(QStringLiteral("sha_assortcircle(%1)").arg(k), pct_matrix);
+    auto* circle = AddCircle(QStringLiteral("sha_assortcircle(%1)").arg(k), pct_matrix);
     const int left = static_cast<int>(r.left * unit + 1);
     const int top = static_cast<int>(r.top * unit + 1);
     circle->setGeometry(left, top, static_cast<int>(r.right * unit) - left,
@@ -51,12 +41,12 @@ MatingMatrixPanel::MatingMatrixPanel(int matrix_width, QWidget* parent)
   }
 
   const int legend_top = matrix_height + 8;
-  auto* filled = new CircleShape(QStringLiteral("sha_assortcircle(0)"), this);
+  auto* filled = AddCircle(QStringLiteral("sha_assortcircle(0)"), this);
   filled->setGeometry(10, legend_top, 16, 16);
   lbl_assort1 = new QLabel(this);
   lbl_assort1->setObjectName(QStringLiteral("lbl_assort1"));
   lbl_assort1->setGeometry(32, legend_top - 2, 90, 20);
-  auto* empty = new CircleShape(QStringLiteral("Shape1"), this);
+  auto* empty = AddCircle(QStringLiteral("Shape1"), this);
   empty->SetFilled(false);
   empty->setGeometry(130, legend_top, 16, 16);
   lbl_assort2 = new QLabel(this);

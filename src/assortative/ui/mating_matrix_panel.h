@@ -15,21 +15,8 @@ class QLabel;
 
 namespace maravel {
 
+class CircleShape;
 class PlotWidget;
-
-// One filled or empty circle, drawn as the system's shape control draws it.
-class CircleShape : public QWidget {
- public:
-  CircleShape(const QString& object_name, QWidget* parent);
-  void SetFilled(bool filled);
-  bool IsFilled() const { return m_filled; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool m_filled = true;
-};
 
 class MatingMatrixPanel : public QWidget {
   Q_OBJECT
@@ -37,7 +24,7 @@ class MatingMatrixPanel : public QWidget {
  public:
   // The matrix fills `matrix_width` pixels across (its height follows from
   // the square units); the legend sits below it.
-  MatingMatrixPanel(int matrix_width, QWidget* parent);
+  explicit MatingMatrixPanel(QWidget* parent = nullptr, int matrix_width = 280);
 
   void SetMarks(const MatingMarks& marks);
   const MatingMarks& Marks() const { return m_marks; }

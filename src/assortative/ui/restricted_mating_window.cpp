@@ -9,15 +9,16 @@
 #include "assortative/ui/mating_matrix_panel.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "ui_assort_window.h"
 
 namespace maravel {
 
 RestrictedMatingWindow::RestrictedMatingWindow(const ToolContext& context, QWidget* parent)
     : AssortWindowBase(context, kFormName, parent) {
-  chk_points->setToolTip(QStringLiteral("Selecting here will make the points to be linked"));
-  cmd_equilibrium->setToolTip(
+  m_ui->chk_points->setToolTip(QStringLiteral("Selecting here will make the points to be linked"));
+  m_ui->cmd_equilibrium->setToolTip(
       QStringLiteral("Generate the equilibrium points for the selected model"));
-  cmd_equilibrium->setEnabled(false);
+  m_ui->cmd_equilibrium->setEnabled(false);
   connect(m_matrix, &MatingMatrixPanel::Clicked, this, [this](int circle) {
     MatingMarks marks = m_matrix->Marks();
     ToggleMatingCircle(marks, circle);
@@ -28,34 +29,27 @@ RestrictedMatingWindow::RestrictedMatingWindow(const ToolContext& context, QWidg
 void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
   if (kind == RestrictionKind::kForbidden) {
     m_matrix->SetLegend(QStringLiteral("allowed"), QStringLiteral("forbidden"));
-    lbl_guide->setText(
+    m_ui->lbl_guide->setText(
         QStringLiteral("Choose the mating types that should be forbidden in the population by "
                        "clicking on the circles below"));
   } else {
     m_matrix->SetLegend(QStringLiteral("fertile"), QStringLiteral("sterile"));
-    lbl_guide->setText(
+    m_ui->lbl_guide->setText(
         QStringLiteral("Choose the mating types that should be sterile in the population by "
                        "clicking on the circles below"));
   }
 }
 
-bool RestrictedMatingWindow::modelAssign() {
-  const std::optional<int> type = ClassifyRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
+Refusals RestrictedMatingWindow::modelAssign() {
+  const RestrictedModelChoice choice = ChooseRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
   // Marks that are no model leave the last recognised type in place, so the
   // equilibrium view still shows the model of the last run.
-  if (type) m_model_type = *type;
-  return type.has_value();
+  if (choice.refusals.empty()) m_model_type = choice.type;
+  return choice.refusals;
 }
 
-std::optional<AssortModel> RestrictedMatingWindow::ModelForRun() {
-  if (!modelAssign()) {
-    m_context.interaction.ShowMessage(
-        QStringLiteral("The selected group of crossings does not represent a assortative "
-                       "matings model. Check Help file for more information"),
-        MessageKind::Warning, kAppTitle);
-    return std::nullopt;
-  }
-  return AssortModel{m_context.state.flags().restrictionKind, m_model_type};
+AssortModelChoice RestrictedMatingWindow::ModelForRun() {
+  return {modelAssign(), EquilibriumModel()};
 }
 
 void RestrictedMatingWindow::TakeLinkPoints(bool checked) {
@@ -70,10 +64,10 @@ void RestrictedMatingWindow::BeforeRun() {
   if (counter < std::numeric_limits<std::int16_t>::max()) ++counter;
 }
 
-void RestrictedMatingWindow::ClearScreen() {
-  AssortWindowBase::ClearScreen();
-  txt_d->clear();
-  txt_h->clear();
+void RestrictedMatingWindow::cmd_clear_Click() {
+  AssortWindowBase::cmd_clear_Click();
+  m_ui->txt_d->clear();
+  m_ui->txt_h->clear();
 }
 
 AssortModel RestrictedMatingWindow::EquilibriumModel() const {

@@ -24,17 +24,17 @@ class RestrictedMatingWindow : public AssortWindowBase {
   int RestrictedModelType() const { return m_model_type; }
 
  protected:
-  std::optional<AssortModel> ModelForRun() override;
+  AssortModelChoice ModelForRun() override;
   void TakeLinkPoints(bool checked) override;
   bool LinkPoints() const override;
   void BeforeRun() override;
   AssortModel EquilibriumModel() const override;
-  void SaveFile() override { SaveReport(); }
-  void ClearScreen() override;
+  void cmd_savefile_Click() override { SaveReport(); }
+  void cmd_clear_Click() override;
 
  private:
-  // Recognises the marks as a model type; false when they are no model.
-  bool modelAssign();
+  // Recognises the marks as a model type; refused when they are no model.
+  [[nodiscard]] Refusals modelAssign();
 
   int m_model_type = 0;
 };

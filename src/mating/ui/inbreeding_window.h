@@ -8,18 +8,18 @@
 // which "Save File" writes as a report.
 
 #include <QWidget>
-#include <vector>
+#include <array>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class InbreedingWindow;
+}
 
 class InbreedingWindow : public QWidget {
   Q_OBJECT
@@ -27,25 +27,19 @@ class InbreedingWindow : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_inbreeding";
   explicit InbreedingWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~InbreedingWindow() override;
 
  private:
-  void Ok();
-  void ClearScreen();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_save_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::InbreedingWindow> m_ui;
   bool m_has_run = false;
   double m_p = 0;
   double m_f = 0;
-
-  QLineEdit* txt_p;
-  QLineEdit* txt_f;
-  QPushButton* cmd_ok;
-  QGroupBox* Frame1;
-  std::vector<QLabel*> m_values;  // lbl_value1 .. lbl_value6
-  PlotWidget* pct_triangle;
-  QPushButton* cmd_save;
-  QPushButton* cmd_clear;
-  QPushButton* cmd_save_picture;
+  std::array<QLabel*, 6> m_values{};  // lbl_value1 .. lbl_value6
 };
 
 }  // namespace maravel

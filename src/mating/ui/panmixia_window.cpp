@@ -7,70 +7,36 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "common/genotype_check.h"
 #include "mating/panmixia.h"
-#include "mating/ui/labelled_box.h"
-#include "mating/ui/result_labels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/interaction.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_panmixia_window.h"
 
 namespace maravel {
 
 PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(QStringLiteral("Panmixia - Autosomal"));
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(632, 482);
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::PanmixiaWindow>()) {
+  m_ui->setupUi(this);
+  const Ui::PanmixiaWindow& ui = *m_ui;
+  m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3, ui.lbl_value4, ui.lbl_value5,
+              ui.lbl_value6, ui.lbl_value7, ui.lbl_value8, ui.lbl_value9, ui.lbl_value10};
+  ui.pct_triangle->SetBackColor(Rgb{255, 255, 255});
+  SetPanmixiaScale(*ui.pct_triangle);
 
-  txt_d = AddLabelledBox(this, "txt_d", QStringLiteral("P(AA)"), 14, QString(),
-                         QStringLiteral("Enter the frequency of AA individuals"));
-  txt_h = AddLabelledBox(this, "txt_h", QStringLiteral("P(Aa)"), 44, QString(),
-                         QStringLiteral("Enter the frequency of Aa individuals"));
-  cmd_ok = MakeButton(this, "cmd_ok", QStringLiteral("Ok"), QString(), QRect(70, 76, 100, 28));
-
-  fra_values = new QGroupBox(this);
-  fra_values->setObjectName(QStringLiteral("fra_values"));
-  fra_values->setGeometry(10, 116, 170, 290);
-  m_values = BuildResultFrame(
-      fra_values, {{QStringLiteral("Initial frequencies"),
-                    {255, 0, 0},
-                    {QStringLiteral("P(AA) = "), QStringLiteral("P(Aa) = "),
-                     QStringLiteral("P(aa) ="), QStringLiteral("p = "), QStringLiteral("q = ")}},
-                   {QStringLiteral("Panmixia frequencies"),
-                    {0, 0, 255},
-                    {QStringLiteral("p2 = "), QStringLiteral("2pq = "), QStringLiteral("q2 ="),
-                     QStringLiteral("p = "), QStringLiteral("q = ")}}});
-  fra_values->hide();
-
-  pct_triangle = new PlotWidget(QStringLiteral("pct_triangle"), this);
-  pct_triangle->setGeometry(196, 10, 420, 420);
-  pct_triangle->SetBackColor(Rgb{255, 255, 255});
-  pct_triangle->SetCrossCursor(true);
-  SetPanmixiaScale(*pct_triangle);
-
-  cmd_save = MakeButton(this, "cmd_save", QStringLiteral("Save File"),
-                        "Saves the calculated values in an ASCII file", QRect(196, 442, 130, 30));
-  // The window writes no report.
-  cmd_save->setEnabled(false);
-  cmd_clear = MakeButton(this, "cmd_clear", QStringLiteral("Clear Screen"), "Clears the screen",
-                         QRect(341, 442, 130, 30));
-  cmd_save_picture = MakeButton(this, "cmd_save_picture", QStringLiteral("Save Picture"),
-                                "Saves the picture in a BMP file", QRect(486, 442, 130, 30));
-
-  connect(txt_d, &QLineEdit::returnPressed, this, [this] { txt_h->setFocus(); });
-  connect(txt_h, &QLineEdit::returnPressed, this, [this] { Ok(); });
-  connect(cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(cmd_clear, &QPushButton::clicked, this, [this] { ClearScreen(); });
-  connect(cmd_save_picture, &QPushButton::clicked, this, [this] {
-    SavePictureCommand(m_context.interaction, *pct_triangle, kAppTitle,
-                       QStringLiteral("Save (Panmixia)"));
-  });
-  connect(pct_triangle, &PlotWidget::MouseMove, this, [this](double x, double) {
-    pct_triangle->SetToolTip(PanmixiaPointerText(x, LocaleDecimal()));
+  connect(ui.txt_d, &QLineEdit::returnPressed, this, [this] { m_ui->txt_h->setFocus(); });
+  connect(ui.txt_h, &QLineEdit::returnPressed, this, [this] { cmd_ok_Click(); });
+  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+  connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
+  connect(ui.cmd_save_picture, &QPushButton::clicked, this, [this] { cmd_save_picture_Click(); });
+  connect(ui.pct_triangle, &PlotWidget::MouseMove, this, [this](double x, double) {
+    m_ui->pct_triangle->SetToolTip(PanmixiaPointerText(x, LocaleDecimal()));
   });
 }
+
+PanmixiaWindow::~PanmixiaWindow() = default;
 
 void PanmixiaWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -79,46 +45,55 @@ void PanmixiaWindow::showEvent(QShowEvent* event) {
   if (sub == nullptr) {
     // Not inside the main window (a bare window): the first show is the activation.
     m_watching_activation = true;
-    Activated();
+    Form_Activate();
     return;
   }
   m_watching_activation = true;
   connect(sub, &QMdiSubWindow::windowStateChanged, this,
           [this](Qt::WindowStates old_state, Qt::WindowStates new_state) {
-            if (!(old_state & Qt::WindowActive) && (new_state & Qt::WindowActive)) Activated();
+            if (!(old_state & Qt::WindowActive) && (new_state & Qt::WindowActive)) Form_Activate();
           });
-  if (sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub) Activated();
+  if (sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub) Form_Activate();
 }
 
-void PanmixiaWindow::Activated() {
-  SetHelpTopic(cmd_ok, 5);
-  SetHelpTopic(cmd_save_picture, 6);
-  SetHelpTopic(cmd_save, 7);
-  SetHelpTopic(cmd_clear, 8);
-  SetHelpTopic(txt_d, 1);
-  SetHelpTopic(txt_h, 10);
-  DrawPanmixiaTriangle(*pct_triangle);
-  txt_d->setFocus();
+void PanmixiaWindow::Form_Activate() {
+  const Ui::PanmixiaWindow& ui = *m_ui;
+  SetHelpTopic(ui.cmd_ok, 5);
+  SetHelpTopic(ui.cmd_save_picture, 6);
+  SetHelpTopic(ui.cmd_save, 7);
+  SetHelpTopic(ui.cmd_clear, 8);
+  SetHelpTopic(ui.txt_d, 1);
+  SetHelpTopic(ui.txt_h, 10);
+  DrawPanmixiaTriangle(*ui.pct_triangle);
+  ui.txt_d->setFocus();
 }
 
-void PanmixiaWindow::Ok() {
-  const double d = ReadBox(txt_d);
-  const double h = ReadBox(txt_h);
+void PanmixiaWindow::cmd_ok_Click() {
+  const Ui::PanmixiaWindow& ui = *m_ui;
+  const double d = ReadBox(ui.txt_d);
+  const double h = ReadBox(ui.txt_h);
   const double p = h / 2 + d;
-  if (!CheckGenotypeBoxes(m_context.interaction, txt_d, txt_h)) return;
+  ShowZeroWhenEmpty({ui.txt_d, ui.txt_h});
+  if (ShowRefusals(m_context.interaction, *this, GenotypeRefusals(d, h))) return;
 
-  PlotInitialGenotypes(*pct_triangle, p, h);
-  PlotPanmicticGenotypes(*pct_triangle, p, h);
-  fra_values->show();
+  PlotInitialGenotypes(*ui.pct_triangle, p, h);
+  PlotPanmicticGenotypes(*ui.pct_triangle, p, h);
+  ui.fra_values->show();
   const auto texts = ShowPanmixiaFrequencies(d, h, LocaleDecimal());
   for (std::size_t i = 0; i < texts.size(); ++i) m_values[i]->setText(ToQString(texts[i]));
 }
 
-void PanmixiaWindow::ClearScreen() {
-  pct_triangle->ClearSurface();
-  fra_values->hide();
-  DrawPanmixiaTriangle(*pct_triangle);
-  txt_d->setFocus();
+void PanmixiaWindow::cmd_clear_Click() {
+  const Ui::PanmixiaWindow& ui = *m_ui;
+  ui.pct_triangle->ClearSurface();
+  ui.fra_values->hide();
+  DrawPanmixiaTriangle(*ui.pct_triangle);
+  ui.txt_d->setFocus();
+}
+
+void PanmixiaWindow::cmd_save_picture_Click() {
+  SavePictureCommand(m_context.interaction, *m_ui->pct_triangle, kAppTitle,
+                     QStringLiteral("Save (Panmixia)"));
 }
 
 }  // namespace maravel

@@ -9,18 +9,18 @@
 // is there and puts the focus on P(AA).
 
 #include <QWidget>
-#include <vector>
+#include <array>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class PanmixiaWindow;
+}
 
 class PanmixiaWindow : public QWidget {
   Q_OBJECT
@@ -28,27 +28,21 @@ class PanmixiaWindow : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_panmixia";
   explicit PanmixiaWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~PanmixiaWindow() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Activated();
-  void Ok();
-  void ClearScreen();
+  void Form_Activate();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_save_picture_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::PanmixiaWindow> m_ui;
   bool m_watching_activation = false;
-
-  QLineEdit* txt_d;
-  QLineEdit* txt_h;
-  QPushButton* cmd_ok;
-  QGroupBox* fra_values;
-  std::vector<QLabel*> m_values;  // lbl_value1 .. lbl_value10
-  PlotWidget* pct_triangle;
-  QPushButton* cmd_save;
-  QPushButton* cmd_clear;
-  QPushButton* cmd_save_picture;
+  std::array<QLabel*, 10> m_values{};  // lbl_value1 .. lbl_value10
 };
 
 }  // namespace maravel

@@ -1,7 +1,6 @@
 #include "mating/ui/parabola_window.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 
 #include "common/genotype_triangle.h"
@@ -9,65 +8,47 @@
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
+#include "ui_parabola_window.h"
 
 namespace maravel {
 
 ParabolaWindow::ParabolaWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  setObjectName(QString::fromLatin1(kFormName));
-  setWindowTitle(QStringLiteral("De Finetti's Parabola"));
-  setFont(QFont(QStringLiteral("Arial"), 9));
-  setFixedSize(660, 466);
+    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::ParabolaWindow>()) {
+  m_ui->setupUi(this);
+  const Ui::ParabolaWindow& ui = *m_ui;
+  for (PlotWidget* plot : {ui.pct_triangle, ui.pct_anim, ui.pct_aux1}) {
+    plot->SetBackColor(Rgb{255, 255, 255});
+  }
+  ui.pct_anim->installEventFilter(this);
+  SetParabolaScales(*ui.pct_triangle, *ui.pct_anim, *ui.pct_aux1);
+  SetHelpTopic(ui.cmd_savepic, 6);
+  DrawParabolaDiagram(*ui.pct_triangle, *ui.pct_aux1);
 
-  auto* label =
-      new QLabel(QStringLiteral("Click interact and then anywhere inside the triangle"), this);
-  label->setObjectName(QStringLiteral("Label1"));
-  label->setGeometry(10, 8, 640, 20);
+  connect(ui.cmd_show, &QPushButton::clicked, this, [this] { cmd_show_Click(); });
+  connect(ui.pct_anim, &PlotWidget::MouseDown, this,
+          [this](Qt::MouseButton, double x, double y) { pct_anim_MouseDown(x, y); });
+  connect(ui.cmd_savepic, &QPushButton::clicked, this,
+          [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_anim); });
+}
 
-  const QRect triangle_area(10, 34, 420, 420);
-  pct_triangle = new PlotWidget(QStringLiteral("pct_triangle"), this);
-  pct_triangle->setGeometry(triangle_area);
-  pct_triangle->SetBackColor(Rgb{255, 255, 255});
+ParabolaWindow::~ParabolaWindow() = default;
 
-  pct_anim = new PlotWidget(QStringLiteral("pct_anim"), this);
-  pct_anim->setGeometry(triangle_area);
-  pct_anim->SetBackColor(Rgb{255, 255, 255});
-  pct_anim->SetCrossCursor(true);
-  pct_anim->setFocusPolicy(Qt::ClickFocus);
-  pct_anim->installEventFilter(this);
+void ParabolaWindow::cmd_show_Click() {
+  PlotWidget& anim = *m_ui->pct_anim;
+  anim.show();
+  anim.raise();
+  anim.setFocus();
+}
 
-  pct_aux1 = new PlotWidget(QStringLiteral("pct_aux1"), this);
-  pct_aux1->setGeometry(444, 34, 200, 264);
-  pct_aux1->SetBackColor(Rgb{255, 255, 255});
-  pct_aux1->setFont(QFont(QStringLiteral("Arial"), 7));
-
-  cmd_show = new QPushButton(QStringLiteral("Interact"), this);
-  cmd_show->setObjectName(QStringLiteral("cmd_show"));
-  cmd_show->setGeometry(444, 316, 200, 30);
-  cmd_savepic = new QPushButton(QStringLiteral("Save picture"), this);
-  cmd_savepic->setObjectName(QStringLiteral("cmd_savepic"));
-  cmd_savepic->setToolTip(QStringLiteral("Save the current picture in bitmap format file"));
-  cmd_savepic->setGeometry(444, 356, 200, 30);
-
-  SetParabolaScales(*pct_triangle, *pct_anim, *pct_aux1);
-  SetHelpTopic(cmd_savepic, 6);
-  DrawParabolaDiagram(*pct_triangle, *pct_aux1);
-  pct_anim->hide();
-
-  connect(cmd_show, &QPushButton::clicked, this, [this] {
-    pct_anim->show();
-    pct_anim->raise();
-    pct_anim->setFocus();
-  });
-  connect(pct_anim, &PlotWidget::MouseDown, this, [this](Qt::MouseButton, double x, double y) {
-    DrawParabolaConstruction(*pct_anim, x, y, pct_anim->DecimalSeparator());
-  });
-  connect(cmd_savepic, &QPushButton::clicked, this,
-          [this] { SavePictureCommand(m_context.interaction, *pct_anim); });
+void ParabolaWindow::pct_anim_MouseDown(double x, double y) {
+  PlotWidget& anim = *m_ui->pct_anim;
+  DrawParabolaConstruction(anim, x, y, anim.DecimalSeparator());
 }
 
 bool ParabolaWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pct_anim && event->type() == QEvent::FocusIn) DrawGenotypeTriangle(*pct_anim);
+  if (watched == m_ui->pct_anim && event->type() == QEvent::FocusIn) {
+    DrawGenotypeTriangle(*m_ui->pct_anim);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -7,14 +7,15 @@
 // that reads the composition off the three sides. Nothing is stored.
 
 #include <QWidget>
+#include <memory>
 
 #include "shell/ui/tool_context.h"
 
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class ParabolaWindow;
+}
 
 class ParabolaWindow : public QWidget {
   Q_OBJECT
@@ -22,18 +23,17 @@ class ParabolaWindow : public QWidget {
  public:
   static constexpr const char* kFormName = "frm_parabola";
   explicit ParabolaWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~ParabolaWindow() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  ToolContext m_context;
+  void cmd_show_Click();
+  void pct_anim_MouseDown(double x, double y);
 
-  PlotWidget* pct_triangle;
-  PlotWidget* pct_anim;
-  PlotWidget* pct_aux1;
-  QPushButton* cmd_show;
-  QPushButton* cmd_savepic;
+  ToolContext m_context;
+  std::unique_ptr<Ui::ParabolaWindow> m_ui;
 };
 
 }  // namespace maravel

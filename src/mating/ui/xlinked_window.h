@@ -10,44 +10,37 @@
 // generation 0 of the module series, so the window keeps its own copy.
 
 #include <QWidget>
-#include <vector>
+#include <array>
+#include <memory>
 
 #include "mating/xlinked.h"
 #include "shell/ui/tool_context.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class XLinkedWindow;
+}
 class XLinkedWindow : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_xlinked";
   explicit XLinkedWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~XLinkedWindow() override;
 
  private:
-  void Ok();
-  void ClearScreen();
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_save_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::XLinkedWindow> m_ui;
   XLinkedState& m_state;
-  XLinkedState m_completed;  // the last complete run, for the report
-
-  QLineEdit* txt_pf;
-  QLineEdit* txt_pm;
-  QPushButton* cmd_ok;
-  QGroupBox* fra_values;
-  std::vector<QLabel*> m_values;  // lbl_value1 .. lbl_value7
-  PlotWidget* pct_xlinked;
-  PlotWidget* pct_xdelta;
-  QPushButton* cmd_save;
-  QPushButton* cmd_save_picture;
-  QPushButton* cmd_clear;
+  XLinkedState m_completed;           // the last complete run, for the report
+  std::array<QLabel*, 7> m_values{};  // lbl_value1 .. lbl_value7
 };
 
 }  // namespace maravel

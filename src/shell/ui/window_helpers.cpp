@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "common/genotype_check.h"
 #include "common/numeric_input.h"
 
 namespace maravel {
@@ -114,36 +113,9 @@ bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& ref
   return !refusals.empty();
 }
 
-int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,
-                      const QString& title) {
-  const GenotypeCheckResult result = GenotypeFrequencyCheck(dominant, heterozygous);
-  for (const std::string& message : result.messages) {
-    interaction.ShowMessage(ToQString(message), MessageKind::Warning, title);
-  }
-  return result.code;
-}
-
-bool CheckGenotypeBoxes(Interaction& interaction, QLineEdit* txt_d, QLineEdit* txt_h) {
-  const double d = ReadBox(txt_d);
-  const double h = ReadBox(txt_h);
-  if (txt_d->text().isEmpty()) txt_d->setText(QStringLiteral("0"));
-  if (txt_h->text().isEmpty()) txt_h->setText(QStringLiteral("0"));
-  switch (ShowGenotypeCheck(interaction, d, h)) {
-    case 0:
-      return true;
-    case 1:
-      txt_d->clear();
-      txt_d->setFocus();
-      return false;
-    case 2:
-      txt_h->clear();
-      txt_h->setFocus();
-      return false;
-    default:
-      txt_d->clear();
-      txt_h->clear();
-      txt_d->setFocus();
-      return false;
+void ShowZeroWhenEmpty(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* box : boxes) {
+    if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
   }
 }
 

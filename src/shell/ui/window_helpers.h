@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -59,14 +60,8 @@ bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& ref
                   const QString& title = kAppTitle);
 MessageKind KindOf(Tone tone);
 
-// Runs the genotype frequency check, shows each failing test's message as a
-// warning and returns the code of the last one (0 when the pair is valid).
-int ShowGenotypeCheck(Interaction& interaction, double dominant, double heterozygous,
-                      const QString& title = kAppTitle);
-
-// The mating windows' check of their P(AA) and P(Aa) boxes: an empty box
-// shows the 0 it reads as; a refused value is told, its box emptied (both for
-// a sum over 1) and the focus put there. True when the pair is valid.
-bool CheckGenotypeBoxes(Interaction& interaction, QLineEdit* txt_d, QLineEdit* txt_h);
+// An empty box reads as 0 (ReadBox); windows that show the 0 they read call
+// this after reading.
+void ShowZeroWhenEmpty(std::initializer_list<QLineEdit*> boxes);
 
 }  // namespace maravel

@@ -129,6 +129,7 @@ TEST(PanmixiaWindowTest, RefusedCompositionsEmptyTheirBoxesAndKeepTheResults) {
       {"0.2", "-0.1", {ab}, false, true, "txt_h"},
       // Every failing test shows its message; the last one decides the boxes.
       {"1.5", "0", {aa, over}, true, true, "txt_d"},
+      {"-0.5", "-0.5", {aa, ab}, false, true, "txt_h"},
   };
   Panmixia w;
   w.Ok("0.25", "0.5");
