@@ -13,8 +13,7 @@
 namespace maravel {
 
 AssortCartesianWindow::AssortCartesianWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::AssortCartesianWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::AssortCartesianWindow& ui = *m_ui;
   PlotWidget& chart = *ui.pct_cartesian;
   chart.SetBackColor(Rgb{255, 255, 255});

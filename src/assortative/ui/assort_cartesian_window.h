@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -16,7 +16,7 @@ namespace Ui {
 class AssortCartesianWindow;
 }
 
-class AssortCartesianWindow : public QWidget {
+class AssortCartesianWindow : public FormWindow<Ui::AssortCartesianWindow> {
   Q_OBJECT
 
  public:
@@ -28,8 +28,6 @@ class AssortCartesianWindow : public QWidget {
   void Redraw();
 
  private:
-  ToolContext m_context;
-  std::unique_ptr<Ui::AssortCartesianWindow> m_ui;
 };
 
 // "Generate Cart. Graph": opens the Cartesian window (creating it if needed)

@@ -13,8 +13,7 @@
 namespace maravel {
 
 AssortEquilibriumWindow::AssortEquilibriumWindow(int number, QWidget* parent)
-    : QWidget(parent), m_number(number), m_ui(std::make_unique<Ui::AssortEquilibriumWindow>()) {
-  m_ui->setupUi(this);
+    : FormWidget(parent), m_number(number) {
   PlotWidget& triangle = *m_ui->pct_triangle;
   triangle.SetBackColor(Rgb{255, 255, 255});
   triangle.SetUserScale(kTriangleScaleLeft, kTriangleScaleTop, kTriangleScaleSize,

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "assortative/assortative.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -21,7 +21,7 @@ namespace Ui {
 class AssortEquilibriumWindow;
 }
 
-class AssortEquilibriumWindow : public QWidget {
+class AssortEquilibriumWindow : public FormWidget<Ui::AssortEquilibriumWindow> {
   Q_OBJECT
 
  public:
@@ -34,7 +34,6 @@ class AssortEquilibriumWindow : public QWidget {
 
  private:
   int m_number;
-  std::unique_ptr<Ui::AssortEquilibriumWindow> m_ui;
 };
 
 // "Equilibrium points" of an assortative window: the view of (kind, type)

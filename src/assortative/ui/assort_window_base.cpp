@@ -36,8 +36,7 @@ int Tenths(double value) { return static_cast<int>(std::lround(value * 10)); }
 
 AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_name,
                                    QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::AssortWindowBase>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   // The four windows share the form; each carries its own name.
   setObjectName(QLatin1String(form_name));
   const Ui::AssortWindowBase& ui = *m_ui;

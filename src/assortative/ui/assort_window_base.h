@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "assortative/assortative.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 
@@ -38,7 +38,7 @@ struct AssortModelChoice {
   AssortModel model;
 };
 
-class AssortWindowBase : public QWidget {
+class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
   Q_OBJECT
 
  public:
@@ -64,8 +64,6 @@ class AssortWindowBase : public QWidget {
   virtual void cmd_clear_Click();
   void SaveReport();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::AssortWindowBase> m_ui;
   MatingMatrixPanel* m_matrix;
   bool m_has_run = false;
 

@@ -29,11 +29,7 @@ constexpr int kFrameTop = 120;
 }  // namespace
 
 DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::DriftWindow>()),
-      m_run(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run(context.runs, this) {
   const Ui::DriftWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_generation);
 

@@ -14,8 +14,8 @@
 
 #include "drift/drift_state.h"
 #include "report/report_stream.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 class QMenu;
 
@@ -25,7 +25,7 @@ namespace Ui {
 class DriftWindow;
 }
 
-class DriftWindow : public QWidget {
+class DriftWindow : public FormWindow<Ui::DriftWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_drift";
@@ -58,8 +58,6 @@ class DriftWindow : public QWidget {
   // Keeps the two frames from covering each other.
   void KeepFramesApart();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::DriftWindow> m_ui;
   bool m_has_run = false;
   QMenu* mnu_popup;
 

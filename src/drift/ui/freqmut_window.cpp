@@ -14,8 +14,7 @@
 namespace maravel {
 
 FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::FreqMutWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::FreqMutWindow& ui = *m_ui;
   // UpDown1 stands beside the generations box but is bound to no box: its
   // arrows change nothing.

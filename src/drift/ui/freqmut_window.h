@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "drift/neutral_mutation.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -18,7 +18,7 @@ namespace Ui {
 class FreqMutWindow;
 }
 
-class FreqMutWindow : public QWidget {
+class FreqMutWindow : public FormWindow<Ui::FreqMutWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_freqmut";
@@ -34,8 +34,6 @@ class FreqMutWindow : public QWidget {
   void cmd_ok_Click();
   void cmd_clear_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::FreqMutWindow> m_ui;
   int m_effective_size = 0;             // EffectiveSize
   int m_mutation_interval = 0;          // MutationInterval
   int m_previous_generation_count = 0;  // PreviousGenerationCount

@@ -13,11 +13,7 @@
 namespace maravel {
 
 MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::MullerWindow>()),
-      m_run(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run(context.runs, this) {
   const Ui::MullerWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_generation);
   // "Clear fields" has no command. While a run lasts, Stop stands where it

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "drift/muller_ratchet.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -22,7 +22,7 @@ namespace Ui {
 class MullerWindow;
 }
 
-class MullerWindow : public QWidget {
+class MullerWindow : public FormWindow<Ui::MullerWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_muller";
@@ -40,8 +40,6 @@ class MullerWindow : public QWidget {
   void plot(int generation);
   void fillpick(int generations);
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::MullerWindow> m_ui;
   RatchetResult m_result;
   std::int64_t m_work_budget = kRatchetWorkBudget;
 

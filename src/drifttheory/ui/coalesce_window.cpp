@@ -11,8 +11,7 @@
 namespace maravel {
 
 CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::CoalesceWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::CoalesceWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_gen);
   QFont plot_font(QStringLiteral("Arial"));

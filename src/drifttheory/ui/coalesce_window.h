@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "drifttheory/coalescence.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -22,7 +22,7 @@ namespace Ui {
 class CoalesceWindow;
 }
 
-class CoalesceWindow : public QWidget {
+class CoalesceWindow : public FormWindow<Ui::CoalesceWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_coalesce";
@@ -38,8 +38,6 @@ class CoalesceWindow : public QWidget {
   void cmd_clear_Click();
   void ShowTally();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::CoalesceWindow> m_ui;
   CoalescenceParameters m_parameters;
   CoalescenceTally m_tally;
   Genealogy m_genealogy;

@@ -11,11 +11,7 @@
 namespace maravel {
 
 HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::HTimeWindow>()),
-      m_run_session(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run_session(context.runs, this) {
   const Ui::HTimeWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_gen);
   // While a run lasts, Stop stands under "Ok".

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "drifttheory/htime.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -21,7 +21,7 @@ namespace Ui {
 class HTimeWindow;
 }
 
-class HTimeWindow : public QWidget {
+class HTimeWindow : public FormWindow<Ui::HTimeWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_htime";
@@ -36,8 +36,6 @@ class HTimeWindow : public QWidget {
   void cmd_savefile_Click();
   void chk_drift_Click(bool checked);
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::HTimeWindow> m_ui;
   bool m_has_run = false;
   HTimeRun m_run;
   int m_previous_generations = 0;

@@ -39,11 +39,7 @@ void ShapeGrid(QTableWidget* grid, int rows, int columns) {
 }  // namespace
 
 MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::MarkovWindow>()),
-      m_run(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run(context.runs, this) {
   const Ui::MarkovWindow& ui = *m_ui;
   // While "Start" runs, Stop stands where "Cancel / Restart" is, beside it.
   m_run.PlaceStopButton(

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "drifttheory/markov.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -25,7 +25,7 @@ namespace Ui {
 class MarkovWindow;
 }
 
-class MarkovWindow : public QWidget {
+class MarkovWindow : public FormWindow<Ui::MarkovWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_markov";
@@ -45,8 +45,6 @@ class MarkovWindow : public QWidget {
   void cmd_save_file_Click();
   void ShowVector(const std::vector<double>& probabilities);
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::MarkovWindow> m_ui;
   double m_population = 0;
   TransitionMatrix m_matrix;
   std::vector<double> m_probabilities;

@@ -9,8 +9,7 @@
 namespace maravel {
 
 LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::LinkageHistogramWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   PlotWidget& pct_histo = *m_ui->pct_histo;
   // A form holds whole point sizes only.
   QFont plot_font = pct_histo.font();

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "linkage/two_loci.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -16,7 +16,7 @@ namespace Ui {
 class LinkageHistogramWindow;
 }
 
-class LinkageHistogramWindow : public QWidget {
+class LinkageHistogramWindow : public FormWindow<Ui::LinkageHistogramWindow> {
   Q_OBJECT
 
  public:
@@ -29,9 +29,6 @@ class LinkageHistogramWindow : public QWidget {
 
  private:
   void cmd_savepic_Click();
-
-  ToolContext m_context;
-  std::unique_ptr<Ui::LinkageHistogramWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -14,8 +14,7 @@
 namespace maravel {
 
 LinkageWindow::LinkageWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::LinkageWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::LinkageWindow& ui = *m_ui;
   m_link = {ui.txt_link1, ui.txt_link2, ui.txt_link3, ui.txt_link4};
   m_linkR = {ui.txt_linkR1, ui.txt_linkR2, ui.txt_linkR3, ui.txt_linkR4};

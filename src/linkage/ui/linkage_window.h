@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "linkage/two_loci.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLineEdit;
 
@@ -21,7 +21,7 @@ namespace Ui {
 class LinkageWindow;
 }
 
-class LinkageWindow : public QWidget {
+class LinkageWindow : public FormWindow<Ui::LinkageWindow> {
   Q_OBJECT
 
  public:
@@ -35,8 +35,6 @@ class LinkageWindow : public QWidget {
   void cmd_histo_Click();
   void cmd_save_file_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::LinkageWindow> m_ui;
   std::array<QLineEdit*, 4> m_link{};   // txt_link1 .. 4
   std::array<QLineEdit*, 4> m_linkR{};  // txt_linkR1 .. 4
   std::array<QLineEdit*, 4> m_linkA{};  // txt_linkA1 .. 4

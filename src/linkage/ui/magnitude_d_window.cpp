@@ -17,8 +17,7 @@
 namespace maravel {
 
 MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::MagnitudeDWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::MagnitudeDWindow& ui = *m_ui;
   ui.upd_gen_D->SetBuddy(ui.txt_gentorun);
   PlotWidget& pct_D = *ui.pct_D;

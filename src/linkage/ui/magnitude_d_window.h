@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "linkage/magnitude_d.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -19,7 +19,7 @@ namespace Ui {
 class MagnitudeDWindow;
 }
 
-class MagnitudeDWindow : public QWidget {
+class MagnitudeDWindow : public FormWindow<Ui::MagnitudeDWindow> {
   Q_OBJECT
 
  public:
@@ -34,8 +34,6 @@ class MagnitudeDWindow : public QWidget {
   void cmd_savepic_Click();
   void cmd_clear_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::MagnitudeDWindow> m_ui;
   bool HasDecayData = false;
   double ReferenceD = 0;
 };

@@ -16,8 +16,7 @@
 namespace maravel {
 
 InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::InbreedingWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::InbreedingWindow& ui = *m_ui;
   m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3,
               ui.lbl_value4, ui.lbl_value5, ui.lbl_value6};

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 
@@ -21,7 +21,7 @@ namespace Ui {
 class InbreedingWindow;
 }
 
-class InbreedingWindow : public QWidget {
+class InbreedingWindow : public FormWindow<Ui::InbreedingWindow> {
   Q_OBJECT
 
  public:
@@ -34,8 +34,6 @@ class InbreedingWindow : public QWidget {
   void cmd_clear_Click();
   void cmd_save_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::InbreedingWindow> m_ui;
   bool m_has_run = false;
   double m_p = 0;
   double m_f = 0;

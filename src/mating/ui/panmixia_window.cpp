@@ -18,8 +18,7 @@
 namespace maravel {
 
 PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::PanmixiaWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::PanmixiaWindow& ui = *m_ui;
   m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3, ui.lbl_value4, ui.lbl_value5,
               ui.lbl_value6, ui.lbl_value7, ui.lbl_value8, ui.lbl_value9, ui.lbl_value10};

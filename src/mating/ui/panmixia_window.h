@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 
@@ -22,7 +22,7 @@ namespace Ui {
 class PanmixiaWindow;
 }
 
-class PanmixiaWindow : public QWidget {
+class PanmixiaWindow : public FormWindow<Ui::PanmixiaWindow> {
   Q_OBJECT
 
  public:
@@ -39,8 +39,6 @@ class PanmixiaWindow : public QWidget {
   void cmd_clear_Click();
   void cmd_save_picture_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::PanmixiaWindow> m_ui;
   bool m_watching_activation = false;
   std::array<QLabel*, 10> m_values{};  // lbl_value1 .. lbl_value10
 };

@@ -13,8 +13,7 @@
 namespace maravel {
 
 ParabolaWindow::ParabolaWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::ParabolaWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::ParabolaWindow& ui = *m_ui;
   for (PlotWidget* plot : {ui.pct_triangle, ui.pct_anim, ui.pct_aux1}) {
     plot->SetBackColor(Rgb{255, 255, 255});

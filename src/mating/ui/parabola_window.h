@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -17,7 +17,7 @@ namespace Ui {
 class ParabolaWindow;
 }
 
-class ParabolaWindow : public QWidget {
+class ParabolaWindow : public FormWindow<Ui::ParabolaWindow> {
   Q_OBJECT
 
  public:
@@ -31,9 +31,6 @@ class ParabolaWindow : public QWidget {
  private:
   void cmd_show_Click();
   void pct_anim_MouseDown(double x, double y);
-
-  ToolContext m_context;
-  std::unique_ptr<Ui::ParabolaWindow> m_ui;
 };
 
 }  // namespace maravel

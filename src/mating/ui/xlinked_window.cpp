@@ -16,11 +16,7 @@
 namespace maravel {
 
 XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::XLinkedWindow>()),
-      m_state(context.state.xlinked()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_state(context.state.xlinked()) {
   const Ui::XLinkedWindow& ui = *m_ui;
   m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3, ui.lbl_value4,
               ui.lbl_value5, ui.lbl_value6, ui.lbl_value7};

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "mating/xlinked.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 
@@ -23,7 +23,7 @@ namespace maravel {
 namespace Ui {
 class XLinkedWindow;
 }
-class XLinkedWindow : public QWidget {
+class XLinkedWindow : public FormWindow<Ui::XLinkedWindow> {
   Q_OBJECT
 
  public:
@@ -36,8 +36,6 @@ class XLinkedWindow : public QWidget {
   void cmd_clear_Click();
   void cmd_save_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::XLinkedWindow> m_ui;
   XLinkedState& m_state;
   XLinkedState m_completed;           // the last complete run, for the report
   std::array<QLabel*, 7> m_values{};  // lbl_value1 .. lbl_value7

@@ -24,8 +24,7 @@ void ColourCaption(QLabel* caption, Rgb colour) {
 }  // namespace
 
 CartesianSelectionWindow::CartesianSelectionWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::CartesianSelectionWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::CartesianSelectionWindow& ui = *m_ui;
   PlotWidget& pct_cartesian = *ui.pct_cartesian;
   pct_cartesian.SetBackColor(Rgb{255, 255, 255});

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -16,7 +16,7 @@ namespace Ui {
 class CartesianSelectionWindow;
 }
 
-class CartesianSelectionWindow : public QWidget {
+class CartesianSelectionWindow : public FormWindow<Ui::CartesianSelectionWindow> {
   Q_OBJECT
 
  public:
@@ -28,8 +28,6 @@ class CartesianSelectionWindow : public QWidget {
   void DrawSelectionCartesian();
 
  private:
-  ToolContext m_context;
-  std::unique_ptr<Ui::CartesianSelectionWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -9,8 +9,7 @@
 namespace maravel {
 
 DeltaQWindow::DeltaQWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::DeltaQWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   PlotWidget& pct_delta = *m_ui->pct_delta;
   pct_delta.SetBackColor(Rgb{255, 255, 255});
   SetDeltaQScale(pct_delta);

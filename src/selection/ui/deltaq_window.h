@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -17,7 +17,7 @@ namespace Ui {
 class DeltaQWindow;
 }
 
-class DeltaQWindow : public QWidget {
+class DeltaQWindow : public FormWindow<Ui::DeltaQWindow> {
   Q_OBJECT
 
  public:
@@ -29,8 +29,6 @@ class DeltaQWindow : public QWidget {
   void DrawDeltaQ();
 
  private:
-  ToolContext m_context;
-  std::unique_ptr<Ui::DeltaQWindow> m_ui;
 };
 
 }  // namespace maravel

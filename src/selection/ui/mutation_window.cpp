@@ -18,8 +18,7 @@ const QString kTitle = QStringLiteral("Mutation");
 }  // namespace
 
 MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::MutationWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   m_controls = MutationControlsOf(*m_ui, m_ui->pct_mutation);
   SetUpMutationControls(m_controls);
   m_context.state.selection().mutation.MutationHasRun = false;

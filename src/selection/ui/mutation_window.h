@@ -11,7 +11,7 @@
 
 #include "selection/mutation.h"
 #include "selection/ui/mutation_controls.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -19,7 +19,7 @@ namespace Ui {
 class MutationWindow;
 }
 
-class MutationWindow : public QWidget {
+class MutationWindow : public FormWindow<Ui::MutationWindow> {
   Q_OBJECT
 
  public:
@@ -34,8 +34,6 @@ class MutationWindow : public QWidget {
   void cmd_savefile_Click();
   void cmd_equilibrium_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::MutationWindow> m_ui;
   MutationWindowState m_window;
   MutationControls m_controls;
 };

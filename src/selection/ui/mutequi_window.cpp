@@ -8,8 +8,7 @@
 namespace maravel {
 
 MutationEquilibriumWindow::MutationEquilibriumWindow(const ToolContext&, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MutationEquilibriumWindow>()) {
-  m_ui->setupUi(this);
+    : FormWidget(parent) {
   PlotWidget& pct_delta = *m_ui->pct_delta;
   pct_delta.SetBackColor(Rgb{255, 255, 255});
   SetMutationEquilibriumScale(pct_delta);

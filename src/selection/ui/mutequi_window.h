@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -14,7 +14,7 @@ namespace Ui {
 class MutationEquilibriumWindow;
 }
 
-class MutationEquilibriumWindow : public QWidget {
+class MutationEquilibriumWindow : public FormWidget<Ui::MutationEquilibriumWindow> {
   Q_OBJECT
 
  public:
@@ -26,7 +26,6 @@ class MutationEquilibriumWindow : public QWidget {
   void DrawEquilibrium(double u, double v);
 
  private:
-  std::unique_ptr<Ui::MutationEquilibriumWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -19,8 +19,7 @@
 
 namespace maravel {
 SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::SelectionWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::SelectionWindow& ui = *m_ui;
   m_labels = {ui.lbl_pred,  ui.lbl_preh,  ui.lbl_prer,  ui.lbl_prep,  ui.lbl_preq,
               ui.lbl_postd, ui.lbl_posth, ui.lbl_postr, ui.lbl_postp, ui.lbl_postq};

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "selection/selection_state.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 
@@ -24,7 +24,7 @@ namespace Ui {
 class SelectionWindow;
 }
 
-class SelectionWindow : public QWidget {
+class SelectionWindow : public FormWindow<Ui::SelectionWindow> {
   Q_OBJECT
 
  public:
@@ -46,8 +46,6 @@ class SelectionWindow : public QWidget {
   void cmd_cartesian_Click();
   void cmd_delta_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::SelectionWindow> m_ui;
   SelectionRun m_last_run;  // the last completed run, for the report
   bool m_has_run = false;
   std::array<QLabel*, 10> m_labels{};  // lbl_pred .. lbl_preq, lbl_postd .. lbl_postq

@@ -15,8 +15,7 @@ const QString kTitle = QStringLiteral("Two way mutation");
 }  // namespace
 
 TwoWayMutationWindow::TwoWayMutationWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::TwoWayMutationWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   m_controls = MutationControlsOf(*m_ui, m_ui->pct_twomut);
   SetUpMutationControls(m_controls);
 

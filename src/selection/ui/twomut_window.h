@@ -9,7 +9,7 @@
 
 #include "selection/mutation.h"
 #include "selection/ui/mutation_controls.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 namespace maravel {
 
@@ -17,7 +17,7 @@ namespace Ui {
 class TwoWayMutationWindow;
 }
 
-class TwoWayMutationWindow : public QWidget {
+class TwoWayMutationWindow : public FormWindow<Ui::TwoWayMutationWindow> {
   Q_OBJECT
 
  public:
@@ -31,8 +31,6 @@ class TwoWayMutationWindow : public QWidget {
   void cmd_save_pic_Click();
   void cmd_savefile_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::TwoWayMutationWindow> m_ui;
   MutationState m_state;
   MutationWindowState m_window;
   MutationControls m_controls;
