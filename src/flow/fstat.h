@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
 
 namespace maravel {
@@ -42,27 +43,6 @@ struct FStatParameters {
   int GeneCopies() const { return 2 * size; }
 };
 
-// The box a refused input belongs to.
-enum class FStatInput {
-  kLoci,
-  kSize,
-  kMigration,
-  kFrequency,
-  kInbreeding,
-  kGenerations,
-  kPopulations,
-  kPlotted
-};
-
-struct FStatInputFailure {
-  FStatInput input;
-  std::string message;
-  // A refused box is emptied; a run too large for the limits below names the
-  // box to go back to but keeps what was typed.
-  bool clears_box = true;
-  friend bool operator==(const FStatInputFailure&, const FStatInputFailure&) = default;
-};
-
 // The largest tables a run may fill (frequencies kept for every generation,
 // locus and population) and the most the drift plot may draw: paths, each of
 // which costs a drawing call, and their segments. With these "Ok" stays
@@ -72,19 +52,20 @@ inline constexpr std::int64_t kMaxFStatPlotPaths = std::int64_t{1} << 15;
 inline constexpr std::int64_t kMaxFStatPlotSegments = std::int64_t{1} << 19;
 
 struct FStatInputCheck {
-  // Every failing test in box order; the two size limits are tested only
-  // once every box is accepted.
-  std::vector<FStatInputFailure> failures;
-  // Meaningful only when nothing failed.
+  // Every failing test in box order (txt_nloci, txt_n, txt_m, txt_freq,
+  // txt_f, txt_gen, txt_pops, txt_nplot), each box emptied and the first
+  // focused; the two size limits are tested only once every box is accepted,
+  // and keep what was typed.
+  Refusals refusals;
+  // Meaningful only when nothing was refused.
   FStatParameters parameters;
-  bool Accepted() const { return failures.empty(); }
 };
 
 // Counts are rounded to 16 bits (ties to even); 2N must fit 16 bits too. The
 // rates must lie in [0, 1] and f in [-1, 1]: outside them the frequencies and
 // heterozygosities stop being frequencies. Runs whose tables would not fit the
 // limits above are refused rather than exhausting memory or time.
-FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed);
+[[nodiscard]] FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed);
 
 // The window's state, re-created by every run. Populations are indexed
 // 0..K-1, loci 0..L-1, generations 0..T.

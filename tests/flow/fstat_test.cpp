@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "common/chi_square.h"
@@ -61,7 +62,7 @@ FStatParameters Parameters(int loci, int size, float m, double p0, double f, int
 
 TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
   FStatInputCheck check = CheckFStatInputs(FStatTypedInputs{});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.loci, 1);
   EXPECT_EQ(check.parameters.size, 10);
   EXPECT_EQ(check.parameters.m, 0.1f);
@@ -72,7 +73,7 @@ TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
   EXPECT_EQ(check.parameters.plotted, 20);
 
   check = CheckFStatInputs({2.5, 3.5, 0, 1, 1, 4.5, 1.5, 0.5});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.loci, 2);
   EXPECT_EQ(check.parameters.size, 4);
   EXPECT_EQ(check.parameters.generations, 4);
@@ -82,16 +83,16 @@ TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
 
   // The largest size whose 2N fits 16 bits, and the extreme rates.
   check = CheckFStatInputs({1, 16383, 1, 0, -1, 1, 1, 1});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.GeneCopies(), 32766);
 }
 
 TEST(FStatInputsTest, EachRefusalNamesItsBox) {
-  using I = FStatInput;
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     FStatTypedInputs typed;
-    std::vector<FStatInputFailure> expected;
+    // The boxes refused, in order, each with its message and whether it is emptied.
+    std::vector<std::tuple<const char*, const char*, bool>> expected;
   };
   const FStatTypedInputs ok;
   auto with = [&ok](auto member, double value) {
@@ -100,51 +101,56 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
     return t;
   };
   const std::vector<Case> cases = {
-      {with(&FStatTypedInputs::loci, 0.5), {{I::kLoci, kLociMessage}}},
-      {with(&FStatTypedInputs::loci, 32767.5), {{I::kLoci, kLociMessage}}},
-      {with(&FStatTypedInputs::size, 0), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::size, 16384), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::size, -65526), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::m, -0.01), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::m, 1.01), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::m, inf), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::p0, 1.5), {{I::kFrequency, kFrequencyMessage}}},
-      {with(&FStatTypedInputs::p0, -inf), {{I::kFrequency, kFrequencyMessage}}},
-      {with(&FStatTypedInputs::f, -1.001), {{I::kInbreeding, kInbreedingMessage}}},
-      {with(&FStatTypedInputs::f, 1e308), {{I::kInbreeding, kInbreedingMessage}}},
-      {with(&FStatTypedInputs::generations, 0), {{I::kGenerations, kGenerationsMessage}}},
-      {with(&FStatTypedInputs::generations, 40000), {{I::kGenerations, kGenerationsMessage}}},
-      {with(&FStatTypedInputs::populations, -3), {{I::kPopulations, kPopulationsMessage}}},
-      {with(&FStatTypedInputs::plotted, -1), {{I::kPlotted, kPlottedMessage}}},
-      {with(&FStatTypedInputs::plotted, 1e6), {{I::kPlotted, kPlottedMessage}}},
+      {with(&FStatTypedInputs::loci, 0.5), {{"txt_nloci", kLociMessage, true}}},
+      {with(&FStatTypedInputs::loci, 32767.5), {{"txt_nloci", kLociMessage, true}}},
+      {with(&FStatTypedInputs::size, 0), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::size, 16384), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::size, -65526), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::m, -0.01), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::m, 1.01), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::m, inf), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::p0, 1.5), {{"txt_freq", kFrequencyMessage, true}}},
+      {with(&FStatTypedInputs::p0, -inf), {{"txt_freq", kFrequencyMessage, true}}},
+      {with(&FStatTypedInputs::f, -1.001), {{"txt_f", kInbreedingMessage, true}}},
+      {with(&FStatTypedInputs::f, 1e308), {{"txt_f", kInbreedingMessage, true}}},
+      {with(&FStatTypedInputs::generations, 0), {{"txt_gen", kGenerationsMessage, true}}},
+      {with(&FStatTypedInputs::generations, 40000), {{"txt_gen", kGenerationsMessage, true}}},
+      {with(&FStatTypedInputs::populations, -3), {{"txt_pops", kPopulationsMessage, true}}},
+      {with(&FStatTypedInputs::plotted, -1), {{"txt_nplot", kPlottedMessage, true}}},
+      {with(&FStatTypedInputs::plotted, 1e6), {{"txt_nplot", kPlottedMessage, true}}},
       // Every box at once, in box order.
       {{0, 0, 2, 2, 2, 0, 0, -1},
-       {{I::kLoci, kLociMessage},
-        {I::kSize, kSizeMessage},
-        {I::kMigration, kMigrationMessage},
-        {I::kFrequency, kFrequencyMessage},
-        {I::kInbreeding, kInbreedingMessage},
-        {I::kGenerations, kGenerationsMessage},
-        {I::kPopulations, kPopulationsMessage},
-        {I::kPlotted, kPlottedMessage}}},
+       {{"txt_nloci", kLociMessage, true},
+        {"txt_n", kSizeMessage, true},
+        {"txt_m", kMigrationMessage, true},
+        {"txt_freq", kFrequencyMessage, true},
+        {"txt_f", kInbreedingMessage, true},
+        {"txt_gen", kGenerationsMessage, true},
+        {"txt_pops", kPopulationsMessage, true},
+        {"txt_nplot", kPlottedMessage, true}}},
       // The tables: 256 generations of 256 loci and 256 populations fit, one
       // more generation does not.
       {{256, 10, 0.1, 0.5, 0, 255, 256, 0}, {}},
-      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
-      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
+      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{"txt_pops", kTooLargeMessage, false}}},
+      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{"txt_pops", kTooLargeMessage, false}}},
       // The drift plot: 512 * 1024 segments fit, and 32768 paths.
       {{1, 10, 0.1, 0.5, 0, 1024, 10, 512}, {}},
-      {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
-      {{1, 10, 0.1, 0.5, 0, 17, 10, 32767}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
+      {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{"txt_nplot", kTooManySegmentsMessage, false}}},
+      {{1, 10, 0.1, 0.5, 0, 17, 10, 32767}, {{"txt_nplot", kTooManySegmentsMessage, false}}},
       {{2, 10, 0.1, 0.5, 0, 1, 10, 16384}, {}},
-      {{2, 10, 0.1, 0.5, 0, 1, 10, 16385}, {{I::kPlotted, kTooManyPathsMessage, false}}},
+      {{2, 10, 0.1, 0.5, 0, 1, 10, 16385}, {{"txt_nplot", kTooManyPathsMessage, false}}},
   };
   for (const Case& c : cases) {
     const FStatTypedInputs& t = c.typed;
     SCOPED_TRACE(::testing::Message() << "L " << t.loci << ", N " << t.size << ", m " << t.m
                                       << ", p0 " << t.p0 << ", f " << t.f << ", T " << t.generations
                                       << ", K " << t.populations << ", S " << t.plotted);
-    EXPECT_EQ(CheckFStatInputs(t).failures, c.expected);
+    // Every refused box is told as a warning; only the first takes the focus.
+    Refusals expected;
+    for (const auto& [box, message, emptied] : c.expected) {
+      expected.push_back({{box}, message, Tone::kWarning, emptied, expected.empty()});
+    }
+    EXPECT_EQ(CheckFStatInputs(t).refusals, expected);
   }
 }
 
