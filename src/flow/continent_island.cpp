@@ -8,15 +8,13 @@
 
 namespace maravel {
 
-std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
-  const double values[] = {inputs.pC, inputs.pI, inputs.m};
-  const char* messages[] = {"Value of continent allele frequency is invalid. Please restart",
-                            "Value of island allele frequency is invalid. Please restart",
-                            "Value of migration rate is invalid. Please restart"};
-  for (int i = 0; i < 3; ++i) {
-    if (!(values[i] >= 0 && values[i] <= 1)) return FlowRefusal{i, messages[i]};
-  }
-  return std::nullopt;
+UnitInputCheck CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
+  const UnitInput checked[] = {
+      {inputs.pC, "txt_continent",
+       "Value of continent allele frequency is invalid. Please restart"},
+      {inputs.pI, "txt_island", "Value of island allele frequency is invalid. Please restart"},
+      {inputs.m, "txt_m", "Value of migration rate is invalid. Please restart"}};
+  return CheckFirstUnitInput(checked);
 }
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series) {

@@ -6,6 +6,7 @@
 
 #include "common/plot_surface.h"
 #include "flow/flow_state.h"
+#include "flow/unit_inputs.h"
 
 namespace maravel {
 
@@ -18,13 +19,8 @@ struct ContinentIslandInputs {
   double m = 0;
 };
 
-struct FlowRefusal {
-  int field = 0;  // index of the first input that failed, in checking order
-  std::string message;
-};
-
-// The first of pC, pI, m outside [0, 1], with its message.
-std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
+// The first of pC, pI, m outside [0, 1] (txt_continent, txt_island, txt_m).
+[[nodiscard]] UnitInputCheck CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series);
 

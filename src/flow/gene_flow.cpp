@@ -16,16 +16,12 @@ int SeriesGenerations(const GeneFlowSeries& series) {
 
 }  // namespace
 
-std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed) {
-  const char* messages[] = {"Gene frequency value incorrect", "Gene frequency value incorrect",
-                            "Coefficient of replacement incorrect",
-                            "Coefficient of replacement incorrect"};
-  std::vector<FlowRefusal> out;
-  for (int i = 0; i < 4; ++i) {
-    const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) out.push_back(FlowRefusal{i, messages[i]});
-  }
-  return out;
+Refusals CheckGeneFlowInputs(const std::array<double, 4>& typed) {
+  const UnitInput checked[] = {{typed[0], "txt_p1", "Gene frequency value incorrect"},
+                               {typed[1], "txt_p2", "Gene frequency value incorrect"},
+                               {typed[2], "txt_m1", "Coefficient of replacement incorrect"},
+                               {typed[3], "txt_m2", "Coefficient of replacement incorrect"}};
+  return CheckEveryUnitInput(checked, Tone::kInformation);
 }
 
 void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double p2, double m1,

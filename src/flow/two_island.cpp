@@ -8,16 +8,13 @@
 
 namespace maravel {
 
-std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed) {
-  const char* messages[] = {"p1 should be between 0 and 1. Please restart",
-                            "p2 should be between 0 and 1. Please restart",
-                            "m1 should be between 0 and 1. Please restart",
-                            "m2 should be between 0 and 1. Please restart"};
-  for (int i = 0; i < 4; ++i) {
-    const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) return FlowRefusal{i, messages[i]};
-  }
-  return std::nullopt;
+UnitInputCheck CheckTwoIslandInputs(const std::array<double, 4>& typed) {
+  const UnitInput checked[] = {
+      {typed[0], "txt_island1", "p1 should be between 0 and 1. Please restart"},
+      {typed[1], "txt_island2", "p2 should be between 0 and 1. Please restart"},
+      {typed[2], "txt_m1", "m1 should be between 0 and 1. Please restart"},
+      {typed[3], "txt_m2", "m2 should be between 0 and 1. Please restart"}};
+  return CheckFirstUnitInput(checked);
 }
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations) {

@@ -18,8 +18,9 @@ struct TwoIslandInputs {
   float m2 = 0;
 };
 
-// The first of p1, p2, m1, m2 outside [0, 1] (checked on the typed doubles).
-std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed);
+// The first of p1, p2, m1, m2 outside [0, 1] (checked on the typed doubles;
+// txt_island1, txt_island2, txt_m1, txt_m2).
+[[nodiscard]] UnitInputCheck CheckTwoIslandInputs(const std::array<double, 4>& typed);
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations);
 
