@@ -21,8 +21,7 @@ void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& 
   DrawMigrationFrame(surface, MigrationFrameKind::kIsland, series.GenerationCount);
 }
 
-void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m,
-                        PlotSurface& surface) {
+void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m) {
   const int g = series.GenerationCount < 0 ? 0 : series.GenerationCount;
   const auto size = static_cast<std::size_t>(g) + 1;
   series.ContinentFrequency.assign(size, pC);
@@ -35,6 +34,10 @@ void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, dou
     series.IslandFrequency[static_cast<std::size_t>(t)] =
         keep * pI + (1 - keep) * series.ContinentFrequency[static_cast<std::size_t>(t)];
   }
+}
+
+void DrawContinentIslandPaths(PlotSurface& surface, const ContinentIslandSeries& series) {
+  const int g = series.GenerationCount < 0 ? 0 : series.GenerationCount;
   DrawFrequencyPaths(surface, g, series.IslandFrequency, kFlowBlue, series.ContinentFrequency,
                      kFlowRed);
 }

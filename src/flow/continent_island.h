@@ -24,10 +24,10 @@ struct ContinentIslandInputs {
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series);
 
-// Fills the series for generations 0 .. GenerationCount from the closed form
-// and draws the island (blue) and continent (red) paths.
-void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m,
-                        PlotSurface& surface);
+// Fills the series for generations 0 .. GenerationCount from the closed form.
+void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m);
+// The island (blue) and continent (red) paths of the series.
+void DrawContinentIslandPaths(PlotSurface& surface, const ContinentIslandSeries& series);
 
 // Continent then island: p, P(AA), P(Aa), P(aa) of generation G.
 std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(

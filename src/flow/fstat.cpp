@@ -425,10 +425,8 @@ void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, Plot
   }
 }
 
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
-  std::vector<int> picks = PickDriftPopulations(state, random);
+void printdrift(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift) {
   DrawDriftPaths(state, picks, pct_drift, 0, DriftPathCount(state, picks));
-  return picks;
 }
 
 }  // namespace maravel

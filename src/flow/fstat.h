@@ -147,17 +147,19 @@ void cartesianF(PlotSurface& pct_drift, PlotSurface& pct_f);
 // FIS (red), FIT (green) and FST (blue) of the first locus, generation by
 // generation, and their legend.
 void printF(const FStatState& state, PlotSurface& pct_f);
-// Reseeds `random`, picks S + 1 populations at random (the two end numbers
-// half as likely, repeats allowed) and draws the paths of the first S at
-// every locus. Returns the numbers (1..K) of the S populations drawn.
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift);
+// The paths of the picked populations (numbers 1..K, see
+// PickDriftPopulations) at every locus.
+void printdrift(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift);
 
 // printF in pieces: the curves over generations first..last, then the legend.
 void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last);
 void PrintFLegend(PlotSurface& pct_f);
-// printdrift in pieces: the random picks (the S populations drawn), then the
-// paths, locus by locus and pick by pick; path k is pick k % S at locus k / S.
+// The run step's choice of the populations to draw: reseeds `random` and
+// picks S + 1 populations at random (the two end numbers half as likely,
+// repeats allowed), of which the first S are kept.
 std::vector<int> PickDriftPopulations(const FStatState& state, Random& random);
+// printdrift in pieces, locus by locus and pick by pick; path k is pick
+// k % S at locus k / S.
 std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks);
 void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
                     std::int64_t first, std::int64_t count);
@@ -167,7 +169,7 @@ void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, Plot
 // each generation takes a step per block of kFStatCellsPerStep cells drawn and
 // one for the rest, and the last step computes the indices and picks the
 // populations to draw. The generator is
-// used as RunFStat and then printdrift use it. Parameters must come from an
+// used as RunFStat and then PickDriftPopulations use it. Parameters must come from an
 // accepted CheckFStatInputs.
 inline constexpr std::size_t kFStatCellsPerStep = 1 << 16;
 class FStatSimulation : public SteppedJob {

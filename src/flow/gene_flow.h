@@ -24,9 +24,11 @@ void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double 
 // The frame with its shifted generation ticks and the two starting points.
 void DrawGeneFlowAxes(PlotSurface& surface, const GeneFlowSeries& series);
 
-// Iterates the exchange generation by generation and draws population 1 (red)
-// and population 2 (blue).
-void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface);
+// Iterates the exchange generation by generation.
+void RunGeneFlow(GeneFlowSeries& series);
+// Population 1 (red) and population 2 (blue), a segment of each per
+// generation in turn.
+void DrawGeneFlowPaths(PlotSurface& surface, const GeneFlowSeries& series);
 
 // The captions written after each run.
 void DrawGeneFlowCaptions(PlotSurface& surface);

@@ -27,7 +27,7 @@ std::optional<double> TwoIslandEquilibrium(double p1, double p2, double m1, doub
 }
 
 void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, double m2,
-                  int generations, PlotSurface& surface) {
+                  int generations) {
   const int g = generations < 0 ? 0 : generations;
   const auto size = static_cast<std::size_t>(g) + 1;
   series.Generations = g;
@@ -41,8 +41,11 @@ void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, doub
       series.Island2Frequency[i] = pbar + (p2 - pbar) * std::pow(1 - m2, t);
     }
   }
-  DrawFrequencyPaths(surface, g, series.Island1Frequency, kFlowRed, series.Island2Frequency,
-                     kFlowBlue);
+}
+
+void DrawTwoIslandPaths(PlotSurface& surface, const TwoIslandSeries& series) {
+  DrawFrequencyPaths(surface, series.Generations, series.Island1Frequency, kFlowRed,
+                     series.Island2Frequency, kFlowBlue);
 }
 
 std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIslandSeries& series,

@@ -24,10 +24,11 @@ struct TwoIslandInputs {
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations);
 
-// Fills both series from the closed form towards the common equilibrium and
-// draws island 1 (red) and island 2 (blue).
+// Fills both series from the closed form towards the common equilibrium.
 void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, double m2,
-                  int generations, PlotSurface& surface);
+                  int generations);
+// Island 1 (red) and island 2 (blue) of the series.
+void DrawTwoIslandPaths(PlotSurface& surface, const TwoIslandSeries& series);
 
 // The equilibrium both islands approach; with no exchange at all (m1 = m2 = 0)
 // there is none, and each island keeps its own frequency.

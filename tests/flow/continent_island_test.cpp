@@ -14,8 +14,8 @@ ContinentIslandSeries RunModel(double pC, double pI, double m, int g,
                                RecordingSurface* surface = nullptr) {
   ContinentIslandSeries series;
   series.GenerationCount = g;
-  RecordingSurface scratch;
-  RunContinentIsland(series, pC, pI, m, surface ? *surface : scratch);
+  RunContinentIsland(series, pC, pI, m);
+  if (surface) DrawContinentIslandPaths(*surface, series);
   return series;
 }
 
@@ -59,7 +59,8 @@ TEST(ContinentIslandTest, ZeroGenerationsDrawOnlyTheFrameAndKeepOneRow) {
   s.GenerationCount = 0;
   DrawContinentIslandAxes(surface, s);
   const std::size_t frame_segments = surface.Segments().size();
-  RunContinentIsland(s, 0.9, 0.1, 0.1, surface);
+  RunContinentIsland(s, 0.9, 0.1, 0.1);
+  DrawContinentIslandPaths(surface, s);
   EXPECT_EQ(surface.Segments().size(), frame_segments);
   EXPECT_EQ(surface.Texts()[2], " 0 ");
   const auto labels = ShowContinentIslandGenotypes(s);

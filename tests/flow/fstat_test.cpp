@@ -653,8 +653,9 @@ TEST(FStatDrawingTest, DriftPathsOfThePickedPopulationsAtEveryLocus) {
   RecordingSurface drift(349, 377);
   SetFStatScales(drift, drift);
   drift.ForgetOps();
-  const std::vector<int> picks = printdrift(state, random, drift);
+  const std::vector<int> picks = PickDriftPopulations(state, random);
   ASSERT_EQ(picks.size(), 4u);
+  printdrift(state, picks, drift);
 
   const std::vector<PlotSegment> segments = drift.Segments();
   ASSERT_EQ(segments.size(), 2u * 4 * 6);
@@ -677,9 +678,13 @@ TEST(FStatDrawingTest, DriftPathsOfThePickedPopulationsAtEveryLocus) {
   // S = 0 draws nothing; no run, nothing either.
   state.run.plotted = 0;
   drift.ForgetOps();
-  EXPECT_TRUE(printdrift(state, random, drift).empty());
+  const std::vector<int> none = PickDriftPopulations(state, random);
+  EXPECT_TRUE(none.empty());
+  printdrift(state, none, drift);
   EXPECT_TRUE(drift.Segments().empty());
-  EXPECT_TRUE(printdrift(FStatState{}, random, drift).empty());
+  EXPECT_TRUE(PickDriftPopulations(FStatState{}, random).empty());
+  printdrift(FStatState{}, picks, drift);
+  EXPECT_TRUE(drift.Segments().empty());
 }
 
 // r = the nearest integer to u (K - 1) + 1, ties to even: the two end numbers
@@ -689,8 +694,7 @@ TEST(FStatDrawingTest, PicksFavourNoInnerPopulation) {
   random.SetFixedSeed(51);
   FStatState state;
   RunFStat(state, random, Parameters(1, 2, 0.1f, 0.5, 0, 1, 5, 20000));
-  RecordingSurface drift;
-  const std::vector<int> picks = printdrift(state, random, drift);
+  const std::vector<int> picks = PickDriftPopulations(state, random);
   std::vector<FitCell> cells(5);
   const double probabilities[] = {0.125, 0.25, 0.25, 0.25, 0.125};
   for (std::size_t r = 0; r < 5; ++r) cells[r].probability = probabilities[r];
@@ -704,7 +708,7 @@ TEST(FStatDrawingTest, PicksFavourNoInnerPopulation) {
 
   // One population: every pick is 1.
   RunFStat(state, random, Parameters(1, 2, 0.1f, 0.5, 0, 1, 1, 50));
-  for (int r : printdrift(state, random, drift)) EXPECT_EQ(r, 1);
+  for (int r : PickDriftPopulations(state, random)) EXPECT_EQ(r, 1);
 }
 
 // The window runs "Ok" as a job and draws it in pieces: the same numbers from
@@ -718,7 +722,8 @@ TEST(FStatSimulationTest, SteppedRunAndDrawingInPiecesMatchTheWholeRun) {
   RunFStat(whole, whole_random, p);
   RecordingSurface whole_f, whole_drift;
   printF(whole, whole_f);
-  const std::vector<int> whole_picks = printdrift(whole, whole_random, whole_drift);
+  const std::vector<int> whole_picks = PickDriftPopulations(whole, whole_random);
+  printdrift(whole, whole_picks, whole_drift);
 
   FStatSimulation job(job_random, p);
   EXPECT_EQ(job.Progress(), 0);

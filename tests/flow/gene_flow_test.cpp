@@ -17,7 +17,8 @@ GeneFlowSeries RunModel(int g, double p1, double p2, double m1, double m2,
   RecordingSurface& target = surface ? *surface : scratch;
   PrepareGeneFlow(s, g, p1, p2, m1, m2);
   DrawGeneFlowAxes(target, s);
-  RunGeneFlow(s, target);
+  RunGeneFlow(s);
+  DrawGeneFlowPaths(target, s);
   return s;
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 TwoIslandSeries RunModel(const TwoIslandInputs& in, int g, RecordingSurface* surface = nullptr) {
   TwoIslandSeries series;
-  RecordingSurface scratch;
-  RunTwoIsland(series, in.p1, in.p2, in.m1, in.m2, g, surface ? *surface : scratch);
+  RunTwoIsland(series, in.p1, in.p2, in.m1, in.m2, g);
+  if (surface) DrawTwoIslandPaths(*surface, series);
   return series;
 }
 

@@ -39,7 +39,8 @@ void ContinentIslandWindow::cmd_ok_Click() {
   ContinentIslandSeries& series = m_context.state.flow().continentIsland;
   series.GenerationCount = SpinnerGenerations(ui.txt_gen);
   DrawContinentIslandAxes(*ui.pct_contisland, series);
-  RunContinentIsland(series, m_stored.pC, m_stored.pI, m_stored.m, *ui.pct_contisland);
+  RunContinentIsland(series, m_stored.pC, m_stored.pI, m_stored.m);
+  DrawContinentIslandPaths(*ui.pct_contisland, series);
   ShowFrequencyTexts(m_results, ShowContinentIslandGenotypes(series, LocaleDecimal()));
   m_has_run = true;
 }

@@ -64,7 +64,8 @@ void GeneFlowWindow::cmd_ok_Click() {
   }
   PrepareGeneFlow(flow, generations, typed[0], typed[1], typed[2], typed[3]);
   DrawGeneFlowAxes(*ui.pct_flow, flow);
-  RunGeneFlow(flow, *ui.pct_flow);
+  RunGeneFlow(flow);
+  DrawGeneFlowPaths(*ui.pct_flow, flow);
   ShowFrequencyTexts(m_results, ShowGeneFlowGenotypes(flow, LocaleDecimal()));
   DrawGeneFlowCaptions(*ui.pct_flow);
   PreviousFlowGenerations = static_cast<std::int16_t>(generations);

@@ -41,8 +41,8 @@ void TwoIslandWindow::cmd_ok_Click() {
   const int generations = SpinnerGenerations(ui.txt_gen);
   TwoIslandSeries& series = m_context.state.flow().twoIsland;
   DrawTwoIslandAxes(*ui.pct_twoisland, generations);
-  RunTwoIsland(series, m_stored.p1, m_stored.p2, m_stored.m1, m_stored.m2, generations,
-               *ui.pct_twoisland);
+  RunTwoIsland(series, m_stored.p1, m_stored.p2, m_stored.m1, m_stored.m2, generations);
+  DrawTwoIslandPaths(*ui.pct_twoisland, series);
   ShowFrequencyTexts(m_results, ShowTwoIslandGenotypes(series, LocaleDecimal()));
   m_has_run = true;
 }

@@ -247,7 +247,7 @@ TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   FStatState state;
   RunFStat(state, random, check.parameters);
   printF(state, *f);
-  printdrift(state, random, *drift);
+  printdrift(state, PickDriftPopulations(state, random), *drift);
   EXPECT_EQ(window->Results().AlleleFrequency, state.AlleleFrequency);
   EXPECT_EQ(window->Results().FST, state.FST);
   EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f->LogicalImage());
