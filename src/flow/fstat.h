@@ -181,8 +181,8 @@ class FStatSimulation : public SteppedJob {
   // Generations done.
   std::int64_t Progress() const override;
 
-  FStatState& state() { return m_state; }
-  const std::vector<int>& picks() const { return m_picks; }
+  FStatState& State() { return m_state; }
+  const std::vector<int>& Picks() const { return m_picks; }
 
  private:
   Random& m_random;

@@ -729,22 +729,22 @@ TEST(FStatSimulationTest, SteppedRunAndDrawingInPiecesMatchTheWholeRun) {
   EXPECT_EQ(job.Progress(), 0);
   RunToEnd(job);
   EXPECT_EQ(job.Progress(), 300);
-  const FStatState& stepped = job.state();
+  const FStatState& stepped = job.State();
   EXPECT_EQ(stepped.AlleleFrequency, whole.AlleleFrequency);
   EXPECT_EQ(stepped.HI, whole.HI);
   EXPECT_EQ(stepped.FIS, whole.FIS);
   EXPECT_EQ(stepped.FIT, whole.FIT);
   EXPECT_EQ(stepped.FST, whole.FST);
-  EXPECT_EQ(job.picks(), whole_picks);
+  EXPECT_EQ(job.Picks(), whole_picks);
   // The generator is left where the whole run leaves it.
   EXPECT_EQ(job_random.Uniform(), whole_random.Uniform());
 
   RecordingSurface f, drift;
   for (int g = 1; g <= 300; g += 37) PrintFGenerations(stepped, f, g, g + 36);
   PrintFLegend(f);
-  const std::int64_t paths = DriftPathCount(stepped, job.picks());
+  const std::int64_t paths = DriftPathCount(stepped, job.Picks());
   EXPECT_EQ(paths, 14);
-  for (std::int64_t k = 0; k < paths; k += 3) DrawDriftPaths(stepped, job.picks(), drift, k, 3);
+  for (std::int64_t k = 0; k < paths; k += 3) DrawDriftPaths(stepped, job.Picks(), drift, k, 3);
   EXPECT_TRUE(testing::SameDrawing(f, whole_f));
   EXPECT_TRUE(testing::SameDrawing(drift, whole_drift));
 }
@@ -764,8 +764,8 @@ TEST(FStatSimulationTest, ManyPopulationsAreDrawnInBlocksWithTheSameNumbers) {
   for (; !job.Finished(); ++steps) job.Step();
   // Each generation takes two steps of drawing and one for the rest.
   EXPECT_GT(steps, 3 * p.generations);
-  EXPECT_EQ(job.state().AlleleFrequency, whole.AlleleFrequency);
-  EXPECT_EQ(job.state().FST, whole.FST);
+  EXPECT_EQ(job.State().AlleleFrequency, whole.AlleleFrequency);
+  EXPECT_EQ(job.State().FST, whole.FST);
 }
 
 }  // namespace

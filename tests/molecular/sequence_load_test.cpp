@@ -18,7 +18,7 @@ LoadedSequences Load(const std::string& text, SequenceFormat format, SummaryWhen
   SequenceLoad job(Text(text), format, when, ',');
   RunToEnd(job);
   if (steps != nullptr) *steps = job.Progress();
-  return std::move(job.result());
+  return std::move(job.Result());
 }
 
 // The summary of a loaded set is what the statistics give for it, computed a

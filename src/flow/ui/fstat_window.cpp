@@ -83,7 +83,7 @@ void FStatWindow::cmd_ok_Click() {
   simulate.job = std::make_unique<FStatSimulation>(m_context.state.random(), check.parameters);
   simulate.done = [this](SteppedJob& job) {
     auto& simulation = static_cast<FStatSimulation&>(job);
-    DrawRun(std::make_shared<FStatState>(std::move(simulation.state())), simulation.picks());
+    DrawRun(std::make_shared<FStatState>(std::move(simulation.State())), simulation.Picks());
   };
   m_run.Run(std::move(simulate));
 }

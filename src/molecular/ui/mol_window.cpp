@@ -112,7 +112,7 @@ void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen
   RunSession::Phase read;
   read.job = std::make_unique<SequenceLoad>(std::move(in), format, when, LocaleDecimal());
   read.done = [this, path, commit = std::move(commit)](SteppedJob& job) {
-    LoadedSequences& loaded = static_cast<SequenceLoad&>(job).result();
+    LoadedSequences& loaded = static_cast<SequenceLoad&>(job).Result();
     if (!loaded.read.refusals.empty()) {
       m_run.Finish();
       ShowRefusals(m_context.interaction, *this, loaded.read.refusals);
@@ -248,12 +248,11 @@ void MolWindow::cmd_ok_open_file_Click() {
 }
 
 void MolWindow::cmd_align_Click() {
-  const QString aligned_path =
-      QString::fromUtf8(AlignedFilePathFor(m_sequence_file_path.toUtf8().toStdString()));
+  const QString aligned_path = ToQString(AlignedFilePathFor(ToStd(m_sequence_file_path)));
   if (!BeginRun(m_ui->cmd_ok_open_file)) return;
   m_run.Await([this] { m_aligner.Stop(); });
   m_aligner.Start(m_sequence_file_path, [this, aligned_path](AlignerResult result) {
-    if (!result.ok()) {
+    if (!result.Ok()) {
       m_run.Finish();
       Warn(result.message);
       return;
