@@ -12,16 +12,19 @@
 namespace maravel {
 
 ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::ContinentIslandWindow>()) {
+    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::ContinentIslandWindow>()) {
   m_ui->setupUi(this);
   const Ui::ContinentIslandWindow& ui = *m_ui;
-  ui.UpDown1->SetBuddy(ui.txt_gen);
-  m_results = {{{ui.lbl_cp, ui.lbl_c_p2, ui.lbl_c_2pq, ui.lbl_c_q2},
-                {ui.lbl_ip, ui.lbl_i_p2, ui.lbl_i_2pq, ui.lbl_i_q2}}};
-  SetUpMigrationPlot(context.interaction, *ui.pct_contisland, *ui.cmd_save_picture,
-                     *ui.cmd_clear_screen, MigrationFrameKind::kIsland);
-  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-  connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  Bind({ui.UpDown1,
+        ui.txt_gen,
+        ui.pct_contisland,
+        ui.cmd_ok,
+        ui.cmd_save_picture,
+        ui.cmd_save_file,
+        ui.cmd_clear_screen,
+        {{{ui.lbl_cp, ui.lbl_c_p2, ui.lbl_c_2pq, ui.lbl_c_q2},
+          {ui.lbl_ip, ui.lbl_i_p2, ui.lbl_i_2pq, ui.lbl_i_q2}}}},
+       MigrationFrameKind::kIsland);
 }
 
 ContinentIslandWindow::~ContinentIslandWindow() = default;
@@ -37,11 +40,11 @@ void ContinentIslandWindow::cmd_ok_Click() {
   if (check.accepted > 2) m_stored.m = typed.m;
   if (ShowRefusals(m_context.interaction, *this, check.refusals)) return;
   ContinentIslandSeries& series = m_context.state.flow().continentIsland;
-  series.GenerationCount = SpinnerGenerations(ui.txt_gen);
+  series.GenerationCount = SpinnerGenerations();
   DrawContinentIslandAxes(*ui.pct_contisland, series);
   RunContinentIsland(series, m_stored.pC, m_stored.pI, m_stored.m);
   DrawContinentIslandPaths(*ui.pct_contisland, series);
-  ShowFrequencyTexts(m_results, ShowContinentIslandGenotypes(series, LocaleDecimal()));
+  ShowFrequencyTexts(ShowContinentIslandGenotypes(series, LocaleDecimal()));
   m_has_run = true;
 }
 

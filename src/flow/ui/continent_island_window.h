@@ -6,12 +6,10 @@
 // over what `pct_contisland` already shows; the labels then show generation G.
 // "Save File" writes the stored inputs and the series of the last run.
 
-#include <QWidget>
 #include <memory>
 
 #include "flow/continent_island.h"
 #include "flow/ui/migration_window.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -19,7 +17,7 @@ namespace Ui {
 class ContinentIslandWindow;
 }
 
-class ContinentIslandWindow : public QWidget {
+class ContinentIslandWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
@@ -29,12 +27,10 @@ class ContinentIslandWindow : public QWidget {
   ~ContinentIslandWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
   std::unique_ptr<Ui::ContinentIslandWindow> m_ui;
-  FrequencyLabels m_results{};
   ContinentIslandInputs m_stored;
   bool m_has_run = false;
 };

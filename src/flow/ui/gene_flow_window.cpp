@@ -13,14 +13,19 @@
 namespace maravel {
 
 GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::GeneFlowWindow>()) {
+    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::GeneFlowWindow>()) {
   m_ui->setupUi(this);
   const Ui::GeneFlowWindow& ui = *m_ui;
-  ui.UpDown1->SetBuddy(ui.txt_gen_flow);
-  m_results = {{{ui.lbl_p1_p, ui.lbl_p1_p2, ui.lbl_p1_2pq, ui.lbl_p1_q2},
-                {ui.lbl_p2_p, ui.lbl_p2_p2, ui.lbl_p2_2pq, ui.lbl_p2_q2}}};
-  SetUpMigrationPlot(context.interaction, *ui.pct_flow, *ui.cmd_save_picture, *ui.cmd_clear_screen,
-                     MigrationFrameKind::kGeneFlow);
+  Bind({ui.UpDown1,
+        ui.txt_gen_flow,
+        ui.pct_flow,
+        ui.cmd_ok,
+        ui.cmd_save_picture,
+        ui.cmd_save_file,
+        ui.cmd_clear_screen,
+        {{{ui.lbl_p1_p, ui.lbl_p1_p2, ui.lbl_p1_2pq, ui.lbl_p1_q2},
+          {ui.lbl_p2_p, ui.lbl_p2_p2, ui.lbl_p2_2pq, ui.lbl_p2_q2}}}},
+       MigrationFrameKind::kGeneFlow);
 
   SetHelpTopic(ui.cmd_ok, 5);
   SetHelpTopic(ui.cmd_save_picture, 6);
@@ -31,9 +36,6 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
   SetHelpTopic(ui.txt_p2, 37);
   SetHelpTopic(ui.txt_m1, 38);
   SetHelpTopic(ui.txt_m2, 39);
-
-  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-  connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
 }
 
 GeneFlowWindow::~GeneFlowWindow() = default;
@@ -44,7 +46,7 @@ void GeneFlowWindow::cmd_ok_Click() {
   // The first run of this window compares against its own box, so that no
   // generations message precedes the first plot.
   if (!m_ran_in_this_window)
-    PreviousFlowGenerations = static_cast<std::int16_t>(SpinnerGenerations(ui.txt_gen_flow));
+    PreviousFlowGenerations = static_cast<std::int16_t>(SpinnerGenerations());
   m_ran_in_this_window = true;
   flow.FlowHasRun = true;
 
@@ -54,7 +56,7 @@ void GeneFlowWindow::cmd_ok_Click() {
                                        QStringLiteral("Flow"));
   if (!flow.FlowInputsValid) return;
 
-  const int generations = SpinnerGenerations(ui.txt_gen_flow);
+  const int generations = SpinnerGenerations();
   if (generations != PreviousFlowGenerations) {
     m_context.interaction.ShowMessage(
         QStringLiteral("Number of generations is different from previous run. Screen will be "
@@ -66,7 +68,7 @@ void GeneFlowWindow::cmd_ok_Click() {
   DrawGeneFlowAxes(*ui.pct_flow, flow);
   RunGeneFlow(flow);
   DrawGeneFlowPaths(*ui.pct_flow, flow);
-  ShowFrequencyTexts(m_results, ShowGeneFlowGenotypes(flow, LocaleDecimal()));
+  ShowFrequencyTexts(ShowGeneFlowGenotypes(flow, LocaleDecimal()));
   DrawGeneFlowCaptions(*ui.pct_flow);
   PreviousFlowGenerations = static_cast<std::int16_t>(generations);
 }

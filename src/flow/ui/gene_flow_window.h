@@ -6,13 +6,11 @@
 // populations into the program-wide series and draw them over `pct_flow`; the
 // labels show generation G. "Save File" writes the series of the last run.
 
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
 #include "flow/gene_flow.h"
 #include "flow/ui/migration_window.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -20,7 +18,7 @@ namespace Ui {
 class GeneFlowWindow;
 }
 
-class GeneFlowWindow : public QWidget {
+class GeneFlowWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
@@ -30,12 +28,10 @@ class GeneFlowWindow : public QWidget {
   ~GeneFlowWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
   std::unique_ptr<Ui::GeneFlowWindow> m_ui;
-  FrequencyLabels m_results{};
   std::int16_t PreviousFlowGenerations = 0;
   bool m_ran_in_this_window = false;
 };

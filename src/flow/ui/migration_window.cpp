@@ -10,38 +10,42 @@
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
-void SetUpMigrationPlot(Interaction& interaction, PlotWidget& plot, QPushButton& save_picture,
-                        QPushButton& clear_screen, MigrationFrameKind kind) {
+MigrationWindow::MigrationWindow(const ToolContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {}
+
+void MigrationWindow::Bind(const Form& form, MigrationFrameKind kind) {
+  m_form = form;
+  form.spinner->SetBuddy(form.generations);
+  PlotWidget* plot = form.plot;
   QFont plot_font(QStringLiteral("Arial"));
   plot_font.setPointSizeF(8.25);
-  plot.setFont(plot_font);
-  plot.SetBackColor(Rgb{255, 255, 255});
-  plot.SetCrossCursor(true);
-  SetMigrationScale(plot, kind);
+  plot->setFont(plot_font);
+  plot->SetBackColor(Rgb{255, 255, 255});
+  plot->SetCrossCursor(true);
+  SetMigrationScale(*plot, kind);
 
-  Interaction* io = &interaction;
-  PlotWidget* surface = &plot;
-  QObject::connect(&save_picture, &QPushButton::clicked, surface,
-                   [io, surface] { SavePictureCommand(*io, *surface); });
-  QObject::connect(&clear_screen, &QPushButton::clicked, surface,
-                   [surface] { surface->ClearSurface(); });
-  QObject::connect(surface, &PlotWidget::MouseMove, surface, [surface](double x, double y) {
-    surface->SetToolTip(MigrationPointerText(x, y));
-  });
+  connect(form.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+  connect(form.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  connect(form.cmd_save_picture, &QPushButton::clicked, this,
+          [this, plot] { SavePictureCommand(m_context.interaction, *plot); });
+  connect(form.cmd_clear_screen, &QPushButton::clicked, this, [plot] { plot->ClearSurface(); });
+  connect(plot, &PlotWidget::MouseMove, this,
+          [plot](double x, double y) { plot->SetToolTip(MigrationPointerText(x, y)); });
 }
 
-int SpinnerGenerations(const QLineEdit* box) {
-  return std::clamp<int>(RoundToInt16(ReadBox(box)).value_or(0), 0, 10000);
+int MigrationWindow::SpinnerGenerations() const {
+  return std::clamp<int>(RoundToInt16(ReadBox(m_form.generations)).value_or(0), 0, 10000);
 }
 
-void ShowFrequencyTexts(const FrequencyLabels& labels,
-                        const std::array<std::array<std::string, 4>, 2>& texts) {
+void MigrationWindow::ShowFrequencyTexts(
+    const std::array<std::array<std::string, 4>, 2>& texts) const {
   for (std::size_t c = 0; c < 2; ++c) {
-    for (std::size_t r = 0; r < 4; ++r) labels[c][r]->setText(ToQString(texts[c][r]));
+    for (std::size_t r = 0; r < 4; ++r) m_form.results[c][r]->setText(ToQString(texts[c][r]));
   }
 }
 

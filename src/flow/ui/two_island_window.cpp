@@ -12,16 +12,19 @@
 namespace maravel {
 
 TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::TwoIslandWindow>()) {
+    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::TwoIslandWindow>()) {
   m_ui->setupUi(this);
   const Ui::TwoIslandWindow& ui = *m_ui;
-  ui.UpDown1->SetBuddy(ui.txt_gen);
-  m_results = {{{ui.lbl_p1, ui.lbl_i1_p2, ui.lbl_i1_2pq, ui.lbl_i1_q2},
-                {ui.lbl_p2, ui.lbl_i2_p2, ui.lbl_i2_2pq, ui.lbl_i2_q2}}};
-  SetUpMigrationPlot(context.interaction, *ui.pct_twoisland, *ui.cmd_save_picture,
-                     *ui.cmd_clear_screen, MigrationFrameKind::kIsland);
-  connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-  connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  Bind({ui.UpDown1,
+        ui.txt_gen,
+        ui.pct_twoisland,
+        ui.cmd_ok,
+        ui.cmd_save_picture,
+        ui.cmd_save_file,
+        ui.cmd_clear_screen,
+        {{{ui.lbl_p1, ui.lbl_i1_p2, ui.lbl_i1_2pq, ui.lbl_i1_q2},
+          {ui.lbl_p2, ui.lbl_i2_p2, ui.lbl_i2_2pq, ui.lbl_i2_q2}}}},
+       MigrationFrameKind::kIsland);
 }
 
 TwoIslandWindow::~TwoIslandWindow() = default;
@@ -38,12 +41,12 @@ void TwoIslandWindow::cmd_ok_Click() {
     *stored[i] = static_cast<float>(typed[i]);
   }
   if (ShowRefusals(m_context.interaction, *this, check.refusals)) return;
-  const int generations = SpinnerGenerations(ui.txt_gen);
+  const int generations = SpinnerGenerations();
   TwoIslandSeries& series = m_context.state.flow().twoIsland;
   DrawTwoIslandAxes(*ui.pct_twoisland, generations);
   RunTwoIsland(series, m_stored.p1, m_stored.p2, m_stored.m1, m_stored.m2, generations);
   DrawTwoIslandPaths(*ui.pct_twoisland, series);
-  ShowFrequencyTexts(m_results, ShowTwoIslandGenotypes(series, LocaleDecimal()));
+  ShowFrequencyTexts(ShowTwoIslandGenotypes(series, LocaleDecimal()));
   m_has_run = true;
 }
 

@@ -7,12 +7,10 @@
 // labels then show generation G. "Save File" writes the stored inputs and the
 // series of the last run.
 
-#include <QWidget>
 #include <memory>
 
 #include "flow/two_island.h"
 #include "flow/ui/migration_window.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -20,7 +18,7 @@ namespace Ui {
 class TwoIslandWindow;
 }
 
-class TwoIslandWindow : public QWidget {
+class TwoIslandWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
@@ -30,12 +28,10 @@ class TwoIslandWindow : public QWidget {
   ~TwoIslandWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
   std::unique_ptr<Ui::TwoIslandWindow> m_ui;
-  FrequencyLabels m_results{};
   TwoIslandInputs m_stored;
   bool m_has_run = false;
 };
