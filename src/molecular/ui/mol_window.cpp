@@ -99,14 +99,18 @@ bool MolWindow::BeginRun(QPushButton* beside) {
   return m_run.Begin(std::move(options));
 }
 
+void MolWindow::EndUnread(const QString& path) {
+  m_run.Finish();
+  Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+}
+
 void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen when,
                          Commit commit) {
   auto in =
       std::make_unique<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
   // A folder opens as a stream here and reads as an empty file.
   if (!*in || QFileInfo(path).isDir()) {
-    m_run.Finish();
-    Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+    EndUnread(path);
     return;
   }
   RunSession::Phase read;
@@ -119,8 +123,7 @@ void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen
       return;
     }
     if (loaded.unreadable) {
-      m_run.Finish();
-      Warn(QStringLiteral("The file %1 could not be read.").arg(path));
+      EndUnread(path);
       return;
     }
     FillSequencePane(std::make_shared<LoadedSequences>(std::move(loaded)), commit);

@@ -85,6 +85,8 @@ class MolWindow : public QWidget {
   void AlignedLoaded(LoadedSequences& loaded, const AlignerResult& result,
                      const QString& aligned_path);
   void Warn(const QString& text);
+  // Ends the run over a file that could not be read, and says so.
+  void EndUnread(const QString& path);
 
   ToolContext m_context;
   std::unique_ptr<Ui::MolWindow> m_ui;
