@@ -8,23 +8,20 @@
 
 namespace maravel {
 
-std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
-  const double values[] = {inputs.pC, inputs.pI, inputs.m};
-  const char* messages[] = {"Value of continent allele frequency is invalid. Please restart",
-                            "Value of island allele frequency is invalid. Please restart",
-                            "Value of migration rate is invalid. Please restart"};
-  for (int i = 0; i < 3; ++i) {
-    if (!(values[i] >= 0 && values[i] <= 1)) return FlowRefusal{i, messages[i]};
-  }
-  return std::nullopt;
+UnitInputCheck CheckContinentIslandInputs(const ContinentIslandInputs& inputs) {
+  const UnitInput checked[] = {
+      {inputs.pC, "txt_continent",
+       "Value of continent allele frequency is invalid. Please restart"},
+      {inputs.pI, "txt_island", "Value of island allele frequency is invalid. Please restart"},
+      {inputs.m, "txt_m", "Value of migration rate is invalid. Please restart"}};
+  return CheckFirstUnitInput(checked);
 }
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series) {
   DrawMigrationFrame(surface, MigrationFrameKind::kIsland, series.GenerationCount);
 }
 
-void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m,
-                        PlotSurface& surface) {
+void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m) {
   const int g = series.GenerationCount < 0 ? 0 : series.GenerationCount;
   const auto size = static_cast<std::size_t>(g) + 1;
   series.ContinentFrequency.assign(size, pC);
@@ -37,6 +34,10 @@ void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, dou
     series.IslandFrequency[static_cast<std::size_t>(t)] =
         keep * pI + (1 - keep) * series.ContinentFrequency[static_cast<std::size_t>(t)];
   }
+}
+
+void DrawContinentIslandPaths(PlotSurface& surface, const ContinentIslandSeries& series) {
+  const int g = series.GenerationCount < 0 ? 0 : series.GenerationCount;
   DrawFrequencyPaths(surface, g, series.IslandFrequency, kFlowBlue, series.ContinentFrequency,
                      kFlowRed);
 }

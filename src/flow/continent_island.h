@@ -6,6 +6,7 @@
 
 #include "common/plot_surface.h"
 #include "flow/flow_state.h"
+#include "flow/unit_inputs.h"
 
 namespace maravel {
 
@@ -18,20 +19,15 @@ struct ContinentIslandInputs {
   double m = 0;
 };
 
-struct FlowRefusal {
-  int field = 0;  // index of the first input that failed, in checking order
-  std::string message;
-};
-
-// The first of pC, pI, m outside [0, 1], with its message.
-std::optional<FlowRefusal> CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
+// The first of pC, pI, m outside [0, 1] (txt_continent, txt_island, txt_m).
+[[nodiscard]] UnitInputCheck CheckContinentIslandInputs(const ContinentIslandInputs& inputs);
 
 void DrawContinentIslandAxes(PlotSurface& surface, const ContinentIslandSeries& series);
 
-// Fills the series for generations 0 .. GenerationCount from the closed form
-// and draws the island (blue) and continent (red) paths.
-void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m,
-                        PlotSurface& surface);
+// Fills the series for generations 0 .. GenerationCount from the closed form.
+void RunContinentIsland(ContinentIslandSeries& series, double pC, double pI, double m);
+// The island (blue) and continent (red) paths of the series.
+void DrawContinentIslandPaths(PlotSurface& surface, const ContinentIslandSeries& series);
 
 // Continent then island: p, P(AA), P(Aa), P(aa) of generation G.
 std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(

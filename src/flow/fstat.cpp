@@ -37,70 +37,69 @@ float Step(int generations) { return 100.0f / static_cast<float>(generations); }
 
 FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
   FStatInputCheck check;
-  std::vector<FStatInputFailure>& failures = check.failures;
+  Refusals& refusals = check.refusals;
+  // A refused box is emptied; the focus goes to the first.
+  const auto refuse = [&refusals](const char* box, std::string message, bool empty = true) {
+    refusals.push_back({{box}, std::move(message), Tone::kWarning, empty, refusals.empty()});
+  };
   FStatParameters& p = check.parameters;
 
   const std::optional<int> loci = Count(typed.loci, 1);
   if (!loci) {
-    failures.push_back({FStatInput::kLoci,
-                        "The number of loci cannot be over 32767 (or under 1). Please restart."});
+    refuse("txt_nloci", "The number of loci cannot be over 32767 (or under 1). Please restart.");
   }
   const std::optional<int> size = Count(typed.size, 1);
   if (!size || *size > kMaxSize) {
-    failures.push_back({FStatInput::kSize,
-                        "The population size cannot be over 16383 (or under 1). Please restart."});
+    refuse("txt_n", "The population size cannot be over 16383 (or under 1). Please restart.");
   }
   if (!Within(typed.m, 0, 1)) {
-    failures.push_back({FStatInput::kMigration, "Invalid migration rate. Please restart."});
+    refuse("txt_m", "Invalid migration rate. Please restart.");
   }
   if (!Within(typed.p0, 0, 1)) {
-    failures.push_back({FStatInput::kFrequency, "Invalid initial frequency. Please restart."});
+    refuse("txt_freq", "Invalid initial frequency. Please restart.");
   }
   if (!Within(typed.f, -1, 1)) {
-    failures.push_back(
-        {FStatInput::kInbreeding, "Invalid inbreeding coefficient. Please restart."});
+    refuse("txt_f", "Invalid inbreeding coefficient. Please restart.");
   }
   const std::optional<int> generations = Count(typed.generations, 1);
   if (!generations) {
-    failures.push_back(
-        {FStatInput::kGenerations,
-         "The number of generations cannot be over 32767 (or under 1). Please restart."});
+    refuse("txt_gen",
+           "The number of generations cannot be over 32767 (or under 1). Please restart.");
   }
   const std::optional<int> populations = Count(typed.populations, 1);
   if (!populations) {
-    failures.push_back(
-        {FStatInput::kPopulations,
-         "The number of populations cannot be over 32767 (or under 1). Please restart."});
+    refuse("txt_pops",
+           "The number of populations cannot be over 32767 (or under 1). Please restart.");
   }
   const std::optional<int> plotted = Count(typed.plotted, 0);
   if (!plotted) {
-    failures.push_back({FStatInput::kPlotted,
-                        "The number of populations to plot cannot be over 32767 (or under 0). "
-                        "Please restart."});
+    refuse("txt_nplot",
+           "The number of populations to plot cannot be over 32767 (or under 0). "
+           "Please restart.");
   }
-  if (!failures.empty()) return check;
+  if (!refusals.empty()) return check;
 
   const std::int64_t cells = std::int64_t{*generations + 1} * *loci * *populations;
   if (cells > kMaxFStatCells) {
-    failures.push_back({FStatInput::kPopulations,
-                        "The run is too large: loci x populations x (generations + 1) cannot be "
-                        "over 16777216. Please restart.",
-                        false});
+    refuse("txt_pops",
+           "The run is too large: loci x populations x (generations + 1) cannot be "
+           "over 16777216. Please restart.",
+           false);
     return check;
   }
   const std::int64_t paths = std::int64_t{*plotted} * *loci;
   if (paths > kMaxFStatPlotPaths) {
-    failures.push_back({FStatInput::kPlotted,
-                        "Too many paths to plot: populations to plot x loci cannot be over 32768. "
-                        "Please restart.",
-                        false});
+    refuse("txt_nplot",
+           "Too many paths to plot: populations to plot x loci cannot be over 32768. "
+           "Please restart.",
+           false);
     return check;
   }
   if (paths * *generations > kMaxFStatPlotSegments) {
-    failures.push_back({FStatInput::kPlotted,
-                        "Too many paths to plot: populations to plot x loci x generations cannot "
-                        "be over 524288. Please restart.",
-                        false});
+    refuse("txt_nplot",
+           "Too many paths to plot: populations to plot x loci x generations cannot "
+           "be over 524288. Please restart.",
+           false);
     return check;
   }
 
@@ -426,10 +425,8 @@ void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, Plot
   }
 }
 
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift) {
-  std::vector<int> picks = PickDriftPopulations(state, random);
+void printdrift(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift) {
   DrawDriftPaths(state, picks, pct_drift, 0, DriftPathCount(state, picks));
-  return picks;
 }
 
 }  // namespace maravel

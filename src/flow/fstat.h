@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/random.h"
+#include "common/refusal.h"
 #include "common/stepped_job.h"
 
 namespace maravel {
@@ -42,27 +43,6 @@ struct FStatParameters {
   int GeneCopies() const { return 2 * size; }
 };
 
-// The box a refused input belongs to.
-enum class FStatInput {
-  kLoci,
-  kSize,
-  kMigration,
-  kFrequency,
-  kInbreeding,
-  kGenerations,
-  kPopulations,
-  kPlotted
-};
-
-struct FStatInputFailure {
-  FStatInput input;
-  std::string message;
-  // A refused box is emptied; a run too large for the limits below names the
-  // box to go back to but keeps what was typed.
-  bool clears_box = true;
-  friend bool operator==(const FStatInputFailure&, const FStatInputFailure&) = default;
-};
-
 // The largest tables a run may fill (frequencies kept for every generation,
 // locus and population) and the most the drift plot may draw: paths, each of
 // which costs a drawing call, and their segments. With these "Ok" stays
@@ -72,19 +52,20 @@ inline constexpr std::int64_t kMaxFStatPlotPaths = std::int64_t{1} << 15;
 inline constexpr std::int64_t kMaxFStatPlotSegments = std::int64_t{1} << 19;
 
 struct FStatInputCheck {
-  // Every failing test in box order; the two size limits are tested only
-  // once every box is accepted.
-  std::vector<FStatInputFailure> failures;
-  // Meaningful only when nothing failed.
+  // Every failing test in box order (txt_nloci, txt_n, txt_m, txt_freq,
+  // txt_f, txt_gen, txt_pops, txt_nplot), each box emptied and the first
+  // focused; the two size limits are tested only once every box is accepted,
+  // and keep what was typed.
+  Refusals refusals;
+  // Meaningful only when nothing was refused.
   FStatParameters parameters;
-  bool Accepted() const { return failures.empty(); }
 };
 
 // Counts are rounded to 16 bits (ties to even); 2N must fit 16 bits too. The
 // rates must lie in [0, 1] and f in [-1, 1]: outside them the frequencies and
 // heterozygosities stop being frequencies. Runs whose tables would not fit the
 // limits above are refused rather than exhausting memory or time.
-FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed);
+[[nodiscard]] FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed);
 
 // The window's state, re-created by every run. Populations are indexed
 // 0..K-1, loci 0..L-1, generations 0..T.
@@ -166,17 +147,19 @@ void cartesianF(PlotSurface& pct_drift, PlotSurface& pct_f);
 // FIS (red), FIT (green) and FST (blue) of the first locus, generation by
 // generation, and their legend.
 void printF(const FStatState& state, PlotSurface& pct_f);
-// Reseeds `random`, picks S + 1 populations at random (the two end numbers
-// half as likely, repeats allowed) and draws the paths of the first S at
-// every locus. Returns the numbers (1..K) of the S populations drawn.
-std::vector<int> printdrift(const FStatState& state, Random& random, PlotSurface& pct_drift);
+// The paths of the picked populations (numbers 1..K, see
+// PickDriftPopulations) at every locus.
+void printdrift(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift);
 
 // printF in pieces: the curves over generations first..last, then the legend.
 void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last);
 void PrintFLegend(PlotSurface& pct_f);
-// printdrift in pieces: the random picks (the S populations drawn), then the
-// paths, locus by locus and pick by pick; path k is pick k % S at locus k / S.
+// The run step's choice of the populations to draw: reseeds `random` and
+// picks S + 1 populations at random (the two end numbers half as likely,
+// repeats allowed), of which the first S are kept.
 std::vector<int> PickDriftPopulations(const FStatState& state, Random& random);
+// printdrift in pieces, locus by locus and pick by pick; path k is pick
+// k % S at locus k / S.
 std::int64_t DriftPathCount(const FStatState& state, const std::vector<int>& picks);
 void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift,
                     std::int64_t first, std::int64_t count);
@@ -186,7 +169,7 @@ void DrawDriftPaths(const FStatState& state, const std::vector<int>& picks, Plot
 // each generation takes a step per block of kFStatCellsPerStep cells drawn and
 // one for the rest, and the last step computes the indices and picks the
 // populations to draw. The generator is
-// used as RunFStat and then printdrift use it. Parameters must come from an
+// used as RunFStat and then PickDriftPopulations use it. Parameters must come from an
 // accepted CheckFStatInputs.
 inline constexpr std::size_t kFStatCellsPerStep = 1 << 16;
 class FStatSimulation : public SteppedJob {
@@ -198,8 +181,8 @@ class FStatSimulation : public SteppedJob {
   // Generations done.
   std::int64_t Progress() const override;
 
-  FStatState& state() { return m_state; }
-  const std::vector<int>& picks() const { return m_picks; }
+  FStatState& State() { return m_state; }
+  const std::vector<int>& Picks() const { return m_picks; }
 
  private:
   Random& m_random;

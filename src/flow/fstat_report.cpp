@@ -20,12 +20,12 @@ void WriteField(ReportWriter& out, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> CheckFStatReportSize(const FStatState& state) {
+Refusals CheckFStatReportSize(const FStatState& state) {
   const std::int64_t lines = std::int64_t{state.run.loci} * state.run.generations;
   if (lines > kMaxFStatReportLines) {
-    return "Too much data to save: loci x generations cannot be over 1000000.";
+    return {{{}, "Too much data to save: loci x generations cannot be over 1000000."}};
   }
-  return std::nullopt;
+  return {};
 }
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "common/refusal.h"
 #include "flow/fstat.h"
 #include "report/report_stream.h"
 
@@ -15,8 +15,9 @@ namespace maravel {
 // indices. Generation 0 is left out: nothing is computed there.
 inline constexpr std::int64_t kMaxFStatReportLines = 1000000;
 
-// A message when the last run has more lines than a report holds.
-std::optional<std::string> CheckFStatReportSize(const FStatState& state);
+// The refusal of a last run with more lines than a report holds, told as a
+// warning with no box to blame.
+[[nodiscard]] Refusals CheckFStatReportSize(const FStatState& state);
 // Empty before a run. The stream hands it out a block of lines at a time and
 // reads `state`, which must outlive it unchanged.
 std::string FStatReport(const FStatState& state, char decimal);

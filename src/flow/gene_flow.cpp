@@ -16,16 +16,12 @@ int SeriesGenerations(const GeneFlowSeries& series) {
 
 }  // namespace
 
-std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed) {
-  const char* messages[] = {"Gene frequency value incorrect", "Gene frequency value incorrect",
-                            "Coefficient of replacement incorrect",
-                            "Coefficient of replacement incorrect"};
-  std::vector<FlowRefusal> out;
-  for (int i = 0; i < 4; ++i) {
-    const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) out.push_back(FlowRefusal{i, messages[i]});
-  }
-  return out;
+Refusals CheckGeneFlowInputs(const std::array<double, 4>& typed) {
+  const UnitInput checked[] = {{typed[0], "txt_p1", "Gene frequency value incorrect"},
+                               {typed[1], "txt_p2", "Gene frequency value incorrect"},
+                               {typed[2], "txt_m1", "Coefficient of replacement incorrect"},
+                               {typed[3], "txt_m2", "Coefficient of replacement incorrect"}};
+  return CheckEveryUnitInput(checked, Tone::kInformation);
 }
 
 void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double p2, double m1,
@@ -48,20 +44,29 @@ void DrawGeneFlowAxes(PlotSurface& surface, const GeneFlowSeries& series) {
   surface.SetDrawWidth(1);
 }
 
-void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface) {
+void RunGeneFlow(GeneFlowSeries& series) {
   const int g = SeriesGenerations(series);
-  if (g <= 0) return;
   auto& p1 = series.Population1Frequency;
   auto& p2 = series.Population2Frequency;
   const double m1 = series.FlowRate1;
   const double m2 = series.FlowRate2;
+  for (int t = 1; t <= g; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    p1[i] = (1 - m2) * p1[i - 1] + m2 * p2[i - 1];
+    p2[i] = (1 - m1) * p2[i - 1] + m1 * p1[i - 1];
+  }
+}
+
+void DrawGeneFlowPaths(PlotSurface& surface, const GeneFlowSeries& series) {
+  const int g = SeriesGenerations(series);
+  if (g <= 0) return;
+  const auto& p1 = series.Population1Frequency;
+  const auto& p2 = series.Population2Frequency;
   // x advances in single precision, as the surface's coordinates do.
   const float step = 1.0f / series.FlowGenerations;
   float x = 0;
   for (int t = 1; t <= g; ++t) {
     const auto i = static_cast<std::size_t>(t);
-    p1[i] = (1 - m2) * p1[i - 1] + m2 * p2[i - 1];
-    p2[i] = (1 - m1) * p2[i - 1] + m1 * p1[i - 1];
     const float next = x + step;
     surface.DrawLine(x, 1 - p1[i - 1], next, 1 - p1[i], kFlowRed);
     surface.DrawLine(x, 1 - p2[i - 1], next, 1 - p2[i], kFlowBlue);

@@ -7,12 +7,14 @@
 #include "common/plot_surface.h"
 #include "flow/continent_island.h"
 #include "flow/flow_state.h"
+#include "flow/unit_inputs.h"
 
 namespace maravel {
 
-// Every input outside [0, 1] among p1, p2, m1, m2, each with its message, in
-// checking order (all four are checked; an empty result means valid).
-std::vector<FlowRefusal> CheckGeneFlowInputs(const std::array<double, 4>& typed);
+// Every input outside [0, 1] among p1, p2, m1, m2 (txt_p1, txt_p2, txt_m1,
+// txt_m2), each told as information with its box emptied and focused, in
+// checking order (all four are checked; none means valid).
+[[nodiscard]] Refusals CheckGeneFlowInputs(const std::array<double, 4>& typed);
 
 // Re-creates both series for generations 0 .. G with the starting frequencies
 // and keeps the rates of this run.
@@ -22,9 +24,11 @@ void PrepareGeneFlow(GeneFlowSeries& series, int generations, double p1, double 
 // The frame with its shifted generation ticks and the two starting points.
 void DrawGeneFlowAxes(PlotSurface& surface, const GeneFlowSeries& series);
 
-// Iterates the exchange generation by generation and draws population 1 (red)
-// and population 2 (blue).
-void RunGeneFlow(GeneFlowSeries& series, PlotSurface& surface);
+// Iterates the exchange generation by generation.
+void RunGeneFlow(GeneFlowSeries& series);
+// Population 1 (red) and population 2 (blue), a segment of each per
+// generation in turn.
+void DrawGeneFlowPaths(PlotSurface& surface, const GeneFlowSeries& series);
 
 // The captions written after each run.
 void DrawGeneFlowCaptions(PlotSurface& surface);

@@ -8,16 +8,13 @@
 
 namespace maravel {
 
-std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed) {
-  const char* messages[] = {"p1 should be between 0 and 1. Please restart",
-                            "p2 should be between 0 and 1. Please restart",
-                            "m1 should be between 0 and 1. Please restart",
-                            "m2 should be between 0 and 1. Please restart"};
-  for (int i = 0; i < 4; ++i) {
-    const double v = typed[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) return FlowRefusal{i, messages[i]};
-  }
-  return std::nullopt;
+UnitInputCheck CheckTwoIslandInputs(const std::array<double, 4>& typed) {
+  const UnitInput checked[] = {
+      {typed[0], "txt_island1", "p1 should be between 0 and 1. Please restart"},
+      {typed[1], "txt_island2", "p2 should be between 0 and 1. Please restart"},
+      {typed[2], "txt_m1", "m1 should be between 0 and 1. Please restart"},
+      {typed[3], "txt_m2", "m2 should be between 0 and 1. Please restart"}};
+  return CheckFirstUnitInput(checked);
 }
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations) {
@@ -30,7 +27,7 @@ std::optional<double> TwoIslandEquilibrium(double p1, double p2, double m1, doub
 }
 
 void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, double m2,
-                  int generations, PlotSurface& surface) {
+                  int generations) {
   const int g = generations < 0 ? 0 : generations;
   const auto size = static_cast<std::size_t>(g) + 1;
   series.Generations = g;
@@ -44,8 +41,11 @@ void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, doub
       series.Island2Frequency[i] = pbar + (p2 - pbar) * std::pow(1 - m2, t);
     }
   }
-  DrawFrequencyPaths(surface, g, series.Island1Frequency, kFlowRed, series.Island2Frequency,
-                     kFlowBlue);
+}
+
+void DrawTwoIslandPaths(PlotSurface& surface, const TwoIslandSeries& series) {
+  DrawFrequencyPaths(surface, series.Generations, series.Island1Frequency, kFlowRed,
+                     series.Island2Frequency, kFlowBlue);
 }
 
 std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIslandSeries& series,

@@ -18,15 +18,17 @@ struct TwoIslandInputs {
   float m2 = 0;
 };
 
-// The first of p1, p2, m1, m2 outside [0, 1] (checked on the typed doubles).
-std::optional<FlowRefusal> CheckTwoIslandInputs(const std::array<double, 4>& typed);
+// The first of p1, p2, m1, m2 outside [0, 1] (checked on the typed doubles;
+// txt_island1, txt_island2, txt_m1, txt_m2).
+[[nodiscard]] UnitInputCheck CheckTwoIslandInputs(const std::array<double, 4>& typed);
 
 void DrawTwoIslandAxes(PlotSurface& surface, int generations);
 
-// Fills both series from the closed form towards the common equilibrium and
-// draws island 1 (red) and island 2 (blue).
+// Fills both series from the closed form towards the common equilibrium.
 void RunTwoIsland(TwoIslandSeries& series, double p1, double p2, double m1, double m2,
-                  int generations, PlotSurface& surface);
+                  int generations);
+// Island 1 (red) and island 2 (blue) of the series.
+void DrawTwoIslandPaths(PlotSurface& surface, const TwoIslandSeries& series);
 
 // The equilibrium both islands approach; with no exchange at all (m1 = m2 = 0)
 // there is none, and each island keeps its own frequency.

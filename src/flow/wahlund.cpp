@@ -4,18 +4,15 @@
 
 namespace maravel {
 
-std::optional<FlowRefusal> CheckWahlundInputs(const WahlundInputs& inputs) {
-  const char* messages[] = {"Population 1 p value is invalid. Please restart.",
-                            "Population 2 p value is invalid. Please restart.",
-                            "Population 3 p value is invalid. Please restart.",
-                            "Population 4 p value is invalid. Please restart.",
-                            "Population 5 p value is invalid. Please restart.",
-                            "Inbreeding coefficient f is invalid. Please restart."};
-  for (int i = 0; i < 6; ++i) {
-    const double v = inputs[static_cast<std::size_t>(i)];
-    if (!(v >= 0 && v <= 1)) return FlowRefusal{i, messages[i]};
-  }
-  return std::nullopt;
+UnitInputCheck CheckWahlundInputs(const WahlundInputs& inputs) {
+  const UnitInput checked[] = {
+      {inputs[0], "txt_p1", "Population 1 p value is invalid. Please restart."},
+      {inputs[1], "txt_p2", "Population 2 p value is invalid. Please restart."},
+      {inputs[2], "txt_p3", "Population 3 p value is invalid. Please restart."},
+      {inputs[3], "txt_p4", "Population 4 p value is invalid. Please restart."},
+      {inputs[4], "txt_p5", "Population 5 p value is invalid. Please restart."},
+      {inputs[5], "txt_f", "Inbreeding coefficient f is invalid. Please restart."}};
+  return CheckFirstUnitInput(checked, false);
 }
 
 WahlundResult calculus(const WahlundInputs& inputs, char decimal) {

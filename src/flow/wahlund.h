@@ -4,15 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "flow/continent_island.h"
+#include "flow/unit_inputs.h"
 
 namespace maravel {
 
 // p1 .. p5 and f, in checking order.
 using WahlundInputs = std::array<double, 6>;
 
-// The first of p1 .. p5, f outside [0, 1], with its message.
-std::optional<FlowRefusal> CheckWahlundInputs(const WahlundInputs& inputs);
+// The first of p1 .. p5, f outside [0, 1] (txt_p1 .. txt_p5, txt_f), its box
+// focused but left as typed.
+[[nodiscard]] UnitInputCheck CheckWahlundInputs(const WahlundInputs& inputs);
 
 // What `calculus` writes into the labels.
 struct WahlundResult {

@@ -16,12 +16,13 @@ void SequenceLoad::Step() {
       m_reader.Step();
       if (!m_reader.Finished()) return;
       m_result.read = m_reader.Take();
-      m_result.unreadable = !m_result.read.refusal && m_in->bad();
+      m_result.unreadable = m_result.read.refusals.empty() && m_in->bad();
       m_in.reset();
       const SequenceSet& set = m_result.read.set;
       const bool summarise = m_when == SummaryWhen::kAlways || set.has_dashes;
-      m_stage = !m_result.read.refusal && !m_result.unreadable && summarise ? Stage::kComposition
-                                                                            : Stage::kDone;
+      m_stage = m_result.read.refusals.empty() && !m_result.unreadable && summarise
+                    ? Stage::kComposition
+                    : Stage::kDone;
       return;
     }
     case Stage::kComposition:

@@ -42,7 +42,7 @@ class SequenceLoad : public SteppedJob {
   // Steps done: the bar cannot know a file's length in lines, so it counts steps.
   std::int64_t Progress() const override { return m_steps; }
 
-  LoadedSequences& result() { return m_result; }
+  LoadedSequences& Result() { return m_result; }
 
  private:
   enum class Stage { kReading, kComposition, kSites, kPairs, kTable, kDone };

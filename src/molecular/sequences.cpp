@@ -40,15 +40,32 @@ bool ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& too_
 
 }  // namespace
 
+namespace {
+
+constexpr char kTooLongMessage[] =
+    "The file holds a sequence or a line longer than 32767 characters. Only sequences of up to "
+    "32767 characters can be read.";
+
+}  // namespace
+
 SequenceReader::SequenceReader(std::istream& in, SequenceFormat format)
-    : m_in(in), m_marker(format == SequenceFormat::kGde ? '#' : '>') {}
+    : m_in(in), m_format(format), m_marker(format == SequenceFormat::kGde ? '#' : '>') {}
+
+void SequenceReader::Refuse(std::string message) {
+  m_out.refusals.push_back({{}, std::move(message), Tone::kWarning});
+}
 
 void SequenceReader::Step() {
   if (m_finished) return;
   bool too_long = false;
   for (int n = 0; n < kLinesPerStep; ++n) {
     if (!ReadLine(m_in, m_line, kMaxSequenceLength, too_long)) {
-      if (m_out.set.sequences.empty()) m_out.refusal = ReadRefusal::kNoSequences;
+      if (m_out.set.sequences.empty()) {
+        Refuse(m_format == SequenceFormat::kGde
+                   ? "The aligner's output holds no sequence."
+                   : "No sequence was found in the file: each sequence must start with a line "
+                     "holding \">\".");
+      }
       m_finished = true;
       return;
     }
@@ -63,13 +80,15 @@ bool SequenceReader::TakeLine(bool too_long) {
   SequenceSet& set = m_out.set;
   std::string& line = m_line;
   if (too_long) {
-    m_out.refusal = ReadRefusal::kTooLong;
+    Refuse(kTooLongMessage);
     return false;
   }
   if (line.find('-') != std::string::npos) set.has_dashes = true;
   if (line.find(m_marker) != std::string::npos) {
     if (set.Count() == kMaxSequences) {
-      m_out.refusal = ReadRefusal::kTooManySequences;
+      Refuse(
+          "The file holds more than 201 sequences. Only files with up to 201 sequences can be "
+          "read.");
       return false;
     }
     if (line.front() == '#') std::replace(line.begin(), line.end(), '#', '>');
@@ -80,7 +99,7 @@ bool SequenceReader::TakeLine(bool too_long) {
   if (set.sequences.empty()) return true;
   std::string& current = set.sequences.back();
   if (current.size() + line.size() > static_cast<std::size_t>(kMaxSequenceLength)) {
-    m_out.refusal = ReadRefusal::kTooLong;
+    Refuse(kTooLongMessage);
     return false;
   }
   current += line;
@@ -96,23 +115,6 @@ ReadOutcome ReadSequences(std::istream& in, SequenceFormat format) {
 ReadOutcome ReadSequences(std::string_view text, SequenceFormat format) {
   std::istringstream in{std::string(text)};
   return ReadSequences(in, format);
-}
-
-std::string ReadRefusalMessage(ReadRefusal refusal, SequenceFormat format) {
-  switch (refusal) {
-    case ReadRefusal::kNoSequences:
-      return format == SequenceFormat::kGde
-                 ? "The aligner's output holds no sequence."
-                 : "No sequence was found in the file: each sequence must start with a line "
-                   "holding \">\".";
-    case ReadRefusal::kTooManySequences:
-      return "The file holds more than 201 sequences. Only files with up to 201 sequences can "
-             "be read.";
-    case ReadRefusal::kTooLong:
-      return "The file holds a sequence or a line longer than 32767 characters. Only sequences "
-             "of up to 32767 characters can be read.";
-  }
-  return {};
 }
 
 std::string SequencesPaneText(const SequenceSet& set) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/refusal.h"
+
 namespace maravel {
 
 // The molecular window holds at most this many sequences, each at most this
@@ -31,11 +33,12 @@ struct SequenceSet {
 // GDE (headers hold "#").
 enum class SequenceFormat { kFasta, kGde };
 
-enum class ReadRefusal { kNoSequences, kTooManySequences, kTooLong };
-
+// The set read, or the refusal of a file that holds no sequence, more than
+// kMaxSequences or a sequence or line longer than kMaxSequenceLength: told as
+// a warning, with no box to blame.
 struct ReadOutcome {
   SequenceSet set;
-  std::optional<ReadRefusal> refusal;
+  Refusals refusals;
 };
 
 // readSeqs: every line holding the header marker anywhere starts a sequence
@@ -44,7 +47,7 @@ struct ReadOutcome {
 // header belong to no sequence and are skipped. Line ends may be LF, CR LF or
 // CR. A file with no header, more than kMaxSequences sequences, or a line or
 // sequence longer than kMaxSequenceLength is refused.
-ReadOutcome ReadSequences(std::istream& in, SequenceFormat format);
+[[nodiscard]] ReadOutcome ReadSequences(std::istream& in, SequenceFormat format);
 
 // ReadSequences a few lines a step, for a reader that shows progress and can
 // stop: the outcome is complete once Finished().
@@ -58,19 +61,18 @@ class SequenceReader {
   ReadOutcome Take() { return std::move(m_out); }
 
  private:
+  void Refuse(std::string message);
   // False when the line ends the read with a refusal.
   bool TakeLine(bool too_long);
 
   std::istream& m_in;
+  SequenceFormat m_format;
   char m_marker;
   ReadOutcome m_out;
   std::string m_line;
   bool m_finished = false;
 };
-ReadOutcome ReadSequences(std::string_view text, SequenceFormat format);
-
-// The warning that tells why a file was refused.
-std::string ReadRefusalMessage(ReadRefusal refusal, SequenceFormat format);
+[[nodiscard]] ReadOutcome ReadSequences(std::string_view text, SequenceFormat format);
 
 // What the sequence pane shows: name and sequence lines of every non-empty
 // sequence, each line ended by "\n".

@@ -14,8 +14,8 @@ ContinentIslandSeries RunModel(double pC, double pI, double m, int g,
                                RecordingSurface* surface = nullptr) {
   ContinentIslandSeries series;
   series.GenerationCount = g;
-  RecordingSurface scratch;
-  RunContinentIsland(series, pC, pI, m, surface ? *surface : scratch);
+  RunContinentIsland(series, pC, pI, m);
+  if (surface) DrawContinentIslandPaths(*surface, series);
   return series;
 }
 
@@ -59,7 +59,8 @@ TEST(ContinentIslandTest, ZeroGenerationsDrawOnlyTheFrameAndKeepOneRow) {
   s.GenerationCount = 0;
   DrawContinentIslandAxes(surface, s);
   const std::size_t frame_segments = surface.Segments().size();
-  RunContinentIsland(s, 0.9, 0.1, 0.1, surface);
+  RunContinentIsland(s, 0.9, 0.1, 0.1);
+  DrawContinentIslandPaths(surface, s);
   EXPECT_EQ(surface.Segments().size(), frame_segments);
   EXPECT_EQ(surface.Texts()[2], " 0 ");
   const auto labels = ShowContinentIslandGenotypes(s);
@@ -75,22 +76,23 @@ TEST(ContinentIslandTest, ZeroGenerationsDrawOnlyTheFrameAndKeepOneRow) {
 TEST(ContinentIslandTest, ChecksStopAtTheFirstInputOutOfRange) {
   const struct {
     ContinentIslandInputs in;
-    int field;
+    int field;  // how many passed before the refused one
     const char* message;
   } cases[] = {
       {{1.5, 0.1, 0.1}, 0, "Value of continent allele frequency is invalid. Please restart"},
       {{0.9, -0.1, 7}, 1, "Value of island allele frequency is invalid. Please restart"},
       {{0.9, 0.1, 1.5}, 2, "Value of migration rate is invalid. Please restart"},
   };
+  const char* boxes[] = {"txt_continent", "txt_island", "txt_m"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refusal = CheckContinentIslandInputs(c.in);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, c.field);
-    EXPECT_EQ(refusal->message, c.message);
+    const UnitInputCheck check = CheckContinentIslandInputs(c.in);
+    EXPECT_EQ(check.accepted, c.field);
+    const Refusal expected{{boxes[c.field]}, c.message, Tone::kPlain, true, true};
+    EXPECT_EQ(check.refusals, Refusals{expected});
   }
-  EXPECT_FALSE(CheckContinentIslandInputs({0, 1, 0}));
-  EXPECT_FALSE(CheckContinentIslandInputs({1, 0, 1}));
+  EXPECT_TRUE(CheckContinentIslandInputs({0, 1, 0}).refusals.empty());
+  EXPECT_TRUE(CheckContinentIslandInputs({1, 0, 1}).refusals.empty());
 }
 
 TEST(ContinentIslandTest, ReportPrintsStoredInputsAndEveryGeneration) {

@@ -75,10 +75,14 @@ TEST(FStatReportTest, VeryLongRunsAreNotWritten) {
   FStatState state;
   state.run.loci = 1000;
   state.run.generations = 1000;
-  EXPECT_EQ(CheckFStatReportSize(state), std::nullopt);
+  EXPECT_TRUE(CheckFStatReportSize(state).empty());
   state.run.generations = 1001;
-  EXPECT_EQ(CheckFStatReportSize(state),
+  const Refusals refused = CheckFStatReportSize(state);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].message,
             "Too much data to save: loci x generations cannot be over 1000000.");
+  EXPECT_EQ(refused[0].tone, Tone::kWarning);
+  EXPECT_TRUE(refused[0].boxes.empty());
 }
 
 // A long report goes to disk a block of lines at a time.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "common/chi_square.h"
@@ -61,7 +62,7 @@ FStatParameters Parameters(int loci, int size, float m, double p0, double f, int
 
 TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
   FStatInputCheck check = CheckFStatInputs(FStatTypedInputs{});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.loci, 1);
   EXPECT_EQ(check.parameters.size, 10);
   EXPECT_EQ(check.parameters.m, 0.1f);
@@ -72,7 +73,7 @@ TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
   EXPECT_EQ(check.parameters.plotted, 20);
 
   check = CheckFStatInputs({2.5, 3.5, 0, 1, 1, 4.5, 1.5, 0.5});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.loci, 2);
   EXPECT_EQ(check.parameters.size, 4);
   EXPECT_EQ(check.parameters.generations, 4);
@@ -82,16 +83,16 @@ TEST(FStatInputsTest, DefaultsAreAcceptedAndCountsRoundedTiesToEven) {
 
   // The largest size whose 2N fits 16 bits, and the extreme rates.
   check = CheckFStatInputs({1, 16383, 1, 0, -1, 1, 1, 1});
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   EXPECT_EQ(check.parameters.GeneCopies(), 32766);
 }
 
 TEST(FStatInputsTest, EachRefusalNamesItsBox) {
-  using I = FStatInput;
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     FStatTypedInputs typed;
-    std::vector<FStatInputFailure> expected;
+    // The boxes refused, in order, each with its message and whether it is emptied.
+    std::vector<std::tuple<const char*, const char*, bool>> expected;
   };
   const FStatTypedInputs ok;
   auto with = [&ok](auto member, double value) {
@@ -100,51 +101,56 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
     return t;
   };
   const std::vector<Case> cases = {
-      {with(&FStatTypedInputs::loci, 0.5), {{I::kLoci, kLociMessage}}},
-      {with(&FStatTypedInputs::loci, 32767.5), {{I::kLoci, kLociMessage}}},
-      {with(&FStatTypedInputs::size, 0), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::size, 16384), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::size, -65526), {{I::kSize, kSizeMessage}}},
-      {with(&FStatTypedInputs::m, -0.01), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::m, 1.01), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::m, inf), {{I::kMigration, kMigrationMessage}}},
-      {with(&FStatTypedInputs::p0, 1.5), {{I::kFrequency, kFrequencyMessage}}},
-      {with(&FStatTypedInputs::p0, -inf), {{I::kFrequency, kFrequencyMessage}}},
-      {with(&FStatTypedInputs::f, -1.001), {{I::kInbreeding, kInbreedingMessage}}},
-      {with(&FStatTypedInputs::f, 1e308), {{I::kInbreeding, kInbreedingMessage}}},
-      {with(&FStatTypedInputs::generations, 0), {{I::kGenerations, kGenerationsMessage}}},
-      {with(&FStatTypedInputs::generations, 40000), {{I::kGenerations, kGenerationsMessage}}},
-      {with(&FStatTypedInputs::populations, -3), {{I::kPopulations, kPopulationsMessage}}},
-      {with(&FStatTypedInputs::plotted, -1), {{I::kPlotted, kPlottedMessage}}},
-      {with(&FStatTypedInputs::plotted, 1e6), {{I::kPlotted, kPlottedMessage}}},
+      {with(&FStatTypedInputs::loci, 0.5), {{"txt_nloci", kLociMessage, true}}},
+      {with(&FStatTypedInputs::loci, 32767.5), {{"txt_nloci", kLociMessage, true}}},
+      {with(&FStatTypedInputs::size, 0), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::size, 16384), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::size, -65526), {{"txt_n", kSizeMessage, true}}},
+      {with(&FStatTypedInputs::m, -0.01), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::m, 1.01), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::m, inf), {{"txt_m", kMigrationMessage, true}}},
+      {with(&FStatTypedInputs::p0, 1.5), {{"txt_freq", kFrequencyMessage, true}}},
+      {with(&FStatTypedInputs::p0, -inf), {{"txt_freq", kFrequencyMessage, true}}},
+      {with(&FStatTypedInputs::f, -1.001), {{"txt_f", kInbreedingMessage, true}}},
+      {with(&FStatTypedInputs::f, 1e308), {{"txt_f", kInbreedingMessage, true}}},
+      {with(&FStatTypedInputs::generations, 0), {{"txt_gen", kGenerationsMessage, true}}},
+      {with(&FStatTypedInputs::generations, 40000), {{"txt_gen", kGenerationsMessage, true}}},
+      {with(&FStatTypedInputs::populations, -3), {{"txt_pops", kPopulationsMessage, true}}},
+      {with(&FStatTypedInputs::plotted, -1), {{"txt_nplot", kPlottedMessage, true}}},
+      {with(&FStatTypedInputs::plotted, 1e6), {{"txt_nplot", kPlottedMessage, true}}},
       // Every box at once, in box order.
       {{0, 0, 2, 2, 2, 0, 0, -1},
-       {{I::kLoci, kLociMessage},
-        {I::kSize, kSizeMessage},
-        {I::kMigration, kMigrationMessage},
-        {I::kFrequency, kFrequencyMessage},
-        {I::kInbreeding, kInbreedingMessage},
-        {I::kGenerations, kGenerationsMessage},
-        {I::kPopulations, kPopulationsMessage},
-        {I::kPlotted, kPlottedMessage}}},
+       {{"txt_nloci", kLociMessage, true},
+        {"txt_n", kSizeMessage, true},
+        {"txt_m", kMigrationMessage, true},
+        {"txt_freq", kFrequencyMessage, true},
+        {"txt_f", kInbreedingMessage, true},
+        {"txt_gen", kGenerationsMessage, true},
+        {"txt_pops", kPopulationsMessage, true},
+        {"txt_nplot", kPlottedMessage, true}}},
       // The tables: 256 generations of 256 loci and 256 populations fit, one
       // more generation does not.
       {{256, 10, 0.1, 0.5, 0, 255, 256, 0}, {}},
-      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
-      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{I::kPopulations, kTooLargeMessage, false}}},
+      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{"txt_pops", kTooLargeMessage, false}}},
+      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{"txt_pops", kTooLargeMessage, false}}},
       // The drift plot: 512 * 1024 segments fit, and 32768 paths.
       {{1, 10, 0.1, 0.5, 0, 1024, 10, 512}, {}},
-      {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
-      {{1, 10, 0.1, 0.5, 0, 17, 10, 32767}, {{I::kPlotted, kTooManySegmentsMessage, false}}},
+      {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{"txt_nplot", kTooManySegmentsMessage, false}}},
+      {{1, 10, 0.1, 0.5, 0, 17, 10, 32767}, {{"txt_nplot", kTooManySegmentsMessage, false}}},
       {{2, 10, 0.1, 0.5, 0, 1, 10, 16384}, {}},
-      {{2, 10, 0.1, 0.5, 0, 1, 10, 16385}, {{I::kPlotted, kTooManyPathsMessage, false}}},
+      {{2, 10, 0.1, 0.5, 0, 1, 10, 16385}, {{"txt_nplot", kTooManyPathsMessage, false}}},
   };
   for (const Case& c : cases) {
     const FStatTypedInputs& t = c.typed;
     SCOPED_TRACE(::testing::Message() << "L " << t.loci << ", N " << t.size << ", m " << t.m
                                       << ", p0 " << t.p0 << ", f " << t.f << ", T " << t.generations
                                       << ", K " << t.populations << ", S " << t.plotted);
-    EXPECT_EQ(CheckFStatInputs(t).failures, c.expected);
+    // Every refused box is told as a warning; only the first takes the focus.
+    Refusals expected;
+    for (const auto& [box, message, emptied] : c.expected) {
+      expected.push_back({{box}, message, Tone::kWarning, emptied, expected.empty()});
+    }
+    EXPECT_EQ(CheckFStatInputs(t).refusals, expected);
   }
 }
 
@@ -647,8 +653,9 @@ TEST(FStatDrawingTest, DriftPathsOfThePickedPopulationsAtEveryLocus) {
   RecordingSurface drift(349, 377);
   SetFStatScales(drift, drift);
   drift.ForgetOps();
-  const std::vector<int> picks = printdrift(state, random, drift);
+  const std::vector<int> picks = PickDriftPopulations(state, random);
   ASSERT_EQ(picks.size(), 4u);
+  printdrift(state, picks, drift);
 
   const std::vector<PlotSegment> segments = drift.Segments();
   ASSERT_EQ(segments.size(), 2u * 4 * 6);
@@ -671,9 +678,13 @@ TEST(FStatDrawingTest, DriftPathsOfThePickedPopulationsAtEveryLocus) {
   // S = 0 draws nothing; no run, nothing either.
   state.run.plotted = 0;
   drift.ForgetOps();
-  EXPECT_TRUE(printdrift(state, random, drift).empty());
+  const std::vector<int> none = PickDriftPopulations(state, random);
+  EXPECT_TRUE(none.empty());
+  printdrift(state, none, drift);
   EXPECT_TRUE(drift.Segments().empty());
-  EXPECT_TRUE(printdrift(FStatState{}, random, drift).empty());
+  EXPECT_TRUE(PickDriftPopulations(FStatState{}, random).empty());
+  printdrift(FStatState{}, picks, drift);
+  EXPECT_TRUE(drift.Segments().empty());
 }
 
 // r = the nearest integer to u (K - 1) + 1, ties to even: the two end numbers
@@ -683,8 +694,7 @@ TEST(FStatDrawingTest, PicksFavourNoInnerPopulation) {
   random.SetFixedSeed(51);
   FStatState state;
   RunFStat(state, random, Parameters(1, 2, 0.1f, 0.5, 0, 1, 5, 20000));
-  RecordingSurface drift;
-  const std::vector<int> picks = printdrift(state, random, drift);
+  const std::vector<int> picks = PickDriftPopulations(state, random);
   std::vector<FitCell> cells(5);
   const double probabilities[] = {0.125, 0.25, 0.25, 0.25, 0.125};
   for (std::size_t r = 0; r < 5; ++r) cells[r].probability = probabilities[r];
@@ -698,7 +708,7 @@ TEST(FStatDrawingTest, PicksFavourNoInnerPopulation) {
 
   // One population: every pick is 1.
   RunFStat(state, random, Parameters(1, 2, 0.1f, 0.5, 0, 1, 1, 50));
-  for (int r : printdrift(state, random, drift)) EXPECT_EQ(r, 1);
+  for (int r : PickDriftPopulations(state, random)) EXPECT_EQ(r, 1);
 }
 
 // The window runs "Ok" as a job and draws it in pieces: the same numbers from
@@ -712,28 +722,29 @@ TEST(FStatSimulationTest, SteppedRunAndDrawingInPiecesMatchTheWholeRun) {
   RunFStat(whole, whole_random, p);
   RecordingSurface whole_f, whole_drift;
   printF(whole, whole_f);
-  const std::vector<int> whole_picks = printdrift(whole, whole_random, whole_drift);
+  const std::vector<int> whole_picks = PickDriftPopulations(whole, whole_random);
+  printdrift(whole, whole_picks, whole_drift);
 
   FStatSimulation job(job_random, p);
   EXPECT_EQ(job.Progress(), 0);
   RunToEnd(job);
   EXPECT_EQ(job.Progress(), 300);
-  const FStatState& stepped = job.state();
+  const FStatState& stepped = job.State();
   EXPECT_EQ(stepped.AlleleFrequency, whole.AlleleFrequency);
   EXPECT_EQ(stepped.HI, whole.HI);
   EXPECT_EQ(stepped.FIS, whole.FIS);
   EXPECT_EQ(stepped.FIT, whole.FIT);
   EXPECT_EQ(stepped.FST, whole.FST);
-  EXPECT_EQ(job.picks(), whole_picks);
+  EXPECT_EQ(job.Picks(), whole_picks);
   // The generator is left where the whole run leaves it.
   EXPECT_EQ(job_random.Uniform(), whole_random.Uniform());
 
   RecordingSurface f, drift;
   for (int g = 1; g <= 300; g += 37) PrintFGenerations(stepped, f, g, g + 36);
   PrintFLegend(f);
-  const std::int64_t paths = DriftPathCount(stepped, job.picks());
+  const std::int64_t paths = DriftPathCount(stepped, job.Picks());
   EXPECT_EQ(paths, 14);
-  for (std::int64_t k = 0; k < paths; k += 3) DrawDriftPaths(stepped, job.picks(), drift, k, 3);
+  for (std::int64_t k = 0; k < paths; k += 3) DrawDriftPaths(stepped, job.Picks(), drift, k, 3);
   EXPECT_TRUE(testing::SameDrawing(f, whole_f));
   EXPECT_TRUE(testing::SameDrawing(drift, whole_drift));
 }
@@ -753,8 +764,8 @@ TEST(FStatSimulationTest, ManyPopulationsAreDrawnInBlocksWithTheSameNumbers) {
   for (; !job.Finished(); ++steps) job.Step();
   // Each generation takes two steps of drawing and one for the rest.
   EXPECT_GT(steps, 3 * p.generations);
-  EXPECT_EQ(job.state().AlleleFrequency, whole.AlleleFrequency);
-  EXPECT_EQ(job.state().FST, whole.FST);
+  EXPECT_EQ(job.State().AlleleFrequency, whole.AlleleFrequency);
+  EXPECT_EQ(job.State().FST, whole.FST);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ GeneFlowSeries RunModel(int g, double p1, double p2, double m1, double m2,
   RecordingSurface& target = surface ? *surface : scratch;
   PrepareGeneFlow(s, g, p1, p2, m1, m2);
   DrawGeneFlowAxes(target, s);
-  RunGeneFlow(s, target);
+  RunGeneFlow(s);
+  DrawGeneFlowPaths(target, s);
   return s;
 }
 
@@ -79,11 +80,10 @@ TEST(GeneFlowTest, DrawsStartingPointsWideThenBothPaths) {
 
 TEST(GeneFlowTest, EveryInvalidInputEarnsItsMessage) {
   const auto refusals = CheckGeneFlowInputs({1.2, 0.5, 0.1, -0.3});
-  ASSERT_EQ(refusals.size(), 2u);
-  EXPECT_EQ(refusals[0].field, 0);
-  EXPECT_EQ(refusals[0].message, "Gene frequency value incorrect");
-  EXPECT_EQ(refusals[1].field, 3);
-  EXPECT_EQ(refusals[1].message, "Coefficient of replacement incorrect");
+  const Refusals expected = {
+      {{"txt_p1"}, "Gene frequency value incorrect", Tone::kInformation, true, true},
+      {{"txt_m2"}, "Coefficient of replacement incorrect", Tone::kInformation, true, true}};
+  EXPECT_EQ(refusals, expected);
   EXPECT_TRUE(CheckGeneFlowInputs({0, 1, 0, 1}).empty());
 }
 

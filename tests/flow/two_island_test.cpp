@@ -12,8 +12,8 @@ namespace {
 
 TwoIslandSeries RunModel(const TwoIslandInputs& in, int g, RecordingSurface* surface = nullptr) {
   TwoIslandSeries series;
-  RecordingSurface scratch;
-  RunTwoIsland(series, in.p1, in.p2, in.m1, in.m2, g, surface ? *surface : scratch);
+  RunTwoIsland(series, in.p1, in.p2, in.m1, in.m2, g);
+  if (surface) DrawTwoIslandPaths(*surface, series);
   return series;
 }
 
@@ -80,7 +80,7 @@ TEST(TwoIslandTest, ZeroGenerationsKeepTheStartingFrequencies) {
 TEST(TwoIslandTest, ChecksStopAtTheFirstInputOutOfRange) {
   const struct {
     std::array<double, 4> in;
-    int field;
+    int field;  // how many passed before the refused one
     const char* message;
   } cases[] = {
       {{-0.1, 2, 2, 2}, 0, "p1 should be between 0 and 1. Please restart"},
@@ -88,14 +88,15 @@ TEST(TwoIslandTest, ChecksStopAtTheFirstInputOutOfRange) {
       {{0.5, 0.5, 1.5, -1}, 2, "m1 should be between 0 and 1. Please restart"},
       {{0.5, 0.5, 0.5, -0.5}, 3, "m2 should be between 0 and 1. Please restart"},
   };
+  const char* boxes[] = {"txt_island1", "txt_island2", "txt_m1", "txt_m2"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refusal = CheckTwoIslandInputs(c.in);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, c.field);
-    EXPECT_EQ(refusal->message, c.message);
+    const UnitInputCheck check = CheckTwoIslandInputs(c.in);
+    EXPECT_EQ(check.accepted, c.field);
+    const Refusal expected{{boxes[c.field]}, c.message, Tone::kPlain, true, true};
+    EXPECT_EQ(check.refusals, Refusals{expected});
   }
-  EXPECT_FALSE(CheckTwoIslandInputs({0, 1, 0, 1}));
+  EXPECT_TRUE(CheckTwoIslandInputs({0, 1, 0, 1}).refusals.empty());
 }
 
 TEST(TwoIslandTest, Report) {

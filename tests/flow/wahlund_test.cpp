@@ -53,7 +53,7 @@ TEST(WahlundTest, MonomorphicPoolHasNoFixationIndex) {
 TEST(WahlundTest, ChecksStopAtTheFirstInvalidInput) {
   const struct {
     WahlundInputs in;
-    int field;
+    int field;  // how many passed before the refused one
     const char* message;
   } cases[] = {
       {{1.1, 0.5, 0.5, 0.5, 0.5, 0}, 0, "Population 1 p value is invalid. Please restart."},
@@ -61,14 +61,17 @@ TEST(WahlundTest, ChecksStopAtTheFirstInvalidInput) {
       {{0.5, 0.5, 0.5, 0.5, 1.5, 0}, 4, "Population 5 p value is invalid. Please restart."},
       {{0.5, 0.5, 0.5, 0.5, 0.5, -0.1}, 5, "Inbreeding coefficient f is invalid. Please restart."},
   };
+  const char* boxes[] = {"txt_p1", "txt_p2", "txt_p3", "txt_p4", "txt_p5", "txt_f"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    const auto refusal = CheckWahlundInputs(c.in);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, c.field);
-    EXPECT_EQ(refusal->message, c.message);
+    const UnitInputCheck check = CheckWahlundInputs(c.in);
+    EXPECT_EQ(check.accepted, c.field);
+    const Refusal expected{{boxes[c.field]}, c.message, Tone::kPlain, false, true};
+    EXPECT_EQ(check.refusals, Refusals{expected});
   }
-  EXPECT_FALSE(CheckWahlundInputs({0, 1, 0, 1, 0, 1}));
+  const UnitInputCheck passed = CheckWahlundInputs({0, 1, 0, 1, 0, 1});
+  EXPECT_TRUE(passed.refusals.empty());
+  EXPECT_EQ(passed.accepted, 6);
 }
 
 }  // namespace

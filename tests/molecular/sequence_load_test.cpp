@@ -18,7 +18,7 @@ LoadedSequences Load(const std::string& text, SequenceFormat format, SummaryWhen
   SequenceLoad job(Text(text), format, when, ',');
   RunToEnd(job);
   if (steps != nullptr) *steps = job.Progress();
-  return std::move(job.result());
+  return std::move(job.Result());
 }
 
 // The summary of a loaded set is what the statistics give for it, computed a
@@ -32,7 +32,7 @@ TEST(SequenceLoadTest, AnAlignedSetIsReadAndSummarised) {
   std::int64_t steps = 0;
   const LoadedSequences loaded =
       Load(text, SequenceFormat::kFasta, SummaryWhen::kIfAligned, &steps);
-  ASSERT_FALSE(loaded.read.refusal);
+  ASSERT_TRUE(loaded.read.refusals.empty());
   const ReadOutcome direct = ReadSequences(text, SequenceFormat::kFasta);
   const SequenceSet& set = direct.set;
   EXPECT_EQ(loaded.read.set.names, set.names);
@@ -60,7 +60,10 @@ TEST(SequenceLoadTest, AnUnalignedSetIsSummarisedOnlyWhenAsked) {
 
 TEST(SequenceLoadTest, ARefusedFileIsNotSummarised) {
   const LoadedSequences refused = Load("ACGT-\n", SequenceFormat::kFasta, SummaryWhen::kAlways);
-  EXPECT_EQ(refused.read.refusal, ReadRefusal::kNoSequences);
+  ASSERT_EQ(refused.read.refusals.size(), 1u);
+  EXPECT_EQ(refused.read.refusals[0].message,
+            "No sequence was found in the file: each sequence must start with a line holding "
+            "\">\".");
   EXPECT_FALSE(refused.summary);
   EXPECT_FALSE(refused.unreadable);
 }

@@ -6,40 +6,33 @@
 // over what `pct_contisland` already shows; the labels then show generation G.
 // "Save File" writes the stored inputs and the series of the last run.
 
-#include <QWidget>
+#include <memory>
 
 #include "flow/continent_island.h"
-#include "flow/ui/frequency_frame.h"
-#include "shell/ui/tool_context.h"
-
-class QLineEdit;
-class QPushButton;
+#include "flow/ui/migration_window.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class ContinentIslandWindow;
+}
 
-class ContinentIslandWindow : public QWidget {
+class ContinentIslandWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_contisland";
 
   explicit ContinentIslandWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~ContinentIslandWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
-  QLineEdit* txt_continent;
-  QLineEdit* txt_island;
-  QLineEdit* txt_m;
-  QLineEdit* txt_gen;
-  PlotWidget* pct_contisland;
-  FrequencyFrame m_results;
+  std::unique_ptr<Ui::ContinentIslandWindow> m_ui;
   ContinentIslandInputs m_stored;
-  bool m_hasRun = false;
+  bool m_has_run = false;
 };
 
 }  // namespace maravel

@@ -16,48 +16,35 @@
 #include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class FStatWindow;
+}
 
 class FStatWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_fstat";
   explicit FStatWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~FStatWindow() override;
 
-  bool hasRun() const { return m_has_run; }
-  const FStatState& results() const { return m_state; }
+  bool HasRun() const { return m_has_run; }
+  const FStatState& Results() const { return m_state; }
 
  private:
-  void BuildControls();
-  void RunOk();
-  void ClearFields();
-  void ClearScreen();
-  void SaveFile();
-  void SavePicture();
-  QLineEdit* BoxOf(FStatInput input) const;
+  void cmd_ok_Click();
+  void cmd_clear_Click();
+  void cmd_clear_screen_Click();
+  void cmd_savefile_Click();
+  void cmd_savepic_Click();
   // The curves and paths of a finished run, then its commit.
   void DrawRun(const std::shared_ptr<FStatState>& result, const std::vector<int>& picks);
 
   ToolContext m_context;
+  std::unique_ptr<Ui::FStatWindow> m_ui;
   FStatState m_state;
   bool m_has_run = false;
-
-  QLineEdit* txt_nloci;
-  QLineEdit* txt_n;
-  QLineEdit* txt_m;
-  QLineEdit* txt_freq;
-  QLineEdit* txt_f;
-  QLineEdit* txt_gen;
-  QLineEdit* txt_pops;
-  QLineEdit* txt_nplot;
-  QPushButton* cmd_ok;
-  PlotWidget* pct_drift;
-  PlotWidget* pct_f;
 
   RunSession m_run;
 };

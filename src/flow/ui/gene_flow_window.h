@@ -6,40 +6,34 @@
 // populations into the program-wide series and draw them over `pct_flow`; the
 // labels show generation G. "Save File" writes the series of the last run.
 
-#include <QWidget>
+#include <cstdint>
+#include <memory>
 
 #include "flow/gene_flow.h"
-#include "flow/ui/frequency_frame.h"
-#include "shell/ui/tool_context.h"
-
-class QLineEdit;
+#include "flow/ui/migration_window.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class GeneFlowWindow;
+}
 
-class GeneFlowWindow : public QWidget {
+class GeneFlowWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_flow";
 
   explicit GeneFlowWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~GeneFlowWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
-  QLineEdit* txt_p1;
-  QLineEdit* txt_p2;
-  QLineEdit* txt_m1;
-  QLineEdit* txt_m2;
-  QLineEdit* txt_gen_flow;
-  PlotWidget* pct_flow;
-  FrequencyFrame m_results;
+  std::unique_ptr<Ui::GeneFlowWindow> m_ui;
   std::int16_t PreviousFlowGenerations = 0;
-  bool m_ranInThisWindow = false;
+  bool m_ran_in_this_window = false;
 };
 
 }  // namespace maravel

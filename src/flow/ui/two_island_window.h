@@ -7,41 +7,33 @@
 // labels then show generation G. "Save File" writes the stored inputs and the
 // series of the last run.
 
-#include <QWidget>
+#include <memory>
 
 #include "flow/two_island.h"
-#include "flow/ui/frequency_frame.h"
-#include "shell/ui/tool_context.h"
-
-class QLineEdit;
+#include "flow/ui/migration_window.h"
 
 namespace maravel {
 
-class PlotWidget;
+namespace Ui {
+class TwoIslandWindow;
+}
 
-class TwoIslandWindow : public QWidget {
+class TwoIslandWindow : public MigrationWindow {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_twoisland";
 
   explicit TwoIslandWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~TwoIslandWindow() override;
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
-  ToolContext m_context;
-  QLineEdit* txt_island1;
-  QLineEdit* txt_island2;
-  QLineEdit* txt_m1;
-  QLineEdit* txt_m2;
-  QLineEdit* txt_gen;
-  PlotWidget* pct_twoisland;
-  FrequencyFrame m_results;
+  std::unique_ptr<Ui::TwoIslandWindow> m_ui;
   TwoIslandInputs m_stored;
-  int m_storedGenerations = 0;
-  bool m_hasRun = false;
+  bool m_has_run = false;
 };
 
 }  // namespace maravel

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "flow/wahlund.h"
 #include "shell/ui/tool_context.h"
@@ -16,6 +17,10 @@ class QLineEdit;
 
 namespace maravel {
 
+namespace Ui {
+class WahlundWindow;
+}
+
 class WahlundWindow : public QWidget {
   Q_OBJECT
 
@@ -23,20 +28,17 @@ class WahlundWindow : public QWidget {
   static constexpr const char* kFormName = "frm_wahlund";
 
   explicit WahlundWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~WahlundWindow() override;
 
  private:
   void cmd_ok_Click();
 
   ToolContext m_context;
+  std::unique_ptr<Ui::WahlundWindow> m_ui;
   std::array<QLineEdit*, 6> m_inputs{};  // txt_p1 .. txt_p5, txt_f
   std::array<std::array<QLabel*, 3>, 5> m_populations{};
   std::array<QLabel*, 3> m_expected{};
   std::array<QLabel*, 3> m_observed{};
-  QLabel* lbl_avgp;
-  QLabel* lbl_varp;
-  QLabel* lbl_fst;
-  QLabel* lbl_fit;
-  QLabel* lbl_fis;
   WahlundInputs m_stored{};
 };
 

@@ -70,7 +70,7 @@ void AlignerRunner::Start(const QString& sequence_file, Finished finished) {
     End(std::move(result));
     return;
   }
-  const QString input = folder->filePath(QString::fromLatin1(kAlignerInputName));
+  const QString input = folder->filePath(ToQString(kAlignerInputName));
   QString copy_error;
   if (!CopyFileContents(sequence_file, input, false, &copy_error)) {
     result.message =
@@ -126,7 +126,7 @@ void AlignerRunner::ProcessEnded() {
     result.message =
         FailureText(AlignerFailure::kExitCode, process->exitCode(), m_timeout_ms, reason);
   } else {
-    const QString output = m_folder->filePath(QString::fromLatin1(kAlignerOutputName));
+    const QString output = m_folder->filePath(ToQString(kAlignerOutputName));
     // An aligner that gives up may still leave an empty output file behind.
     const QFileInfo output_info(output);
     if (!output_info.isFile() || output_info.size() == 0) {

@@ -30,7 +30,7 @@ struct AlignerResult {
   std::shared_ptr<QTemporaryDir> folder;
   QString output_path;  // the GDE file, when the run succeeded
   QString message;      // the warning, when it did not
-  bool ok() const { return !output_path.isEmpty(); }
+  bool Ok() const { return !output_path.isEmpty(); }
 };
 
 class AlignerRunner : public QObject {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,23 @@ class QTableWidget;
 
 namespace maravel {
 
+namespace Ui {
+class MolPolyWindow;
+class MolDistWindow;
+}  // namespace Ui
+
 class MolTableWindow : public QWidget {
  public:
   void Fill(const TextTable& table);
-  const TextTable& table() const { return m_table; }
+  const TextTable& Table() const { return m_table; }
 
  protected:
-  MolTableWindow(const ToolContext& context, QWidget* parent, const char* form_name,
-                 const QString& caption, const char* grid_name,
-                 const std::vector<int>& column_widths,
+  MolTableWindow(const ToolContext& context, QWidget* parent,
                  std::function<std::string(const TextTable&)> report);
+  // The form's grid, its column widths (a form cannot give them) and its
+  // "Save Values" button.
+  void BindGrid(QTableWidget& grid, const std::vector<int>& column_widths,
+                QPushButton& cmd_save_file);
 
  private:
   void cmd_save_file_Click();
@@ -35,8 +43,7 @@ class MolTableWindow : public QWidget {
   ToolContext m_context;
   std::function<std::string(const TextTable&)> m_report;
   TextTable m_table;
-  QTableWidget* m_grid;
-  QPushButton* cmd_save_file;
+  QTableWidget* m_grid = nullptr;
 };
 
 // frm_mol2: the proportion of differing sites of every pair.
@@ -46,6 +53,10 @@ class MolPolyWindow : public MolTableWindow {
  public:
   static constexpr const char* kFormName = "frm_mol2";
   explicit MolPolyWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MolPolyWindow() override;
+
+ private:
+  std::unique_ptr<Ui::MolPolyWindow> m_ui;
 };
 
 // frm_mol4: the proportion of each base and of gaps site by site.
@@ -55,6 +66,10 @@ class MolDistWindow : public MolTableWindow {
  public:
   static constexpr const char* kFormName = "frm_mol4";
   explicit MolDistWindow(const ToolContext& context, QWidget* parent = nullptr);
+  ~MolDistWindow() override;
+
+ private:
+  std::unique_ptr<Ui::MolDistWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -28,14 +28,16 @@
 #include "shell/ui/run_driver.h"
 #include "shell/ui/tool_context.h"
 
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTemporaryDir;
 class QTextDocument;
 class QTextEdit;
 
 namespace maravel {
+
+namespace Ui {
+class MolWindow;
+}
 
 class MolWindow : public QWidget {
   Q_OBJECT
@@ -47,8 +49,8 @@ class MolWindow : public QWidget {
   ~MolWindow() override;
 
   // The aligner this window runs; tests point it at stand-ins.
-  AlignerRunner& aligner() { return m_aligner; }
-  const SequenceSet& sequences() const { return m_set; }
+  AlignerRunner& Aligner() { return m_aligner; }
+  const SequenceSet& Sequences() const { return m_set; }
   const QString& SequenceFilePath() const { return m_sequence_file_path; }
   const QString& AlignedFilePath() const { return m_aligned_file_path; }
 
@@ -75,15 +77,19 @@ class MolWindow : public QWidget {
   // The filled pane takes the place of rtx_seqs, and its plain twin's text
   // that of txt_seqs.
   void ShowNextPane();
-  QTextEdit* MakeSequencePane();
+  // How every sequence pane looks: what the form's pane and each run's share.
+  static void SetUpSequencePane(QTextEdit& pane);
   void ShowSequences();
   // calcFreqs, nuclPoly and calcDiv, and the labels they fill.
   void Summarise(const SequenceSummary& summary);
   void AlignedLoaded(LoadedSequences& loaded, const AlignerResult& result,
                      const QString& aligned_path);
   void Warn(const QString& text);
+  // Ends the run over a file that could not be read, and says so.
+  void EndUnread(const QString& path);
 
   ToolContext m_context;
+  std::unique_ptr<Ui::MolWindow> m_ui;
   AlignerRunner m_aligner;
 
   SequenceSet m_set;
@@ -98,25 +104,8 @@ class MolWindow : public QWidget {
   std::string m_composition_text;
   TextTable m_pairwise_table;
 
-  QPushButton* cmd_ok_open_file;
-  QPushButton* cmd_align;
-  QPushButton* cmdFreqs;
-  QPushButton* cmdDist;
-  QPushButton* cmd_save_file;
-  QPushButton* Command2;
-  QPushButton* Command1;
-  QTextEdit* rtx_seqs;
-  QTextEdit* rtx_extra;
-  QPlainTextEdit* txt_seqs;
-  QPlainTextEdit* txt_extra;
-  QLabel* lbl_nseqs;
-  QLabel* lbl_large;
-  QLabel* lbl_align;
-  QLabel* lbl_sites;
-  QLabel* lbl_k;
-  QLabel* lbl_gaps;
-  QLabel* lbl_muts;
-  QLabel* lbl_div;
+  // The sequence pane on show: the form's rtx_seqs until a run brings its own.
+  QTextEdit* rtx_seqs = nullptr;
   // The sequence pane being filled by a run, behind rtx_seqs, and the text
   // of its hidden twin txt_seqs.
   QTextEdit* m_next_pane = nullptr;

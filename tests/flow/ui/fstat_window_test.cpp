@@ -86,9 +86,9 @@ TEST_F(FStatWindowTest, OpensWithTheDefaultsAndBothFrames) {
 TEST_F(FStatWindowTest, OkRunsAndDrawsOverThePlots) {
   const QImage frames = Plot("pct_f")->LogicalImage();
   Ok();
-  ASSERT_TRUE(window->hasRun());
+  ASSERT_TRUE(window->HasRun());
   EXPECT_TRUE(app.io.messages.empty());
-  const FStatState& state = window->results();
+  const FStatState& state = window->Results();
   EXPECT_EQ(state.run.populations, 200);
   EXPECT_EQ(state.run.generations, 50);
   EXPECT_EQ(state.run.GeneCopies(), 20);
@@ -106,12 +106,12 @@ TEST_F(FStatWindowTest, OkRunsAndDrawsOverThePlots) {
   EXPECT_TRUE(Near(Plot("pct_f")->LogicalImage(), x, y, 2, Red));
   Button("cmd_clear_screen")->click();
   EXPECT_EQ(Plot("pct_f")->LogicalImage(), frames);
-  EXPECT_TRUE(window->hasRun());
+  EXPECT_TRUE(window->HasRun());
 }
 
 TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   Ok();
-  const std::vector<double> before = window->results().AlleleFrequency;
+  const std::vector<double> before = window->Results().AlleleFrequency;
   Type("txt_n", "20000");
   Type("txt_m", "1.5");
   Type("txt_nplot", "-1");
@@ -130,7 +130,7 @@ TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   EXPECT_TRUE(Box("txt_nplot")->text().isEmpty());
   EXPECT_EQ(Box("txt_f")->text(), "-0.1");
   EXPECT_TRUE(Box("txt_n")->hasFocus());
-  EXPECT_EQ(window->results().AlleleFrequency, before);
+  EXPECT_EQ(window->Results().AlleleFrequency, before);
 
   // A run too large for its tables keeps what was typed.
   app.io.messages.clear();
@@ -145,7 +145,7 @@ TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   EXPECT_TRUE(app.io.messages[0].text.startsWith("The run is too large"));
   EXPECT_EQ(Box("txt_pops")->text(), "300");
   EXPECT_TRUE(Box("txt_pops")->hasFocus());
-  EXPECT_EQ(window->results().AlleleFrequency, before);
+  EXPECT_EQ(window->Results().AlleleFrequency, before);
 }
 
 TEST_F(FStatWindowTest, SpinnerStepsGenerationsByTen) {
@@ -188,7 +188,7 @@ TEST_F(FStatWindowTest, SavesTheReportOfTheLastRun) {
   ASSERT_TRUE(WaitForRun(window));
   ASSERT_EQ(app.io.save_requests.size(), 1u);
   EXPECT_EQ(app.io.save_requests[0].defaultExtension, "txt");
-  const std::string report = FStatReport(window->results(), '.');
+  const std::string report = FStatReport(window->Results(), '.');
   EXPECT_EQ(AppHarness::ReadFile(path).toStdString(), report);
   EXPECT_NE(report.find("Number of nuclear loci :  2 \r\n"), std::string::npos);
 }
@@ -222,7 +222,7 @@ TEST_F(FStatWindowTest, OpeningAgainKeepsTheWindowAsItIs) {
   app.Trigger("mnu_f");
   EXPECT_EQ(app.Find<FStatWindow>("frm_fstat"), window);
   EXPECT_EQ(Box("txt_gen")->text(), "7");
-  EXPECT_EQ(window->results().run.generations, 7);
+  EXPECT_EQ(window->Results().run.generations, 7);
 }
 
 // Through the window, a run gives the numbers and the curves of the model
@@ -241,15 +241,15 @@ TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   typed.generations = 400;
   typed.plotted = 9;
   const FStatInputCheck check = CheckFStatInputs(typed);
-  ASSERT_TRUE(check.Accepted());
+  ASSERT_TRUE(check.refusals.empty());
   Random random;
   random.SetFixedSeed(17);
   FStatState state;
   RunFStat(state, random, check.parameters);
   printF(state, *f);
-  printdrift(state, random, *drift);
-  EXPECT_EQ(window->results().AlleleFrequency, state.AlleleFrequency);
-  EXPECT_EQ(window->results().FST, state.FST);
+  printdrift(state, PickDriftPopulations(state, random), *drift);
+  EXPECT_EQ(window->Results().AlleleFrequency, state.AlleleFrequency);
+  EXPECT_EQ(window->Results().FST, state.FST);
   EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f->LogicalImage());
   EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift->LogicalImage());
 }
@@ -258,7 +258,7 @@ TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
 // stay as they were.
 TEST_F(FStatWindowTest, AStoppedRunLeavesTheLastOneAndThePlots) {
   Ok();
-  const std::vector<double> last = window->results().AlleleFrequency;
+  const std::vector<double> last = window->Results().AlleleFrequency;
   const QImage f = Plot("pct_f")->LogicalImage();
   const QImage drift = Plot("pct_drift")->LogicalImage();
   // Long enough to compute and to draw: 32767 generations of one population pair.
@@ -280,7 +280,7 @@ TEST_F(FStatWindowTest, AStoppedRunLeavesTheLastOneAndThePlots) {
     ASSERT_TRUE(RunInProgress(window));
     Button("cmd_stop")->click();
     EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
-    EXPECT_EQ(window->results().AlleleFrequency, last);
+    EXPECT_EQ(window->Results().AlleleFrequency, last);
     EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f);
     EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift);
     EXPECT_TRUE(Button("cmd_ok")->isEnabled());

@@ -313,7 +313,7 @@ TEST(MolWindowTest, SaveExtraInformationNeedsASummary) {
 TEST(MolWindowTest, AlignerRunsWithAFixedArgumentListInAPrivateFolder) {
   MolApp m;
   const QString record = m.app.TempPath("record.txt");
-  m.Window()->aligner().SetProgram(
+  m.Window()->Aligner().SetProgram(
       StandIn(m, "stand-in.sh",
               "printf '%s\\n' \"$@\" \"$(pwd)\" > '" + record.toUtf8() +
                   "'\nprintf '#a x\\nAC-T\\nGG\\n#b\\nACGA\\nGG\\n' > sequences.gde\n"));
@@ -378,8 +378,8 @@ TEST(MolWindowTest, AlignerFailuresKeepTheSequencesShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
     m.app.io.messages.clear();
-    m.Window()->aligner().SetProgram(c.program);
-    m.Window()->aligner().SetTimeoutMs(c.timeout_ms);
+    m.Window()->Aligner().SetProgram(c.program);
+    m.Window()->Aligner().SetTimeoutMs(c.timeout_ms);
     m.Click(m.Button("cmd_align"));
     ASSERT_EQ(m.app.io.messages.size(), 1u);
     EXPECT_EQ(m.app.io.messages[0].text, c.message);
@@ -393,7 +393,7 @@ TEST(MolWindowTest, AlignerFailuresKeepTheSequencesShown) {
 
 TEST(MolWindowTest, AnAlignedFileThatCannotBeWrittenIsStillLoaded) {
   MolApp m;
-  m.Window()->aligner().SetProgram(
+  m.Window()->Aligner().SetProgram(
       StandIn(m, "ok.sh", "printf '#a\\nAC-T\\n#b\\nACGA\\n' > sequences.gde\n"));
   const QString file = m.Write("d.fas", ">a\nACT\n>b\nACGA\n");
   ASSERT_TRUE(QDir(m.app.folder.path()).mkdir(QStringLiteral("d.gde")));  // in the way
@@ -452,7 +452,7 @@ TEST(MolWindowTest, ClustalWAlignsFilesWithAwkwardNames) {
     m.Click(m.Button("cmd_align"));
     ASSERT_TRUE(m.app.io.messages.empty()) << m.app.io.messages[0].text.toStdString();
 
-    const SequenceSet& set = m.Window()->sequences();
+    const SequenceSet& set = m.Window()->Sequences();
     ASSERT_EQ(set.Count(), 3);
     QStringList names_read;
     for (const std::string& n : set.names) names_read << QString::fromStdString(n);
@@ -525,7 +525,7 @@ TEST(MolWindowTest, StoppingTheAlignerEndsItsWholeProcessGroup) {
     SCOPED_TRACE(close ? "closed" : "stopped");
     MolApp m;
     const QString pid_file = m.app.TempPath("child.pid");
-    m.Window()->aligner().SetProgram(
+    m.Window()->Aligner().SetProgram(
         StandIn(m, "hangs.sh", "sleep 300 &\necho $! > '" + pid_file.toUtf8() + "'\nwait\n"));
     m.Open(m.Write("h.fas", ">a\nACT\n>b\nACGA\n"));
     const QString pane = m.Pane("rtx_seqs");
@@ -541,7 +541,7 @@ TEST(MolWindowTest, StoppingTheAlignerEndsItsWholeProcessGroup) {
     const qint64 child = AppHarness::ReadFile(pid_file).trimmed().toLongLong();
     ASSERT_GT(child, 0);
     ASSERT_TRUE(StillRuns(child));
-    const qint64 aligner = m.Window()->aligner().ProcessId();
+    const qint64 aligner = m.Window()->Aligner().ProcessId();
     ASSERT_GT(aligner, 0);
     if (close) {
       m.Window()->parentWidget()->close();
@@ -596,11 +596,11 @@ TEST(MolWindowTest, AStoppedOpenKeepsTheSetShown) {
     EXPECT_EQ(m.Pane("rtx_seqs"), pane);
     EXPECT_EQ(m.Labels(), labels);
     EXPECT_EQ(m.Window()->SequenceFilePath(), kData + "aligned.fas");
-    EXPECT_EQ(m.Window()->sequences().Count(), 4);
+    EXPECT_EQ(m.Window()->Sequences().Count(), 4);
   }
   // Let it run to the end: the large set replaces the small one.
   m.Open(large);
-  EXPECT_EQ(m.Window()->sequences().Count(), kMaxSequences);
+  EXPECT_EQ(m.Window()->Sequences().Count(), kMaxSequences);
   EXPECT_EQ(m.Label("lbl_large"), "32767");
   EXPECT_TRUE(m.Pane("rtx_seqs") == QString::fromLatin1(text));
   // The panes replaced or dropped on the way go soon after: rtx_seqs and

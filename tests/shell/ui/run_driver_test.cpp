@@ -377,7 +377,7 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   app.Trigger("mnu_f");
   in("frm_fstat", "cmd_ok")->click();
   EXPECT_FALSE(RunInProgress(app.Find<QWidget>("frm_fstat")));
-  EXPECT_FALSE(app.Find<FStatWindow>("frm_fstat")->hasRun());
+  EXPECT_FALSE(app.Find<FStatWindow>("frm_fstat")->HasRun());
   app.Trigger("mnu_smut");
   in("frm_freqmut", "cmd_ok")->click();
   app.Trigger("mnu_magD");
@@ -410,7 +410,7 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   app.io.messages.clear();
   in("frm_fstat", "cmd_ok")->click();
   ASSERT_TRUE(WaitForRun(app.Find<QWidget>("frm_fstat")));
-  EXPECT_TRUE(app.Find<FStatWindow>("frm_fstat")->hasRun());
+  EXPECT_TRUE(app.Find<FStatWindow>("frm_fstat")->HasRun());
   EXPECT_TRUE(app.io.messages.empty());
 }
 
