@@ -17,11 +17,7 @@
 namespace maravel {
 
 FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::FStatWindow>()),
-      m_run(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run(context.runs, this) {
   const Ui::FStatWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_gen);
   // While a run lasts, Stop stands where "Clear fields" is, under "Ok".

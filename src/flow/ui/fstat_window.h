@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "flow/fstat.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 namespace maravel {
 
@@ -22,7 +22,7 @@ namespace Ui {
 class FStatWindow;
 }
 
-class FStatWindow : public QWidget {
+class FStatWindow : public FormWindow<Ui::FStatWindow> {
   Q_OBJECT
  public:
   static constexpr const char* kFormName = "frm_fstat";
@@ -41,8 +41,6 @@ class FStatWindow : public QWidget {
   // The curves and paths of a finished run, then its commit.
   void DrawRun(const std::shared_ptr<FStatState>& result, const std::vector<int>& picks);
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::FStatWindow> m_ui;
   FStatState m_state;
   bool m_has_run = false;
 

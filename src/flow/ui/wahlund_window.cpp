@@ -11,8 +11,7 @@
 namespace maravel {
 
 WahlundWindow::WahlundWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_ui(std::make_unique<Ui::WahlundWindow>()) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent) {
   const Ui::WahlundWindow& ui = *m_ui;
   m_inputs = {ui.txt_p1, ui.txt_p2, ui.txt_p3, ui.txt_p4, ui.txt_p5, ui.txt_f};
   m_populations = {{{ui.lbl_a1, ui.lbl_b1, ui.lbl_c1},

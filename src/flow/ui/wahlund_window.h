@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "flow/wahlund.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ namespace Ui {
 class WahlundWindow;
 }
 
-class WahlundWindow : public QWidget {
+class WahlundWindow : public FormWindow<Ui::WahlundWindow> {
   Q_OBJECT
 
  public:
@@ -33,8 +33,6 @@ class WahlundWindow : public QWidget {
  private:
   void cmd_ok_Click();
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::WahlundWindow> m_ui;
   std::array<QLineEdit*, 6> m_inputs{};  // txt_p1 .. txt_p5, txt_f
   std::array<std::array<QLabel*, 3>, 5> m_populations{};
   std::array<QLabel*, 3> m_expected{};

@@ -47,11 +47,7 @@ QString PaneText(const std::string& crlf_text) {
 }  // namespace
 
 MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent),
-      m_context(context),
-      m_ui(std::make_unique<Ui::MolWindow>()),
-      m_run(context.runs, this) {
-  m_ui->setupUi(this);
+    : FormWindow(context, parent), m_run(context.runs, this) {
   const Ui::MolWindow& ui = *m_ui;
   // The form's pane is the first on show; every run brings a pane of its own.
   rtx_seqs = ui.rtx_seqs;

@@ -25,8 +25,8 @@
 #include "molecular/sequences.h"
 #include "molecular/tables.h"
 #include "molecular/ui/aligner_runner.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
-#include "shell/ui/tool_context.h"
 
 class QPushButton;
 class QTemporaryDir;
@@ -39,7 +39,7 @@ namespace Ui {
 class MolWindow;
 }
 
-class MolWindow : public QWidget {
+class MolWindow : public FormWindow<Ui::MolWindow> {
   Q_OBJECT
 
  public:
@@ -88,8 +88,6 @@ class MolWindow : public QWidget {
   // Ends the run over a file that could not be read, and says so.
   void EndUnread(const QString& path);
 
-  ToolContext m_context;
-  std::unique_ptr<Ui::MolWindow> m_ui;
   AlignerRunner m_aligner;
 
   SequenceSet m_set;
