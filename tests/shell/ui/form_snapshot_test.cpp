@@ -1,6 +1,6 @@
 // Every tool window as it opens, and every companion view as its tool first
 // opens it, written down control by control: class, name, place, font,
-// caption, tip, and whether it is shown and enabled. The windows' controls
+// caption, tip, help topic, and whether it is shown and enabled. The windows' controls
 // live in their Designer forms; this keeps a change there from going
 // unnoticed. After a deliberate change, run the test with
 // MARAVEL_WRITE_FORMS=1 to write tests/data/forms/ anew and review the diff.
@@ -20,6 +20,7 @@
 #include <set>
 
 #include "shell/ui/tool_registry.h"
+#include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/press_everything.h"
 
@@ -88,6 +89,7 @@ QString Describe(const QWidget* w, const QWidget* form, bool companion) {
   const QString caption = Caption(w, companion);
   if (!caption.isEmpty()) line += QStringLiteral(" \"%1\"").arg(caption);
   if (!w->toolTip().isEmpty()) line += QStringLiteral(" tip=\"%1\"").arg(w->toolTip());
+  if (const int topic = HelpTopic(w); topic != 0) line += QStringLiteral(" help=%1").arg(topic);
   return line;
 }
 
