@@ -46,16 +46,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   ui.pct_triangle->SetUserScale(kTriangleScaleLeft, kTriangleScaleTop, kTriangleScaleSize,
                                 kTriangleScaleSize);
 
-  SetHelpTopic(ui.txt_d, 1);
-  SetHelpTopic(ui.txt_h, 10);
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_savepic, 6);
-  SetHelpTopic(ui.cmd_savefile, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
   SetHelpTopic(m_matrix->Matrix(), 11);
-  SetHelpTopic(ui.chk_points, 18);
-  SetHelpTopic(ui.txt_gentorun, 17);
-  SetHelpTopic(ui.cmd_cartesian, 14);
 
   connect(ui.upd_gen_assort, &QScrollBar::valueChanged, this,
           [this](int value) { m_ui->txt_gentorun->setText(QString::number(value)); });

@@ -50,15 +50,6 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   mnu_popup->setObjectName(QStringLiteral("mnu_popup"));
   mnu_popup->addActions({ui.mnu_saveall, ui.mnu_finalvalues, ui.mnu_gensel});
 
-  const std::pair<QWidget*, int> help_topics[] = {{ui.cmd_ok, 5},          {ui.cmd_savepic, 6},
-                                                  {ui.cmd_savefile, 7},    {ui.cmd_clear_screen, 8},
-                                                  {ui.txt_generation, 17}, {ui.txt_population, 25},
-                                                  {ui.txt_size, 26},       {ui.txt_frequency, 27},
-                                                  {ui.txt_w1, 28},         {ui.txt_w2, 29},
-                                                  {ui.txt_w3, 30},         {ui.txt_m, 31},
-                                                  {ui.txt_v, 32}};
-  for (const auto& [control, topic] : help_topics) SetHelpTopic(control, topic);
-
   // Enter walks the boxes in the order a user fills them, then runs.
   connect(ui.txt_population, &QLineEdit::returnPressed, ui.txt_generation,
           qOverload<>(&QWidget::setFocus));

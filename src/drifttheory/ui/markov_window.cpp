@@ -53,12 +53,6 @@ MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
   SetMarkovChartScale(*ui.pct_markov);
   DrawMarkovFrame(*ui.pct_markov, true);
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save_file, 7);
-  SetHelpTopic(ui.txt_gen, 17);
-  SetHelpTopic(ui.txt_n, 33);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_ok2, &QPushButton::clicked, this, [this] { cmd_ok2_Click(); });
   connect(ui.cmd_start, &QPushButton::clicked, this, [this] { cmd_start_Click(); });

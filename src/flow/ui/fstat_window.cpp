@@ -36,13 +36,6 @@ FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
     plot->ClearSurface();
   }
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_savepic, 6);
-  SetHelpTopic(ui.cmd_savefile, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
-  SetHelpTopic(ui.cmd_clear_screen, 8);
-  SetHelpTopic(ui.txt_gen, 17);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
   connect(ui.cmd_clear_screen, &QPushButton::clicked, this, [this] { cmd_clear_screen_Click(); });

@@ -26,16 +26,6 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
         {{{ui.lbl_p1_p, ui.lbl_p1_p2, ui.lbl_p1_2pq, ui.lbl_p1_q2},
           {ui.lbl_p2_p, ui.lbl_p2_p2, ui.lbl_p2_2pq, ui.lbl_p2_q2}}}},
        MigrationFrameKind::kGeneFlow);
-
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save_file, 7);
-  SetHelpTopic(ui.cmd_clear_screen, 8);
-  SetHelpTopic(ui.txt_gen_flow, 17);
-  SetHelpTopic(ui.txt_p1, 36);
-  SetHelpTopic(ui.txt_p2, 37);
-  SetHelpTopic(ui.txt_m1, 38);
-  SetHelpTopic(ui.txt_m2, 39);
 }
 
 GeneFlowWindow::~GeneFlowWindow() = default;

@@ -16,11 +16,6 @@ ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent) : FormWindow(c
   m_expected_counts = {ui.txt_ExpN1, ui.txt_ExpN2, ui.txt_ExpN3};
   m_chi = {ui.txt_chi1, ui.txt_chi2, ui.txt_chi3};
 
-  for (int i = 0; i < 3; ++i) SetHelpTopic(m_counts[i], 2 + i);
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_saveValue, 7);
-  SetHelpTopic(ui.cmd_clear, 9);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
   connect(ui.cmd_saveValue, &QPushButton::clicked, this, [this] { cmd_saveValue_Click(); });

@@ -23,12 +23,6 @@ Quanti2Window::Quanti2Window(const ToolContext& context, QWidget* parent)
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.txt_d, 1);
-  SetHelpTopic(ui.txt_h, 10);
-  SetHelpTopic(ui.txt_r, 12);
-  SetHelpTopic(ui.txt_p, 13);
-  SetHelpTopic(ui.txt_q, 14);
   plot_freqs(chart);
 
   connect(ui.txt_d, &QLineEdit::textChanged, this, [this] { GenotypesTyped(); });

@@ -21,12 +21,6 @@ LinkageWindow::LinkageWindow(const ToolContext& context, QWidget* parent)
   m_linkA = {ui.txt_linkA1, ui.txt_linkA2, ui.txt_linkA3, ui.txt_linkA4};
   m_diff = {ui.txtDiff1, ui.txtDiff2, ui.txtDiff3, ui.txtDiff4};
 
-  for (std::size_t k = 0; k < m_link.size(); ++k) {
-    SetHelpTopic(m_link[k], 19 + static_cast<int>(k));
-  }
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_file, 7);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_histo, &QPushButton::clicked, this, [this] { cmd_histo_Click(); });
   connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });

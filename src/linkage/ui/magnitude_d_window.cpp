@@ -24,14 +24,6 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
   pct_D.SetBackColor(Rgb{255, 255, 255});
   SetDecayScale(pct_D);
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_savepic, 6);
-  SetHelpTopic(ui.cmd_savefile, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
-  SetHelpTopic(ui.txt_gentorun, 17);
-  SetHelpTopic(ui.txt_r, 23);
-  SetHelpTopic(ui.txt_d, 24);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
   connect(ui.cmd_savepic, &QPushButton::clicked, this, [this] { cmd_savepic_Click(); });

@@ -24,11 +24,6 @@ InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
   SetPanmixiaScale(*ui.pct_triangle);
   DrawPanmixiaTriangle(*ui.pct_triangle);
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
-
   connect(ui.txt_p, &QLineEdit::returnPressed, this, [this] { m_ui->txt_f->setFocus(); });
   connect(ui.txt_f, &QLineEdit::returnPressed, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -57,12 +57,6 @@ void PanmixiaWindow::showEvent(QShowEvent* event) {
 
 void PanmixiaWindow::Form_Activate() {
   const Ui::PanmixiaWindow& ui = *m_ui;
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
-  SetHelpTopic(ui.txt_d, 1);
-  SetHelpTopic(ui.txt_h, 10);
   DrawPanmixiaTriangle(*ui.pct_triangle);
   ui.txt_d->setFocus();
 }

@@ -20,7 +20,6 @@ ParabolaWindow::ParabolaWindow(const ToolContext& context, QWidget* parent)
   }
   ui.pct_anim->installEventFilter(this);
   SetParabolaScales(*ui.pct_triangle, *ui.pct_anim, *ui.pct_aux1);
-  SetHelpTopic(ui.cmd_savepic, 6);
   DrawParabolaDiagram(*ui.pct_triangle, *ui.pct_aux1);
 
   connect(ui.cmd_show, &QPushButton::clicked, this, [this] { cmd_show_Click(); });

@@ -26,13 +26,6 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
       Rgb{window_colour.red(), window_colour.green(), window_colour.blue()});
   SetXLinkedScales(*ui.pct_xlinked, *ui.pct_xdelta);
 
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save, 7);
-  SetHelpTopic(ui.cmd_clear, 8);
-  SetHelpTopic(ui.txt_pf, 16);
-  SetHelpTopic(ui.txt_pm, 15);
-
   m_state.XLinkedHasRun = false;
   m_state.XLinkedInputError = false;
 

@@ -18,13 +18,6 @@ void SetUpMutationControls(const MutationControls& c) {
   plot->SetBackColor(Rgb{255, 255, 255});
   SetMutationScale(*plot);
   c.UpDown1->SetBuddy(c.txt_gen);
-  SetHelpTopic(c.cmd_ok, 5);
-  SetHelpTopic(c.cmd_save_pic, 6);
-  SetHelpTopic(c.cmd_savefile, 7);
-  SetHelpTopic(c.txt_gen, 17);
-  SetHelpTopic(c.txt_p, 35);
-  SetHelpTopic(c.txt_rate_m, 31);
-  SetHelpTopic(c.txt_rate_v, 32);
   QObject::connect(plot, &PlotWidget::MouseMove, plot, [plot](double x, double y) {
     plot->SetToolTip(MutationToolTip(x, y, LocaleDecimal()));
   });

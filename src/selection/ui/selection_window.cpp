@@ -28,17 +28,6 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   pct_triangle.SetBackColor(Rgb{255, 255, 255});
   SetSelectionTriangleScale(pct_triangle);
 
-  SetHelpTopic(ui.txt_w1, 28);
-  SetHelpTopic(ui.txt_w2, 29);
-  SetHelpTopic(ui.txt_w3, 30);
-  SetHelpTopic(ui.txt_t, 34);
-  SetHelpTopic(ui.txt_d, 1);
-  SetHelpTopic(ui.txt_h, 10);
-  SetHelpTopic(ui.txt_gentorun, 17);
-  SetHelpTopic(ui.cmd_ok, 5);
-  SetHelpTopic(ui.cmd_save_picture, 6);
-  SetHelpTopic(ui.cmd_save_file, 7);
-
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_save_picture, &QPushButton::clicked, this, [this] { cmd_save_picture_Click(); });
   connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
