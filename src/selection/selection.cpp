@@ -217,27 +217,21 @@ SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& i
   out.zero_d = in.d.empty();
   out.zero_h = in.h.empty();
 
-  GenotypeCheckResult check =
-      GenotypeFrequencyCheck(run.PostSelectionAA[0], run.PostSelectionAa[0]);
+  const double post_aa = run.PostSelectionAA[0];
+  const double post_ah = run.PostSelectionAa[0];
+  int code = GenotypeFrequencyCheck(post_aa, post_ah).code;
+  Refusals refusals = GenotypeRefusals(post_aa, post_ah);
   // Without aa the pair after selection sums to 1 but for the last bits of its
   // two divisions; only a typed pair over 1 gives a real excess.
   constexpr double kRoundingSlack = 1e-12;
-  if (check.code == 3 && check.messages.size() == 1 &&
-      run.PostSelectionAA[0] + run.PostSelectionAa[0] <= 1 + kRoundingSlack) {
-    check = {};
+  if (code == 3 && refusals.size() == 1 && post_aa + post_ah <= 1 + kRoundingSlack) {
+    code = 0;
+    refusals.clear();
   }
-  state.SelectionCheckCode = static_cast<std::int16_t>(check.code);
-  if (check.code != 0) {
+  state.SelectionCheckCode = static_cast<std::int16_t>(code);
+  if (!refusals.empty()) {
     // Every failing test is told; the boxes of the last are emptied once all are.
-    for (const std::string& message : check.messages) {
-      out.refusals.push_back({{}, message, Tone::kWarning, false, false});
-    }
-    Refusal& last = out.refusals.back();
-    last.boxes = check.code == 1   ? std::vector<std::string>{"txt_d"}
-                 : check.code == 2 ? std::vector<std::string>{"txt_h"}
-                                   : std::vector<std::string>{"txt_d", "txt_h"};
-    last.empty_boxes = true;
-    last.focus = true;
+    out.refusals.insert(out.refusals.end(), refusals.begin(), refusals.end());
     DrawSelectionRun(run, triangle);
     return out;
   }
