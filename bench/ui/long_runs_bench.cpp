@@ -257,54 +257,49 @@ void BM_HTimeLargest(benchmark::State& bench) {
 BENCHMARK(BM_HTimeLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The largest file the molecular window reads: 201 aligned sequences of
-// 32767 characters, summarised at once.
-bool WriteLargestSequenceFile(const QString& path) {
-  std::mt19937 bits(1);
-  QByteArray text;
-  for (int s = 0; s < 201; ++s) {
-    text += ">sequence " + QByteArray::number(s) + "\n";
-    QByteArray line(32767, 'A');
-    for (char& c : line) c = "ACGT-"[bits() % 5];
-    text += line + "\n";
+// 32767 characters, written for the molecular window opened beside it.
+struct LargestSequenceFile {
+  LargestSequenceFile() : path(folder.filePath(QStringLiteral("largest.fas"))) {
+    std::mt19937 bits(1);
+    QByteArray text;
+    for (int s = 0; s < 201; ++s) {
+      text += ">sequence " + QByteArray::number(s) + "\n";
+      QByteArray line(32767, 'A');
+      for (char& c : line) c = "ACGT-"[bits() % 5];
+      text += line + "\n";
+    }
+    QFile file(path);
+    written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    form = app.Open("mnu_mol", "frm_mol");
   }
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-void BM_MolOpenLargest(benchmark::State& bench) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("largest.fas"));
-  if (!WriteLargestSequenceFile(path)) {
-    bench.SkipWithError("cannot write the sequence file");
-    return;
-  }
-  App app;
-  QWidget* form = app.Open("mnu_mol", "frm_mol");
-  Measure(bench, app, form, [&] {
+  void Open() {
     app.io.open_answers.push_back(path);
     app.Button(form, "cmd_ok_open_file")->click();
-  });
+  }
+
+  QTemporaryDir folder;
+  QString path;
+  bool written = false;
+  App app;
+  QWidget* form = nullptr;
+};
+
+// Reading and summarising it at once.
+void BM_MolOpenLargest(benchmark::State& bench) {
+  LargestSequenceFile file;
+  if (!file.written) return bench.SkipWithError("cannot write the sequence file");
+  Measure(bench, file.app, file.form, [&] { file.Open(); });
 }
 BENCHMARK(BM_MolOpenLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The two tables of the largest file: the pairwise proportions (20100 rows)
-// and the site distribution (32767 rows), each opened from the loaded file.
+// Its two tables: the pairwise proportions (20100 rows) and the site
+// distribution (32767 rows), each opened once the file is loaded.
 void MolTable(benchmark::State& bench, const char* button) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("largest.fas"));
-  if (!WriteLargestSequenceFile(path)) {
-    bench.SkipWithError("cannot write the sequence file");
-    return;
-  }
-  App app;
-  QWidget* form = app.Open("mnu_mol", "frm_mol");
-  app.io.open_answers.push_back(path);
-  app.Button(form, "cmd_ok_open_file")->click();
-  if (!WaitForRun(form, 600000)) {
-    bench.SkipWithError("the file did not load");
-    return;
-  }
-  Measure(bench, app, form, [&] { app.Button(form, button)->click(); });
+  LargestSequenceFile file;
+  if (!file.written) return bench.SkipWithError("cannot write the sequence file");
+  file.Open();
+  if (!WaitForRun(file.form, 600000)) return bench.SkipWithError("the file did not load");
+  Measure(bench, file.app, file.form, [&] { file.app.Button(file.form, button)->click(); });
 }
 void BM_MolPairwiseTableLargest(benchmark::State& bench) { MolTable(bench, "cmdFreqs"); }
 BENCHMARK(BM_MolPairwiseTableLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
