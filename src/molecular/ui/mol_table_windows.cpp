@@ -26,19 +26,31 @@ void MolTableWindow::BindGrid(QTableWidget& grid, const std::vector<int>& column
   connect(&cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
 }
 
-void MolTableWindow::Fill(const TextTable& table) {
+GridItems MakeGridItems(const TextTable& table) {
+  GridItems items(table.size());
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    for (const std::string& cell : table[r]) {
+      items[r].push_back(std::make_unique<QTableWidgetItem>(ToQString(cell)));
+    }
+  }
+  return items;
+}
+
+void MolTableWindow::Fill(const TextTable& table) { Fill(table, MakeGridItems(table)); }
+
+void MolTableWindow::Fill(TextTable table, GridItems items) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_table = table;
+  m_table = std::move(table);
   m_grid->setUpdatesEnabled(false);
   m_grid->clearContents();
-  m_grid->setRowCount(static_cast<int>(table.size()));
+  m_grid->setRowCount(static_cast<int>(items.size()));
   const QBrush fixed_row = palette().brush(QPalette::Button);
   QFont heading_font = font();
   heading_font.setBold(true);
-  for (int r = 0; r < static_cast<int>(table.size()); ++r) {
-    const std::vector<std::string>& row = table[static_cast<std::size_t>(r)];
+  for (int r = 0; r < static_cast<int>(items.size()); ++r) {
+    std::vector<std::unique_ptr<QTableWidgetItem>>& row = items[static_cast<std::size_t>(r)];
     for (int c = 0; c < m_grid->columnCount() && c < static_cast<int>(row.size()); ++c) {
-      auto* item = new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)]));
+      QTableWidgetItem* item = row[static_cast<std::size_t>(c)].release();
       if (r == 0) {
         item->setBackground(fixed_row);
         item->setFont(heading_font);

@@ -5,6 +5,7 @@
 // Values" writes the same texts in the table's own report layout, so a saved
 // file always holds what the grid shows. Opening a table again refills it.
 
+#include <QTableWidgetItem>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -24,9 +25,16 @@ class MolPolyWindow;
 class MolDistWindow;
 }  // namespace Ui
 
+// A table's cells as grid items, row by row. Items are plain data until a
+// grid takes them, so a run can make them off the GUI thread.
+using GridItems = std::vector<std::vector<std::unique_ptr<QTableWidgetItem>>>;
+GridItems MakeGridItems(const TextTable& table);
+
 class MolTableWindow : public QWidget {
  public:
   void Fill(const TextTable& table);
+  // Fill with the items of `table` made beforehand (MakeGridItems).
+  void Fill(TextTable table, GridItems items);
   const TextTable& Table() const { return m_table; }
 
  protected:

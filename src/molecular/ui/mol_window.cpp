@@ -30,14 +30,6 @@ const QString kOpenFilter = QStringLiteral(
     "Fasta files(*.fas, *.fa)|*.fas;*.fa|Text files (*.txt) | *.txt |All files (*.*) | *.*");
 const QString kAlignedFilter = QStringLiteral("Fasta Files(*.fas)|*.fas");
 
-// The busy pointer for a block that may take a while.
-struct BusyPointer {
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 QString PaneText(const std::string& crlf_text) {
   QString text = ToQString(crlf_text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -309,13 +301,27 @@ void MolWindow::cmdFreqs_Click() {
 }
 
 void MolWindow::cmdDist_Click() {
-  MolDistWindow* window = m_context.launcher.Open<MolDistWindow>();
-  TextTable table;
-  {
-    BusyPointer busy;
-    table = SiteDistributionTable(m_set, LocaleDecimal());
-  }
-  window->Fill(table);
+  // A table of every site of the longest sequence and its grid items are made
+  // off the GUI thread, which then only hands the items to the grid. The set
+  // stays as it is meanwhile: opening and aligning wait for the run's end.
+  if (!BeginRun(m_ui->cmdFreqs)) return;
+  struct Made {
+    TextTable table;
+    GridItems items;
+  };
+  auto made = std::make_shared<Made>();
+  auto make = std::make_unique<StepSequence>();
+  make->Then([this, made, decimal = LocaleDecimal()] {
+    made->table = SiteDistributionTable(m_set, decimal);
+  });
+  make->Then([made] { made->items = MakeGridItems(made->table); });
+  RunSession::Phase phase;
+  phase.job = std::move(make);
+  phase.done = [this, made](SteppedJob&) {
+    m_run.Finish();
+    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(made->table), std::move(made->items));
+  };
+  m_run.Run(std::move(phase));
 }
 
 void MolWindow::Command2_Click() {

@@ -562,18 +562,52 @@ TEST(MolWindowTest, StoppingTheAlignerEndsItsWholeProcessGroup) {
   }
 }
 
-// The largest file the window reads, stopped while it is read or shown: the
-// window keeps the set it had.
-TEST(MolWindowTest, AStoppedOpenKeepsTheSetShown) {
-  MolApp m;
-  m.Open(kData + "aligned.fas");
-  const QString pane = m.Pane("rtx_seqs");
-  const QStringList labels = m.Labels();
+// The largest file the window reads.
+QByteArray LargestFile() {
   QByteArray text;
   for (int s = 0; s < kMaxSequences; ++s) {
     text +=
         ">s" + QByteArray::number(s) + "\n" + QByteArray(kMaxSequenceLength, "ACGT-"[s % 5]) + "\n";
   }
+  return text;
+}
+
+// The site table of the largest file is made while the window stays free;
+// stopped on the way, the table shows what it showed, and the window takes
+// no other file until the run ends.
+TEST(MolWindowTest, AStoppedSiteTableKeepsTheTableShown) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  m.Click(m.Button("cmdDist"));
+  QTableWidget* grid = m.In<QTableWidget>("frm_mol4", "grd_dist");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->rowCount(), 10);
+  const QString third = m.Cell("frm_mol4", "grd_dist", 3, 4);
+
+  m.Open(m.Write("large.fas", LargestFile()));
+  m.app.io.messages.clear();
+  QTest::mouseClick(m.Button("cmdDist"), Qt::LeftButton);
+  ASSERT_TRUE(RunInProgress(m.Window()));
+  EXPECT_FALSE(m.Button("cmd_ok_open_file")->isEnabled());
+  m.Click(m.Button("cmd_stop"));
+  EXPECT_EQ(m.app.io.MessageTexts(), QStringList{"Run stopped."});
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 3, 4), third);
+
+  // Let run, it shows every site of the large set (and the one past its end).
+  m.Click(m.Button("cmdDist"));
+  EXPECT_EQ(grid->rowCount(), kMaxSequenceLength + 2);
+  EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 1, 1), "0.2040");
+}
+
+// The largest file, stopped while it is read or shown: the window keeps the
+// set it had.
+TEST(MolWindowTest, AStoppedOpenKeepsTheSetShown) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  const QString pane = m.Pane("rtx_seqs");
+  const QStringList labels = m.Labels();
+  const QByteArray text = LargestFile();
   const QString large = m.Write("large.fas", text);
   for (const int shown : {0, 40}) {
     SCOPED_TRACE(shown);
