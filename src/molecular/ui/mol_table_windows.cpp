@@ -1,10 +1,8 @@
 #include "molecular/ui/mol_table_windows.h"
 
-#include <QApplication>
-#include <QBrush>
 #include <QPalette>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
@@ -13,60 +11,75 @@
 
 namespace maravel {
 
+TextTableModel::TextTableModel(int columns, const QFont& heading_font, const QBrush& heading_brush,
+                               QObject* parent)
+    : QAbstractTableModel(parent),
+      m_columns(columns),
+      m_heading_font(heading_font),
+      m_heading_brush(heading_brush) {}
+
+void TextTableModel::SetTable(TextTable table) {
+  beginResetModel();
+  m_table = std::move(table);
+  endResetModel();
+}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(m_table.size());
+}
+
+int TextTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant TextTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const std::vector<std::string>& row = m_table[static_cast<std::size_t>(index.row())];
+  const auto column = static_cast<std::size_t>(index.column());
+  if (column >= row.size()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(row[column]);
+    case Qt::FontRole:
+      return index.row() == 0 ? QVariant(m_heading_font) : QVariant();
+    case Qt::BackgroundRole:
+      return index.row() == 0 ? QVariant(m_heading_brush) : QVariant();
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
 MolTableWindow::MolTableWindow(const ToolContext& context, QWidget* parent,
                                std::function<std::string(const TextTable&)> report)
     : QWidget(parent), m_context(context), m_report(std::move(report)) {}
 
-void MolTableWindow::BindGrid(QTableWidget& grid, const std::vector<int>& column_widths,
+void MolTableWindow::BindGrid(QTableView& grid, const std::vector<int>& column_widths,
                               QPushButton& cmd_save_file) {
   m_grid = &grid;
+  QFont heading_font = font();
+  heading_font.setBold(true);
+  m_model = new TextTableModel(static_cast<int>(column_widths.size()), heading_font,
+                               palette().brush(QPalette::Button), this);
+  grid.setModel(m_model);
   for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) {
     grid.setColumnWidth(c, column_widths[static_cast<std::size_t>(c)]);
   }
   connect(&cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
 }
 
-GridItems MakeGridItems(const TextTable& table) {
-  GridItems items(table.size());
-  for (std::size_t r = 0; r < table.size(); ++r) {
-    for (const std::string& cell : table[r]) {
-      items[r].push_back(std::make_unique<QTableWidgetItem>(ToQString(cell)));
-    }
-  }
-  return items;
-}
-
-void MolTableWindow::Fill(const TextTable& table) { Fill(table, MakeGridItems(table)); }
-
-void MolTableWindow::Fill(TextTable table, GridItems items) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_table = std::move(table);
-  m_grid->setUpdatesEnabled(false);
-  m_grid->clearContents();
-  m_grid->setRowCount(static_cast<int>(items.size()));
-  const QBrush fixed_row = palette().brush(QPalette::Button);
-  QFont heading_font = font();
-  heading_font.setBold(true);
-  for (int r = 0; r < static_cast<int>(items.size()); ++r) {
-    std::vector<std::unique_ptr<QTableWidgetItem>>& row = items[static_cast<std::size_t>(r)];
-    for (int c = 0; c < m_grid->columnCount() && c < static_cast<int>(row.size()); ++c) {
-      QTableWidgetItem* item = row[static_cast<std::size_t>(c)].release();
-      if (r == 0) {
-        item->setBackground(fixed_row);
-        item->setFont(heading_font);
-      }
-      m_grid->setItem(r, c, item);
-    }
-  }
-  m_grid->setUpdatesEnabled(true);
+void MolTableWindow::Fill(TextTable table) {
+  m_model->SetTable(std::move(table));
   m_grid->scrollToTop();
-  QApplication::restoreOverrideCursor();
 }
 
 void MolTableWindow::cmd_save_file_Click() {
   const QString path = SaveTextDialog(m_context.interaction);
   if (path.isEmpty()) return;
-  WriteReportFile(m_context.interaction, path, m_report(m_table));
+  WriteReportFile(m_context.interaction, path, m_report(Table()));
 }
 
 MolPolyWindow::MolPolyWindow(const ToolContext& context, QWidget* parent)

@@ -5,7 +5,9 @@
 // Values" writes the same texts in the table's own report layout, so a saved
 // file always holds what the grid shows. Opening a table again refills it.
 
-#include <QTableWidgetItem>
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@
 #include "shell/ui/tool_context.h"
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace maravel {
 
@@ -25,24 +27,39 @@ class MolPolyWindow;
 class MolDistWindow;
 }  // namespace Ui
 
-// A table's cells as grid items, row by row. Items are plain data until a
-// grid takes them, so a run can make them off the GUI thread.
-using GridItems = std::vector<std::vector<std::unique_ptr<QTableWidgetItem>>>;
-GridItems MakeGridItems(const TextTable& table);
+// The cells of a table as a grid shows them, row 0 (the heading row) bold on
+// the button colour. A grid asks only for the cells it paints, so a table of
+// any length is shown at once.
+class TextTableModel : public QAbstractTableModel {
+ public:
+  TextTableModel(int columns, const QFont& heading_font, const QBrush& heading_brush,
+                 QObject* parent);
+  void SetTable(TextTable table);
+  const TextTable& Table() const { return m_table; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  int m_columns;
+  QFont m_heading_font;
+  QBrush m_heading_brush;
+  TextTable m_table;
+};
 
 class MolTableWindow : public QWidget {
  public:
-  void Fill(const TextTable& table);
-  // Fill with the items of `table` made beforehand (MakeGridItems).
-  void Fill(TextTable table, GridItems items);
-  const TextTable& Table() const { return m_table; }
+  void Fill(TextTable table);
+  const TextTable& Table() const { return m_model->Table(); }
 
  protected:
   MolTableWindow(const ToolContext& context, QWidget* parent,
                  std::function<std::string(const TextTable&)> report);
   // The form's grid, its column widths (a form cannot give them) and its
   // "Save Values" button.
-  void BindGrid(QTableWidget& grid, const std::vector<int>& column_widths,
+  void BindGrid(QTableView& grid, const std::vector<int>& column_widths,
                 QPushButton& cmd_save_file);
 
  private:
@@ -50,8 +67,8 @@ class MolTableWindow : public QWidget {
 
   ToolContext m_context;
   std::function<std::string(const TextTable&)> m_report;
-  TextTable m_table;
-  QTableWidget* m_grid = nullptr;
+  TextTableModel* m_model = nullptr;
+  QTableView* m_grid = nullptr;
 };
 
 // frm_mol2: the proportion of differing sites of every pair.

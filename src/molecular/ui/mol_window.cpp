@@ -301,25 +301,19 @@ void MolWindow::cmdFreqs_Click() {
 }
 
 void MolWindow::cmdDist_Click() {
-  // A table of every site of the longest sequence and its grid items are made
-  // off the GUI thread, which then only hands the items to the grid. The set
-  // stays as it is meanwhile: opening and aligning wait for the run's end.
+  // A table of every site of the longest sequence is made off the GUI thread.
+  // The set stays as it is meanwhile: opening and aligning wait for the run's
+  // end.
   if (!BeginRun(m_ui->cmdFreqs)) return;
-  struct Made {
-    TextTable table;
-    GridItems items;
-  };
-  auto made = std::make_shared<Made>();
+  auto table = std::make_shared<TextTable>();
   auto make = std::make_unique<StepSequence>();
-  make->Then([this, made, decimal = LocaleDecimal()] {
-    made->table = SiteDistributionTable(m_set, decimal);
-  });
-  make->Then([made] { made->items = MakeGridItems(made->table); });
+  make->Then(
+      [this, table, decimal = LocaleDecimal()] { *table = SiteDistributionTable(m_set, decimal); });
   RunSession::Phase phase;
   phase.job = std::move(make);
-  phase.done = [this, made](SteppedJob&) {
+  phase.done = [this, table](SteppedJob&) {
     m_run.Finish();
-    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(made->table), std::move(made->items));
+    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(*table));
   };
   m_run.Run(std::move(phase));
 }

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -83,9 +83,10 @@ struct MolApp {
     return path;
   }
   QString Cell(const char* form, const char* grid, int row, int column) {
-    QTableWidget* table = In<QTableWidget>(form, grid);
-    if (table == nullptr || table->item(row, column) == nullptr) return QStringLiteral("<none>");
-    return table->item(row, column)->text();
+    QTableView* table = In<QTableView>(form, grid);
+    const QModelIndex cell = table == nullptr ? QModelIndex() : table->model()->index(row, column);
+    if (!cell.isValid() || cell.data().isNull()) return QStringLiteral("<none>");
+    return cell.data().toString();
   }
 };
 
@@ -179,7 +180,7 @@ TEST(MolWindowTest, AnUnalignedFileShowsOnlyCountAndLength) {
   EXPECT_EQ(m.Cell("frm_mol2", "grd_poly", 1, 1), "s1");
   // The site table is of the set loaded last.
   m.Click(m.Button("cmdDist"));
-  EXPECT_EQ(m.In<QTableWidget>("frm_mol4", "grd_dist")->rowCount(), 18);
+  EXPECT_EQ(m.In<QTableView>("frm_mol4", "grd_dist")->model()->rowCount(), 18);
 }
 
 TEST(MolWindowTest, CancelledOrRefusedFilesChangeNothing) {
@@ -231,13 +232,14 @@ TEST(MolWindowTest, PairwiseTableShowsAndSavesEveryPair) {
   QWidget* form = m.app.Find<QWidget>("frm_mol2");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Nucleotide polymorphism");
-  QTableWidget* grid = m.In<QTableWidget>("frm_mol2", "grd_poly");
-  ASSERT_NE(grid, nullptr);
+  QTableView* view = m.In<QTableView>("frm_mol2", "grd_poly");
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* grid = view->model();
   ASSERT_EQ(grid->rowCount(), 4);
   ASSERT_EQ(grid->columnCount(), 3);
-  EXPECT_EQ(grid->columnWidth(0), 200);  // 3000, 3000 and 1500 twips
-  EXPECT_EQ(grid->columnWidth(1), 200);
-  EXPECT_EQ(grid->columnWidth(2), 100);
+  EXPECT_EQ(view->columnWidth(0), 200);  // 3000, 3000 and 1500 twips
+  EXPECT_EQ(view->columnWidth(1), 200);
+  EXPECT_EQ(view->columnWidth(2), 100);
   const char* expected[4][3] = {{"Species 1", "Species 2", "Pi"},
                                 {"one", "two x", "0.25000"},
                                 {"one", "three", "0.33333"},
@@ -271,8 +273,9 @@ TEST(MolWindowTest, SiteTableShowsAndSavesEverySite) {
   QWidget* form = m.app.Find<QWidget>("frm_mol4");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), "Site nucleotide frequency distribution");
-  QTableWidget* grid = m.In<QTableWidget>("frm_mol4", "grd_dist");
-  ASSERT_NE(grid, nullptr);
+  QTableView* view = m.In<QTableView>("frm_mol4", "grd_dist");
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* grid = view->model();
   EXPECT_EQ(grid->rowCount(), 6);
   EXPECT_EQ(grid->columnCount(), 6);
   EXPECT_EQ(m.Cell("frm_mol4", "grd_dist", 0, 5), "Gaps");
@@ -579,8 +582,9 @@ TEST(MolWindowTest, AStoppedSiteTableKeepsTheTableShown) {
   MolApp m;
   m.Open(kData + "aligned.fas");
   m.Click(m.Button("cmdDist"));
-  QTableWidget* grid = m.In<QTableWidget>("frm_mol4", "grd_dist");
-  ASSERT_NE(grid, nullptr);
+  QTableView* view = m.In<QTableView>("frm_mol4", "grd_dist");
+  ASSERT_NE(view, nullptr);
+  QAbstractItemModel* grid = view->model();
   ASSERT_EQ(grid->rowCount(), 10);
   const QString third = m.Cell("frm_mol4", "grd_dist", 3, 4);
 

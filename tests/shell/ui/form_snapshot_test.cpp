@@ -139,7 +139,8 @@ TEST(FormSnapshotTest, EveryWindowShowsTheControlsOfItsForm) {
     QWidget* tool = active->widget();
     if (seen.insert(tool->objectName()).second) Compare(tool, false);
     FillRunnableInputs(command, tool);
-    PressEverything(tool);
+    // Runs end before the next button, so that the views they open are seen.
+    PressEverything(tool, true);
     for (QMdiSubWindow* sub : app.window.area().subWindowList()) {
       QWidget* form = sub->widget();
       if (form == nullptr || form == tool || form->objectName() == QLatin1String("frm_initial")) {
@@ -154,7 +155,12 @@ TEST(FormSnapshotTest, EveryWindowShowsTheControlsOfItsForm) {
     }
     QApplication::processEvents();
   }
-  EXPECT_GE(seen.size(), 27u);
+  // Every window written down was seen.
+  std::set<QString> written;
+  for (const QString& file : QDir(kFolder).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+    written.insert(file.chopped(4));
+  }
+  EXPECT_EQ(seen, written);
 }
 
 }  // namespace
