@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "assortative/ui/circle_shape.h"
+#include "shell/ui/circle_shape.h"
 #include "plot/ui/plot_widget.h"
 
 namespace maravel {

@@ -1,4 +1,4 @@
-#include "assortative/ui/circle_shape.h"
+#include "shell/ui/circle_shape.h"
 
 #include <QPainter>
 #include <algorithm>

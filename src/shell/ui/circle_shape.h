@@ -2,7 +2,8 @@
 
 // A circle drawn as the system's shape control draws it: an outline of one
 // pixel in `colour`, filled with that colour or with white. The mating matrix
-// uses black ones for its marks, the equilibrium legend coloured ones.
+// uses black ones for its marks, the legends of the equilibrium and delta q
+// views coloured ones.
 
 #include <QColor>
 #include <QWidget>
