@@ -114,7 +114,7 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
   m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_area);
-  m_runs = std::make_unique<RunDriver>(m_interaction);
+  m_runs = std::make_unique<RunDriver>(m_interaction, &m_state.random());
   m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
   ShowSeedInCaption();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <new>
 
+#include "common/random.h"
 #include "shell/ui/interaction.h"
 
 namespace maravel {
@@ -35,7 +36,8 @@ bool IsInput(const QWidget* w) {
 
 }  // namespace
 
-RunDriver::RunDriver(Interaction& interaction) : m_interaction(interaction) {}
+RunDriver::RunDriver(Interaction& interaction, Random* random)
+    : m_interaction(interaction), m_random(random) {}
 
 RunDriver::~RunDriver() {
   // The program is ending: runs end with it, without a word.
@@ -119,6 +121,9 @@ bool RunSession::Begin(Options options) {
   if (options.uses_random) {
     if (m_driver == nullptr || !m_driver->AcquireRandom(*this)) return false;
     m_holds_random = true;
+    if (m_driver->m_random != nullptr) {
+      m_random_before = std::make_unique<Random>(*m_driver->m_random);
+    }
   }
   m_running = true;
   m_options = std::move(options);
@@ -135,8 +140,12 @@ bool RunSession::Begin(Options options) {
   if (m_stop_button != nullptr) {
     m_stop_button->show();
     m_stop_button->raise();
-    if (m_focus != nullptr) m_stop_button->setFocus();
   }
+  // The focus waits on the window itself while its controls are disabled, so
+  // that it does not slip to Stop and a second Enter meant for the run button
+  // cannot stop the run it started; Esc still stops it, and the focus goes
+  // back where the user had it when the run ends.
+  if (m_focus != nullptr) m_window->setFocus(Qt::OtherFocusReason);
   DisableControls();
   SetBusyPointer(true);
   m_escape->setEnabled(true);
@@ -330,6 +339,11 @@ void RunSession::Undo() {
     bar->setValue(m_progress_value);
   }
   RestoreControls();
+  // The job has ended (Cancel joins its thread), so the generator is ours again.
+  if (m_holds_random && m_random_before != nullptr && m_driver != nullptr &&
+      m_driver->m_random != nullptr) {
+    *m_driver->m_random = *m_random_before;
+  }
   const std::function<void()> on_stopped = m_options.on_stopped;
   EndRun();
   if (on_stopped) on_stopped();
@@ -363,6 +377,7 @@ void RunSession::EndRun() {
   m_focus = nullptr;
   if (m_holds_random && m_driver != nullptr) m_driver->ReleaseRandom(*this);
   m_holds_random = false;
+  m_random_before.reset();
   m_options = Options{};
   m_plot_states.clear();
   m_running = false;

@@ -50,11 +50,14 @@ class QProgressBar;
 namespace maravel {
 
 class Interaction;
+class Random;
 class RunSession;
 
 class RunDriver {
  public:
-  explicit RunDriver(Interaction& interaction);
+  // `random` is the program's generator, which one run at a time may hold; a
+  // run that is stopped gives it back as it found it.
+  explicit RunDriver(Interaction& interaction, Random* random = nullptr);
   ~RunDriver();
   RunDriver(const RunDriver&) = delete;
   RunDriver& operator=(const RunDriver&) = delete;
@@ -73,6 +76,7 @@ class RunDriver {
   void TellRandomBusy() const;
 
   Interaction& m_interaction;
+  Random* m_random;
   RunSession* m_random_holder = nullptr;
   std::set<RunSession*> m_sessions;
 };
@@ -165,6 +169,9 @@ class RunSession : public QObject {
 
   bool m_running = false;
   bool m_holds_random = false;
+  // The generator as the run found it: a stopped run leaves no trace in the
+  // numbers that later runs draw, so a fixed seed still repeats a session.
+  std::unique_ptr<Random> m_random_before;
   Options m_options;
   std::vector<PlotWidget::State> m_plot_states;
   int m_progress_value = 0;

@@ -414,5 +414,31 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   EXPECT_TRUE(app.io.messages.empty());
 }
 
+// Enter pressed twice on "Ok" (a double press, or a key that bounces): the
+// second press must not land on Stop. The focus comes back to "Ok" at the end.
+TEST(RunDriverAppTest, ASecondEnterOnTheRunButtonDoesNotStopTheRun) {
+  AppHarness app;
+  app.Trigger("mnu_drift2");
+  QWidget* form = app.Find<QWidget>("frm_drift");
+  for (const auto& [box, text] :
+       {std::pair{"txt_population", "1000"}, {"txt_generation", "3000"}, {"txt_size", "10000"}}) {
+    app.Find<QLineEdit>(box)->setText(QString::fromLatin1(text));
+  }
+  auto* ok = form->findChild<QPushButton*>(QStringLiteral("cmd_ok"));
+  ok->setFocus();
+  ASSERT_TRUE(ok->hasFocus());
+  QTest::keyClick(ok, Qt::Key_Return);
+  ASSERT_TRUE(RunInProgress(form));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_NE(focus->objectName(), "cmd_stop");
+  QTest::keyClick(focus, Qt::Key_Return);
+  EXPECT_TRUE(RunInProgress(form));
+  EXPECT_TRUE(app.io.messages.empty());
+  ASSERT_TRUE(WaitForRun(form));
+  EXPECT_TRUE(app.io.messages.empty());
+  EXPECT_TRUE(ok->hasFocus());
+}
+
 }  // namespace
 }  // namespace maravel
