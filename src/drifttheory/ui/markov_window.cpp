@@ -167,14 +167,17 @@ void MarkovWindow::cmd_start_Click() {
   advance.done = [this, show, shown, count = generations.count](SteppedJob& job) {
     auto computed = std::make_shared<std::vector<std::vector<double>>>(
         static_cast<MarkovAdvance&>(job).shown());
-    m_probabilities = static_cast<MarkovAdvance&>(job).probabilities();
+    // Kept aside until the replay is over: a stop during it commits nothing.
+    auto advanced =
+        std::make_shared<std::vector<double>>(static_cast<MarkovAdvance&>(job).probabilities());
     auto rest = std::make_unique<StepSequence>();
     rest->Add(static_cast<std::int64_t>(computed->size() - std::min(*shown, computed->size())),
               [show, computed](std::int64_t) { show(*computed); });
     RunSession::Phase replay;
     replay.job = std::move(rest);
     replay.paced_ms = kFrameMs;
-    replay.done = [this, count](SteppedJob&) {
+    replay.done = [this, count, advanced](SteppedJob&) {
+      m_probabilities = std::move(*advanced);
       RedrawMarkovChart(*m_ui->pct_markov, m_probabilities);
       ShowVector(m_probabilities);
       m_total_generations += count;

@@ -296,5 +296,31 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
   EXPECT_TRUE(Button("cmd_cancel2")->isEnabled());
 }
 
+// A short run is computed at once and then replayed frame by frame: a stop
+// during the replay keeps nothing of it either, and the next Start goes on
+// from the distribution the stopped one started from.
+TEST_F(MarkovWindowTest, AStopDuringTheReplayCommitsNothing) {
+  BuildChain("6");
+  StartFrom(4);
+  const std::vector<double> start = window->StateProbabilities();
+  const QStringList column = VectorColumn();
+  const QImage chart = Chart();
+  Box("txt_gen")->setText("25");
+  Button("cmd_start")->click();
+  while (Chart() == chart && RunInProgress(window)) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  ASSERT_TRUE(RunInProgress(window));
+  Button("cmd_stop")->click();
+  EXPECT_EQ(window->StateProbabilities(), start);
+  EXPECT_EQ(VectorColumn(), column);
+  EXPECT_TRUE(Chart() == chart);
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
+
+  Run("1");
+  EXPECT_EQ(window->StateProbabilities(), AdvanceGenerations(window->Matrix(), start, 1));
+  EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "1");
+}
+
 }  // namespace
 }  // namespace maravel
