@@ -135,12 +135,12 @@ Refusals CheckDriftInputs(std::optional<std::int16_t> populations,
   if (!populations || *populations > kMaxPopulations || *populations <= 0) {
     failures.push_back(
         {{"txt_population"},
-         "The number of populations cannot be over 100 (or under 0). Please restart."});
+         "The number of populations cannot be over 1000 (or under 1). Please restart."});
   }
   if (!generations || *generations > kMaxGenerations || *generations <= 0) {
     failures.push_back(
         {{"txt_generation"},
-         "The number of generations cannot be over 3000 (or under 0). Please restart."});
+         "The number of generations cannot be over 3000 (or under 1). Please restart."});
   }
   // A size below one individual forms no pair of gene copies at all: it is no
   // population, so it is refused with the sizes out of range.
@@ -148,7 +148,7 @@ Refusals CheckDriftInputs(std::optional<std::int16_t> populations,
   if (!(individuals >= 1 && individuals <= kMaxIndividuals)) {
     failures.push_back(
         {{"txt_size"},
-         "The number of individuals cannot be over 5000 (or under 0). Please restart."});
+         "The number of individuals cannot be over 10000 (or under 1). Please restart."});
   }
   if (!(initial_frequency >= 0 && initial_frequency <= 1)) {
     failures.push_back({{"txt_frequency"}, "Invalid initial frequency. Please restart."});

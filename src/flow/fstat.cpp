@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "common/numeric_input.h"
 #include "common/uniform_steps.h"
@@ -82,8 +83,9 @@ FStatInputCheck CheckFStatInputs(const FStatTypedInputs& typed) {
   const std::int64_t cells = std::int64_t{*generations + 1} * *loci * *populations;
   if (cells > kMaxFStatCells) {
     refuse("txt_pops",
-           "The run is too large: loci x populations x (generations + 1) cannot be "
-           "over 16777216. Please restart.",
+           "The run is too large: loci x populations x (generations + 1) is " +
+               std::to_string(cells) + ", over the limit of " + std::to_string(kMaxFStatCells) +
+               ". Please lower the number of loci, of populations or of generations.",
            false);
     return check;
   }

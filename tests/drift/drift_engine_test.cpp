@@ -21,11 +21,11 @@ using testing::ChiSquareResult;
 using testing::FitCell;
 
 const std::string kPopulationsMessage =
-    "The number of populations cannot be over 100 (or under 0). Please restart.";
+    "The number of populations cannot be over 1000 (or under 1). Please restart.";
 const std::string kGenerationsMessage =
-    "The number of generations cannot be over 3000 (or under 0). Please restart.";
+    "The number of generations cannot be over 3000 (or under 1). Please restart.";
 const std::string kSizeMessage =
-    "The number of individuals cannot be over 5000 (or under 0). Please restart.";
+    "The number of individuals cannot be over 10000 (or under 1). Please restart.";
 const std::string kFrequencyMessage = "Invalid initial frequency. Please restart.";
 
 DriftRunParameters Parameters(int populations, int generations, double size, double p0) {

@@ -34,9 +34,11 @@ const char kPopulationsMessage[] =
     "The number of populations cannot be over 32767 (or under 1). Please restart.";
 const char kPlottedMessage[] =
     "The number of populations to plot cannot be over 32767 (or under 0). Please restart.";
-const char kTooLargeMessage[] =
-    "The run is too large: loci x populations x (generations + 1) cannot be over 16777216. "
-    "Please restart.";
+std::string TooLargeMessage(const char* cells) {
+  return std::string("The run is too large: loci x populations x (generations + 1) is ") + cells +
+         ", over the limit of 16777216. Please lower the number of loci, of populations or of "
+         "generations.";
+}
 const char kTooManyPathsMessage[] =
     "Too many paths to plot: populations to plot x loci cannot be over 32768. Please restart.";
 const char kTooManySegmentsMessage[] =
@@ -92,7 +94,7 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
   struct Case {
     FStatTypedInputs typed;
     // The boxes refused, in order, each with its message and whether it is emptied.
-    std::vector<std::tuple<const char*, const char*, bool>> expected;
+    std::vector<std::tuple<const char*, std::string, bool>> expected;
   };
   const FStatTypedInputs ok;
   auto with = [&ok](auto member, double value) {
@@ -131,8 +133,9 @@ TEST(FStatInputsTest, EachRefusalNamesItsBox) {
       // The tables: 256 generations of 256 loci and 256 populations fit, one
       // more generation does not.
       {{256, 10, 0.1, 0.5, 0, 255, 256, 0}, {}},
-      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{"txt_pops", kTooLargeMessage, false}}},
-      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0}, {{"txt_pops", kTooLargeMessage, false}}},
+      {{256, 10, 0.1, 0.5, 0, 256, 256, 0}, {{"txt_pops", TooLargeMessage("16842752"), false}}},
+      {{32767, 10, 0.1, 0.5, 0, 32767, 32767, 0},
+       {{"txt_pops", TooLargeMessage("35182224637952"), false}}},
       // The drift plot: 512 * 1024 segments fit, and 32768 paths.
       {{1, 10, 0.1, 0.5, 0, 1024, 10, 512}, {}},
       {{1, 10, 0.1, 0.5, 0, 1024, 10, 513}, {{"txt_nplot", kTooManySegmentsMessage, false}}},

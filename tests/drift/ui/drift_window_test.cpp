@@ -149,7 +149,7 @@ TEST_F(DriftWindowTest, TooManyPopulationsIsRefusedAndThePlotKept) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text,
-            "The number of populations cannot be over 100 (or under 0). Please restart.");
+            "The number of populations cannot be over 1000 (or under 1). Please restart.");
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(Box("txt_population")->text(), "");
   EXPECT_TRUE(Box("txt_population")->hasFocus());
@@ -171,9 +171,9 @@ TEST_F(DriftWindowTest, EveryRefusedBoxIsToldEmptiedAndTheLastOneFocused) {
   Ok();
   EXPECT_EQ(
       app.io.MessageTexts(),
-      QStringList({"The number of populations cannot be over 100 (or under 0). Please restart.",
-                   "The number of generations cannot be over 3000 (or under 0). Please restart.",
-                   "The number of individuals cannot be over 5000 (or under 0). Please restart.",
+      QStringList({"The number of populations cannot be over 1000 (or under 1). Please restart.",
+                   "The number of generations cannot be over 3000 (or under 1). Please restart.",
+                   "The number of individuals cannot be over 10000 (or under 1). Please restart.",
                    "Invalid initial frequency. Please restart."}));
   for (const char* box : {"txt_population", "txt_generation", "txt_size", "txt_frequency"}) {
     EXPECT_EQ(Box(box)->text(), "") << box;
