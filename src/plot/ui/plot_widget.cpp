@@ -1,19 +1,21 @@
 #include "plot/ui/plot_widget.h"
 
+#include <QBuffer>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "plot/ui/thin_lines.h"
+#include "plot/ui/whole_file.h"
 
 namespace maravel {
 namespace {
@@ -481,16 +483,29 @@ bool WritePicture(const QImage& image, const QString& path, QString* error) {
     return false;
   };
   if (image.isNull()) return fail(QStringLiteral("The picture has no area."));
-  const char* format = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  QImageWriter writer(&file, format);
-  if (!writer.write(image)) {
-    file.cancelWriting();
-    return fail(writer.errorString());
+  // The name's ending decides the format, so that no file says it is what it
+  // is not; a name without one is a bitmap, as the dialog's default.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const char* format = nullptr;
+  if (suffix.isEmpty() || suffix == QLatin1String("bmp")) {
+    format = "BMP";
+  } else if (suffix == QLatin1String("png")) {
+    format = "PNG";
+  } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+    format = "JPEG";
+  } else {
+    return fail(
+        QStringLiteral("a picture is written as a BMP (.bmp), PNG (.png) or JPEG (.jpg) "
+                       "file: end the name with one of these."));
   }
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  // Plots are lines and flat colours, which JPEG blurs unless kept near whole.
+  if (qstrcmp(format, "JPEG") == 0) writer.setQuality(95);
+  if (!writer.write(image)) return fail(writer.errorString());
+  return WriteWholeFile(path, bytes, error);
 }
 
 bool PlotWidget::SavePicture(const QString& path, QString* error) const {

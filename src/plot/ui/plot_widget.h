@@ -24,9 +24,10 @@ class LineSink;
 }
 struct PlotWidgetInternals;
 
-// Writes `image` as a PNG file when `path` ends in ".png" (in any case), else
-// as a Windows BMP. The file appears complete or not at all; on failure
-// `error` gets the reason.
+// Writes `image` in the format its name ends with (in any case): ".png" PNG,
+// ".jpg" or ".jpeg" JPEG, ".bmp" or no ending a Windows BMP; any other ending
+// is refused. The file appears complete or not at all; on failure `error`
+// gets the reason.
 bool WritePicture(const QImage& image, const QString& path, QString* error = nullptr);
 
 class PlotWidget : public QWidget, public PlotSurface {

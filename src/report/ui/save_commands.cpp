@@ -8,6 +8,7 @@
 
 #include "common/stepped_job.h"
 #include "plot/ui/plot_widget.h"
+#include "plot/ui/whole_file.h"
 #include "shell/ui/run_driver.h"
 
 namespace maravel {
@@ -38,15 +39,11 @@ QString OpenFileDialog(Interaction& interaction, const QString& filter,
 
 bool WriteReportFile(Interaction& interaction, const QString& path, const std::string& bytes,
                      const QString& title) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    TellNotSaved(interaction, path, file.errorString(), title);
-    return false;
-  }
-  const qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.commit()) {
-    TellNotSaved(interaction, path, file.errorString(), title);
-    file.cancelWriting();
+  QString reason;
+  if (!WriteWholeFile(path,
+                      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                      &reason)) {
+    TellNotSaved(interaction, path, reason, title);
     return false;
   }
   return true;
@@ -70,9 +67,7 @@ class ReportFileJob : public SteppedJob {
   void Step() override {
     if (!m_report->AtEnd()) {
       const std::string piece = m_report->NextPiece();
-      const auto size = static_cast<qint64>(piece.size());
-      if (m_file.write(piece.data(), size) != size) {
-        m_error = m_file.errorString();
+      if (!WriteAll(m_file, piece.data(), static_cast<qint64>(piece.size()), &m_error)) {
         m_file.cancelWriting();
         m_finished = true;
       }

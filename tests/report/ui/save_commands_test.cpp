@@ -1,14 +1,19 @@
 #include "report/ui/save_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "plot/ui/plot_widget.h"
+#include "report/report_writer.h"
+#include "shell/ui/run_driver.h"
+#include "support/run_wait.h"
 #include "support/scripted_interaction.h"
 
 namespace maravel {
@@ -102,9 +107,12 @@ TEST(SaveCommandsTest, SavePictureWritesTheFormatTheNameAsksForAtTheLogicalSize)
     const char* format;
     const char* magic;
   } cases[] = {
-      {"pic.bmp", "BMP", "BM"},          {"pic.png", "PNG", "\x89PNG\r\n"},
-      {"PIC.PNG", "PNG", "\x89PNG\r\n"}, {"pic", "BMP", "BM"},
-      {"pic.jpg", "BMP", "BM"},
+      {"pic.bmp", "BMP", "BM"},
+      {"pic.png", "PNG", "\x89PNG\r\n"},
+      {"PIC.PNG", "PNG", "\x89PNG\r\n"},
+      {"pic", "BMP", "BM"},
+      {"pic.jpg", "JPEG", "\xFF\xD8\xFF"},
+      {"pic.JPEG", "JPEG", "\xFF\xD8\xFF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,10 +122,28 @@ TEST(SaveCommandsTest, SavePictureWritesTheFormatTheNameAsksForAtTheLogicalSize)
     EXPECT_TRUE(Read(path).startsWith(c.magic));
     const QImage saved(path, c.format);
     ASSERT_EQ(saved.size(), QSize(120, 80));
-    EXPECT_EQ(saved.pixel(20, 30), qRgb(200, 0, 0));
-    EXPECT_EQ(saved.pixel(5, 5), qRgb(255, 255, 255));
+    // JPEG keeps colours only nearly.
+    const auto near = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+             std::abs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    EXPECT_TRUE(near(saved.pixel(20, 30), qRgb(200, 0, 0)));
+    EXPECT_TRUE(near(saved.pixel(5, 5), qRgb(255, 255, 255)));
+    if (qstrcmp(c.format, "JPEG") != 0) {
+      EXPECT_EQ(saved.pixel(20, 30), qRgb(200, 0, 0));
+    }
     QFile::remove(path);
   }
+  // A name whose ending is no picture format is not given other contents.
+  const QString gif = dir.filePath("pic.gif");
+  io.save_answers = {gif};
+  EXPECT_FALSE(SavePictureCommand(io, plot));
+  ASSERT_EQ(io.messages.size(), 1u);
+  EXPECT_EQ(io.messages[0].text,
+            QStringLiteral("The file %1 could not be saved: a picture is written as a BMP (.bmp), "
+                           "PNG (.png) or JPEG (.jpg) file: end the name with one of these.")
+                .arg(gif));
+  io.messages.clear();
   // Cancelled: nothing written.
   EXPECT_FALSE(SavePictureCommand(io, plot));
   EXPECT_TRUE(io.messages.empty());
@@ -138,6 +164,65 @@ TEST(SaveCommandsTest, APictureThatCannotBeWrittenIsTold) {
   EXPECT_TRUE(
       io.messages[0].text.startsWith(QStringLiteral("The file %1 could not be saved: ").arg(path)));
   EXPECT_EQ(io.messages[0].kind, MessageKind::Warning);
+}
+
+// While it lives, files of this process cannot grow beyond `bytes`: a write
+// past it fails as a full disk does, with the system's reason.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, m_old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_old_handler);
+  }
+
+ private:
+  rlimit m_old{};
+  void (*m_old_handler)(int) = nullptr;
+};
+
+// A file that runs out of room is told with the reason, never as "Unknown
+// error", and nothing is left of it: reports written at once or piece by
+// piece in a run, and pictures.
+TEST(SaveCommandsTest, AFileThatRunsOutOfRoomSaysWhyAndLeavesNothing) {
+  QTemporaryDir dir;
+  ScriptedInteraction io;
+  const QString reason = QStringLiteral("File too large");
+  const std::string big(100000, 'x');
+  PlotWidget plot("pct_test");
+  plot.resize(400, 400);
+  plot.show();
+  plot.ClearSurface();
+
+  QWidget window;
+  RunDriver driver(io);
+  RunSession run(driver, &window);
+  run.PlaceStopButton(QRect(0, 0, 10, 10));
+  const QString piecewise = dir.filePath("pieces.txt");
+  {
+    const FileSizeLimit limit(4096);
+    EXPECT_FALSE(WriteReportFile(io, dir.filePath("report.txt"), big));
+    EXPECT_FALSE(WritePictureFile(io, plot.LogicalImage(), dir.filePath("pic.bmp")));
+    WriteReportInRun(run, io, piecewise,
+                     std::make_unique<ReportParts>(
+                         '.', [](ReportWriter&) {}, 100,
+                         [&big](ReportWriter& w, std::int64_t) {
+                           w.Write(big.substr(0, 1000), Sep::kEndLine);
+                         }));
+    ASSERT_TRUE(WaitForRun(&window));
+  }
+  ASSERT_EQ(io.messages.size(), 3u);
+  for (const auto& message : io.messages) {
+    SCOPED_TRACE(message.text.toStdString());
+    EXPECT_TRUE(message.text.endsWith(QStringLiteral("could not be saved: ") + reason));
+    EXPECT_EQ(message.kind, MessageKind::Warning);
+  }
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 }  // namespace
