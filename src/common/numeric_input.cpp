@@ -97,6 +97,59 @@ double ReadNumber(std::string_view text) {
   return sign * value;
 }
 
+namespace {
+
+// Where the whole part of the text's leading number ends: after blanks, a
+// sign and digits. `digits` tells whether there were any.
+std::size_t WholePartEnd(std::string_view text, bool& digits) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t first = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  digits = i > first;
+  return i;
+}
+
+}  // namespace
+
+std::string WithDecimalPoint(std::string_view text, char decimal) {
+  std::string read(text);
+  if (decimal != ',') return read;
+  bool digits = false;
+  const std::size_t end = WholePartEnd(text, digits);
+  const bool digit_after = end + 1 < text.size() && IsDigit(text[end + 1]);
+  if (end < text.size() && text[end] == ',' && (digits || digit_after)) read[end] = '.';
+  return read;
+}
+
+NumberFault CheckTypedNumber(std::string_view text, char decimal) {
+  if (decimal != ',') {
+    bool digits = false;
+    std::size_t i = WholePartEnd(text, digits);
+    if (i < text.size() && text[i] == '.') {
+      ++i;
+      while (i < text.size() && IsDigit(text[i])) {
+        digits = true;
+        ++i;
+      }
+    }
+    if (digits && i + 1 < text.size() && text[i] == ',' && IsDigit(text[i + 1])) {
+      return NumberFault::kDecimalComma;
+    }
+  }
+  if (!std::isfinite(ReadNumber(WithDecimalPoint(text, decimal)))) return NumberFault::kNotFinite;
+  return NumberFault::kNone;
+}
+
+std::string DecimalCommaMessage(std::string_view box_name) {
+  return "Please type decimals with a point in \"" + std::string(box_name) + "\" (0.5, not 0,5).";
+}
+
+std::string NotFiniteMessage(std::string_view box_name) {
+  return "The number in \"" + std::string(box_name) + "\" is too large. Please restart.";
+}
+
 std::optional<std::int16_t> RoundToInt16(double value) {
   return RoundTiesToEven<std::int16_t>(value);
 }

@@ -47,6 +47,49 @@ TEST(ReadNumberTest, PrefixTooLargeForADoubleReadsAsInfinity) {
   EXPECT_EQ(ReadNumber("0." + std::string(400, '0') + "1e405"), 10000.0);
 }
 
+// Where the locale writes decimals with a comma, that comma is read as the
+// point; elsewhere a number followed by a comma and digits is a fault to tell,
+// as is a number too large to be finite. Other trailing text keeps its reading.
+TEST(TypedNumberTest, DecimalCommasAndNumbersTooLarge) {
+  struct Case {
+    std::string text;
+    char decimal;
+    std::string read;  // as the models read it
+    NumberFault fault;
+  };
+  const NumberFault none = NumberFault::kNone;
+  const NumberFault comma = NumberFault::kDecimalComma;
+  const NumberFault large = NumberFault::kNotFinite;
+  const Case cases[] = {
+      {"0,5", ',', "0.5", none},
+      {" -2,25e3", ',', " -2.25e3", none},
+      {",5", ',', ".5", none},
+      {"5,", ',', "5.", none},
+      {"0.5", ',', "0.5", none},
+      {"1.5,3", ',', "1.5,3", none},
+      {"abc,5", ',', "abc,5", none},
+      {"0,5", '.', "0,5", comma},
+      {"1,000", '.', "1,000", comma},
+      {"-0.5,25", '.', "-0.5,25", comma},
+      {"5,", '.', "5,", none},
+      {"5, 2", '.', "5, 2", none},
+      {",5", '.', ",5", none},
+      {"12abc", '.', "12abc", none},
+      {"1e309", '.', "1e309", large},
+      {"-1e309", ',', "-1e309", large},
+      {"1e308", '.', "1e308", none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\", decimal " + c.decimal);
+    EXPECT_EQ(WithDecimalPoint(c.text, c.decimal), c.read);
+    EXPECT_EQ(CheckTypedNumber(c.text, c.decimal), c.fault);
+  }
+  EXPECT_EQ(ReadNumber(WithDecimalPoint("0,5", ',')), 0.5);
+  EXPECT_EQ(DecimalCommaMessage("P(AA)"),
+            "Please type decimals with a point in \"P(AA)\" (0.5, not 0,5).");
+  EXPECT_EQ(NotFiniteMessage("P(AA)"), "The number in \"P(AA)\" is too large. Please restart.");
+}
+
 TEST(RoundingTest, RoundToInt16TiesToEvenAndReportsWhatDoesNotFit) {
   struct Case {
     double value;

@@ -63,6 +63,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
 AssortWindowBase::~AssortWindowBase() = default;
 
 void AssortWindowBase::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::AssortWindowBase& ui = *m_ui;
   const AssortModelChoice choice = ModelForRun();
   if (ShowRefusals(m_context.interaction, *this, choice.refusals)) return;

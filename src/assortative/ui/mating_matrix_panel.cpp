@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "shell/ui/circle_shape.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/circle_shape.h"
 
 namespace maravel {
 

@@ -106,6 +106,7 @@ void DriftWindow::KeepFramesApart() {
 }
 
 void DriftWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   ProgramState& state = m_context.state;
 
   const std::optional<std::int16_t> populations = RoundToInt16(ReadBox(m_ui->txt_population));

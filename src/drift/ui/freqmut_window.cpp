@@ -37,6 +37,7 @@ FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
 FreqMutWindow::~FreqMutWindow() = default;
 
 void FreqMutWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   // The generator belongs to another window's run until it ends.
   if (!m_context.runs.RandomAvailable()) return;
   Interaction& io = m_context.interaction;

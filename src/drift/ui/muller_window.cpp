@@ -39,6 +39,7 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
 MullerWindow::~MullerWindow() = default;
 
 void MullerWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   Interaction& io = m_context.interaction;
   RatchetParameters parameters;
   if (ShowRefusals(io, *this,

@@ -36,6 +36,7 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
 CoalesceWindow::~CoalesceWindow() = default;
 
 void CoalesceWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   // The genealogy is random: not while another window's run holds the generator.
   if (!m_context.runs.RandomAvailable()) return;
   m_parameters =

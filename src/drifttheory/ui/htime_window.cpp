@@ -40,6 +40,7 @@ void HTimeWindow::chk_drift_Click(bool checked) {
 }
 
 void HTimeWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   // The replicates draw random numbers: not while another window's run holds
   // the generator.
   if (!m_context.runs.RandomAvailable()) return;

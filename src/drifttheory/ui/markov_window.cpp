@@ -66,6 +66,7 @@ MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
 MarkovWindow::~MarkovWindow() = default;
 
 void MarkovWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   m_ui->cmb_freq->clear();
   const double typed = ReadBox(m_ui->txt_n);
   const MarkovSize size = CheckMarkovSize(typed);
@@ -132,6 +133,7 @@ void MarkovWindow::cmd_ok2_Click() {
 }
 
 void MarkovWindow::cmd_start_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const MarkovGenerations generations = CheckMarkovGenerations(ReadBox(m_ui->txt_gen));
   if (ShowRefusals(m_context.interaction, *this, generations.refusals)) return;
   if (generations.count == 0) return;

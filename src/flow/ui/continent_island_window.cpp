@@ -30,6 +30,7 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
 ContinentIslandWindow::~ContinentIslandWindow() = default;
 
 void ContinentIslandWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::ContinentIslandWindow& ui = *m_ui;
   const ContinentIslandInputs typed{ReadBox(ui.txt_continent), ReadBox(ui.txt_island),
                                     ReadBox(ui.txt_m)};

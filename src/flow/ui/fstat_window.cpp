@@ -49,6 +49,7 @@ FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
 FStatWindow::~FStatWindow() = default;
 
 void FStatWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::FStatWindow& ui = *m_ui;
   FStatTypedInputs typed;
   typed.loci = ReadBox(ui.txt_nloci);

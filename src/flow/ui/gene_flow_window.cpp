@@ -31,6 +31,7 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
 GeneFlowWindow::~GeneFlowWindow() = default;
 
 void GeneFlowWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::GeneFlowWindow& ui = *m_ui;
   GeneFlowSeries& flow = m_context.state.flow().geneFlow;
   // The first run of this window compares against its own box, so that no

@@ -30,6 +30,7 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
 TwoIslandWindow::~TwoIslandWindow() = default;
 
 void TwoIslandWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::TwoIslandWindow& ui = *m_ui;
   const QLineEdit* boxes[] = {ui.txt_island1, ui.txt_island2, ui.txt_m1, ui.txt_m2};
   float* stored[] = {&m_stored.p1, &m_stored.p2, &m_stored.m1, &m_stored.m2};

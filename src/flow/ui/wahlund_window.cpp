@@ -27,6 +27,7 @@ WahlundWindow::WahlundWindow(const ToolContext& context, QWidget* parent)
 WahlundWindow::~WahlundWindow() = default;
 
 void WahlundWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::WahlundWindow& ui = *m_ui;
   WahlundInputs typed{};
   for (std::size_t i = 0; i < 6; ++i) typed[i] = ReadBox(m_inputs[i]);

@@ -24,8 +24,9 @@ ChiWindow::ChiWindow(const ToolContext& context, QWidget* parent) : FormWindow(c
 ChiWindow::~ChiWindow() = default;
 
 void ChiWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   std::array<std::string, 3> counts;
-  for (int i = 0; i < 3; ++i) counts[i] = ToStd(m_counts[i]->text());
+  for (int i = 0; i < 3; ++i) counts[i] = BoxText(m_counts[i]);
   const ChiSquareOutcome out = ChiSquareCompute(counts);
   if (ShowRefusals(m_context.interaction, *this, out.refusals)) return;
   m_has_run = true;
@@ -49,6 +50,7 @@ void ChiWindow::cmd_clear_Click() {
 }
 
 void ChiWindow::cmd_saveValue_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   if (!m_has_run) {
     m_context.interaction.ShowMessage(QStringLiteral("Nothing to save"), MessageKind::Plain,
                                       kAppTitle);
@@ -59,7 +61,7 @@ void ChiWindow::cmd_saveValue_Click() {
   std::array<std::string, 3> counts;
   ChiSquareBoxes boxes;
   for (int i = 0; i < 3; ++i) {
-    counts[i] = ToStd(m_counts[i]->text());
+    counts[i] = BoxText(m_counts[i]);
     boxes.obs[i] = ToStd(m_observed[i]->text());
     boxes.exp[i] = ToStd(m_expected[i]->text());
     boxes.expN[i] = ToStd(m_expected_counts[i]->text());

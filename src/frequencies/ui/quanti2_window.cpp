@@ -36,7 +36,7 @@ Quanti2Window::~Quanti2Window() = default;
 
 void Quanti2Window::GenotypesTyped() {
   const Ui::Quanti2Window& ui = *m_ui;
-  const Quanti2Typed typed = Quanti2FromGenotypes(ToStd(ui.txt_d->text()), ToStd(ui.txt_h->text()));
+  const Quanti2Typed typed = Quanti2FromGenotypes(BoxText(ui.txt_d), BoxText(ui.txt_h));
   ui.txt_r->setText(ToQString(typed.recessive));
   const QString p = ToQString(typed.p);
   if (ui.txt_p->text() != p) ui.txt_p->setText(p);
@@ -54,10 +54,10 @@ void Quanti2Window::Exchange(QLineEdit* source, QLineEdit* box) {
 }
 
 void Quanti2Window::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::Quanti2Window& ui = *m_ui;
-  const Quanti2Boxes boxes{ToStd(ui.txt_d->text()), ToStd(ui.txt_h->text()),
-                           ToStd(ui.txt_r->text()), ToStd(ui.txt_p->text()),
-                           ToStd(ui.txt_q->text())};
+  const Quanti2Boxes boxes{BoxText(ui.txt_d), BoxText(ui.txt_h), ToStd(ui.txt_r->text()),
+                           ToStd(ui.txt_p->text()), ToStd(ui.txt_q->text())};
   if (ShowRefusals(m_context.interaction, *this, Quanti2Ok(m_state, boxes))) return;
   PlotQuanti2Point(*ui.pct_freqs, m_state);
 }

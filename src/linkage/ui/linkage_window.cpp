@@ -29,8 +29,9 @@ LinkageWindow::LinkageWindow(const ToolContext& context, QWidget* parent)
 LinkageWindow::~LinkageWindow() = default;
 
 void LinkageWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   std::array<std::string, 4> typed;
-  for (std::size_t k = 0; k < 4; ++k) typed[k] = ToStd(m_link[k]->text());
+  for (std::size_t k = 0; k < 4; ++k) typed[k] = BoxText(m_link[k]);
   const LinkageOutcome outcome = CalculateLinkage(GameteFrequency, typed, LocaleDecimal());
   if (ShowRefusals(m_context.interaction, *this, outcome.refusals)) return;
   const LinkageTexts& t = *outcome.texts;
@@ -46,10 +47,11 @@ void LinkageWindow::cmd_ok_Click() {
 }
 
 void LinkageWindow::cmd_histo_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   GameteArray observed{};
   GameteArray expected{};
   for (std::size_t k = 0; k < 4; ++k) {
-    observed[k] = ReadNumber(ToStd(m_link[k]->text()));
+    observed[k] = ReadNumber(BoxText(m_link[k]));
     expected[k] = ReadDisplayed(ToStd(m_linkA[k]->text()), LocaleDecimal());
   }
   LinkageHistogramWindow* histogram = m_context.launcher.Open<LinkageHistogramWindow>();
@@ -57,6 +59,7 @@ void LinkageWindow::cmd_histo_Click() {
 }
 
 void LinkageWindow::cmd_save_file_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   if (!HasLinkageData) {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Plain, kAppTitle);
     return;
@@ -64,7 +67,7 @@ void LinkageWindow::cmd_save_file_Click() {
   SaveReportCommand(m_context.interaction, true, [this] {
     LinkageReportTexts texts;
     for (std::size_t k = 0; k < 4; ++k) {
-      texts.observed[k] = ToStd(m_link[k]->text());
+      texts.observed[k] = BoxText(m_link[k]);
       texts.expectedNumber[k] = ToStd(m_linkA[k]->text());
       texts.expectedFrequency[k] = ToStd(m_linkR[k]->text());
     }

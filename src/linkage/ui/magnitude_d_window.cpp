@@ -42,6 +42,7 @@ void MagnitudeDWindow::cmd_savepic_Click() {
 void MagnitudeDWindow::cmd_clear_Click() { m_ui->pct_D->ClearSurface(); }
 
 void MagnitudeDWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   // The curve's colour is random: the generator belongs to another window's
   // run until it ends.
   if (!m_context.runs.RandomAvailable()) return;
@@ -76,6 +77,7 @@ void MagnitudeDWindow::cmd_ok_Click() {
 }
 
 void MagnitudeDWindow::cmd_savefile_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   if (!HasDecayData) {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Plain, kAppTitle);
     return;

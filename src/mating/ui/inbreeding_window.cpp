@@ -39,6 +39,7 @@ InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
 InbreedingWindow::~InbreedingWindow() = default;
 
 void InbreedingWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::InbreedingWindow& ui = *m_ui;
   const double p = ReadBox(ui.txt_p);
   const double f = ReadBox(ui.txt_f);

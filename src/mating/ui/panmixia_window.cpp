@@ -62,6 +62,7 @@ void PanmixiaWindow::Form_Activate() {
 }
 
 void PanmixiaWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::PanmixiaWindow& ui = *m_ui;
   const double d = ReadBox(ui.txt_d);
   const double h = ReadBox(ui.txt_h);

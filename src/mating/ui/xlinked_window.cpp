@@ -42,6 +42,7 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
 XLinkedWindow::~XLinkedWindow() = default;
 
 void XLinkedWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::XLinkedWindow& ui = *m_ui;
   StartXLinkedRun(m_state, ReadBox(ui.txt_pf), ReadBox(ui.txt_pm));
   ShowZeroWhenEmpty({ui.txt_pm, ui.txt_pf});

@@ -26,8 +26,9 @@ void SetUpMutationControls(const MutationControls& c) {
 void RunMutationCommand(QWidget& form, const MutationControls& c, MutationState& state,
                         MutationWindowState& window, Interaction& interaction,
                         const QString& title) {
-  const MutationOkInputs in{ToStd(c.txt_p->text()), ToStd(c.txt_rate_m->text()),
-                            ToStd(c.txt_rate_v->text()), ToStd(c.txt_gen->text())};
+  if (RefuseTypedNumbers(interaction, form, title)) return;
+  const MutationOkInputs in{BoxText(c.txt_p), BoxText(c.txt_rate_m), BoxText(c.txt_rate_v),
+                            BoxText(c.txt_gen)};
   auto tell = [&](const Refusal& refusal) {
     // The pointer is busy only while the model runs, not while a box is open.
     QApplication::restoreOverrideCursor();

@@ -64,15 +64,16 @@ void SelectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SelectionWindow::cmd_ok_Click() {
+  if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   SelectionOkInputs in;
   in.frequency_dependent = m_context.state.flags().FrequencyDependentSelection;
-  in.w1 = ToStd(m_ui->txt_w1->text());
-  in.w2 = ToStd(m_ui->txt_w2->text());
-  in.w3 = ToStd(m_ui->txt_w3->text());
-  in.t = ToStd(m_ui->txt_t->text());
-  in.d = ToStd(m_ui->txt_d->text());
-  in.h = ToStd(m_ui->txt_h->text());
-  in.generations = ToStd(m_ui->txt_gentorun->text());
+  in.w1 = BoxText(m_ui->txt_w1);
+  in.w2 = BoxText(m_ui->txt_w2);
+  in.w3 = BoxText(m_ui->txt_w3);
+  in.t = BoxText(m_ui->txt_t);
+  in.d = BoxText(m_ui->txt_d);
+  in.h = BoxText(m_ui->txt_h);
+  in.generations = BoxText(m_ui->txt_gentorun);
 
   SelectionState& state = m_context.state.selection().selection;
   QApplication::setOverrideCursor(Qt::WaitCursor);

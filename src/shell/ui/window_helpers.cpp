@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
+#include <vector>
 
 #include "common/numeric_input.h"
 
@@ -68,7 +69,54 @@ int HelpTopic(const QWidget* control) {
   return v.isValid() ? v.toInt() : 0;
 }
 
-double ReadBox(const QLineEdit* box) { return ReadNumber(ToStd(box->text())); }
+double ReadBox(const QLineEdit* box) { return ReadNumber(BoxText(box)); }
+
+std::string BoxText(const QLineEdit* box) {
+  return WithDecimalPoint(ToStd(box->text()), LocaleDecimal());
+}
+
+QString BoxName(const QLineEdit* box) {
+  return box->accessibleName().isEmpty() ? box->objectName() : box->accessibleName();
+}
+
+namespace {
+
+template <class Boxes>
+Refusals TypedNumberRefusals(const Boxes& boxes) {
+  Refusals refusals;
+  const char decimal = LocaleDecimal();
+  for (const QLineEdit* box : boxes) {
+    const std::string name = ToStd(box->objectName());
+    const std::string label = ToStd(BoxName(box));
+    switch (CheckTypedNumber(ToStd(box->text()), decimal)) {
+      case NumberFault::kNone:
+        continue;
+      case NumberFault::kDecimalComma:
+        refusals.push_back(
+            {{name}, DecimalCommaMessage(label), Tone::kWarning, false, refusals.empty()});
+        break;
+      case NumberFault::kNotFinite:
+        refusals.push_back(
+            {{name}, NotFiniteMessage(label), Tone::kWarning, true, refusals.empty()});
+        break;
+    }
+  }
+  return refusals;
+}
+
+}  // namespace
+
+Refusals CheckTypedNumbers(std::initializer_list<const QLineEdit*> boxes) {
+  return TypedNumberRefusals(boxes);
+}
+
+Refusals CheckTypedNumbers(const QWidget& window) {
+  std::vector<const QLineEdit*> boxes;
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (box->isVisibleTo(&window) && box->isEnabled() && !box->isReadOnly()) boxes.push_back(box);
+  }
+  return TypedNumberRefusals(boxes);
+}
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -111,6 +159,10 @@ bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& ref
     }
   }
   return !refusals.empty();
+}
+
+bool RefuseTypedNumbers(Interaction& interaction, QWidget& window, const QString& title) {
+  return ShowRefusals(interaction, window, CheckTypedNumbers(window), title);
 }
 
 void ShowZeroWhenEmpty(std::initializer_list<QLineEdit*> boxes) {

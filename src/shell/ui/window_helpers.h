@@ -42,8 +42,22 @@ void CloseToolWindow(QWidget* window);
 void SetHelpTopic(QWidget* control, int topic_id);
 int HelpTopic(const QWidget* control);
 
-// A parameter box read as a number (longest numeric prefix, point decimal).
+// A parameter box read as a number: the longest numeric prefix, with a point
+// as decimal separator, or also a comma where the user's locale writes one.
 double ReadBox(const QLineEdit* box);
+// A box's text as the models read it (a locale's decimal comma as a point).
+std::string BoxText(const QLineEdit* box);
+// What a message calls a box: its accessible name (the label the user sees
+// beside it), or its object name where it has none.
+QString BoxName(const QLineEdit* box);
+
+// Refuses what cannot be read as the user meant it: a decimal comma where
+// decimals are written with a point (the box keeps its text and takes the
+// focus), a number too large to be finite (the box is emptied, as an
+// out-of-range value is). Over the boxes given, or over every box of a window
+// that the user can type into (shown, enabled, not read-only).
+Refusals CheckTypedNumbers(std::initializer_list<const QLineEdit*> boxes);
+Refusals CheckTypedNumbers(const QWidget& window);
 
 // Texts pass between the models (UTF-8 in std::string) and Qt this way only.
 QString ToQString(std::string_view text);
@@ -59,6 +73,11 @@ char LocaleDecimal();
 bool ShowRefusals(Interaction& interaction, QWidget& window, const Refusals& refusals,
                   const QString& title = kAppTitle);
 MessageKind KindOf(Tone tone);
+
+// What every command that reads a window's boxes does first: tells the
+// refusals of CheckTypedNumbers(window). True when there were any.
+bool RefuseTypedNumbers(Interaction& interaction, QWidget& window,
+                        const QString& title = kAppTitle);
 
 // An empty box reads as 0 (ReadBox); windows that show the 0 they read call
 // this after reading.

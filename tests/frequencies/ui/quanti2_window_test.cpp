@@ -82,7 +82,7 @@ TEST(Quanti2WindowTest, TypingFillsTheComputedBoxes) {
   EXPECT_EQ(w.p->text(), "0");
   QTest::mouseClick(w.ok, Qt::LeftButton);
   ASSERT_EQ(w.app.io.messages.size(), 1u);
-  EXPECT_EQ(w.app.io.messages[0].text, "P(AA) cannot be greater than 1. Please restart");
+  EXPECT_EQ(w.app.io.messages[0].text, "The number in \"P(AA)\" is too large. Please restart.");
 }
 
 TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
