@@ -1,7 +1,8 @@
 // The drift theory tools at their largest inputs: the 141-state Markov chain
 // run for the most generations a 16-bit count allows, the heterozygosity
 // window's sixteen replicates of the largest size over as many generations,
-// and the coalescence window's largest genealogy followed to its ancestor.
+// and the coalescence window's largest genealogy followed to its ancestor,
+// with its exact expectation.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,7 @@ void BM_HTimeRun(benchmark::State& state) {
 BENCHMARK(BM_HTimeRun)->Args({100, 100})->Args({32767, 32767})->Unit(benchmark::kMillisecond);
 
 // Fifty copies among 2 x 10000, followed back to their ancestor (about 40000
-// generations) whatever the window's G.
+// generations), as every press of "Ok" does whatever the window's G.
 void BM_CoalescentToTheAncestor(benchmark::State& state) {
   const int lineages = static_cast<int>(state.range(0));
   const int ne = static_cast<int>(state.range(1));
@@ -60,8 +61,8 @@ void BM_CoalescentToTheAncestor(benchmark::State& state) {
   random.SetFixedSeed(1);
   double generations = 0;
   for (auto _ : state) {
-    const Genealogy genealogy = SimulateGenealogy(random, lineages, ne, INT64_MAX);
-    generations += static_cast<double>(genealogy.tmrca.value_or(0));
+    const Genealogy genealogy = SimulateGenealogy(random, lineages, ne);
+    generations += static_cast<double>(genealogy.tmrca);
     benchmark::DoNotOptimize(genealogy.mergers.data());
   }
   state.counters["mean TMRCA"] =
@@ -72,21 +73,30 @@ BENCHMARK(BM_CoalescentToTheAncestor)
     ->Args({2, 10000})
     ->Unit(benchmark::kMicrosecond);
 
-// What a press of "Ok" draws: the genealogy and the histogram of 1000 runs.
+// The expectation a press of "Ok" shows beside Kingman's: the chain on up to
+// fifty lineages among 20000 copies.
+void BM_ExactExpectedTmrca(benchmark::State& state) {
+  const int lineages = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ExactExpectedTmrca(lineages, 10000));
+}
+BENCHMARK(BM_ExactExpectedTmrca)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// What a press of "Ok" draws: the genealogy up to G = 10000, short of its
+// ancestor, and the histogram of 1000 runs.
 void BM_CoalescentDrawing(benchmark::State& state) {
   Random random;
   random.SetFixedSeed(1);
   const CoalescenceSettings settings{50, 10000, 10000, 100};
-  CoalescenceTally tally;
+  CoalescenceHistory history;
   Genealogy genealogy;
   for (int r = 0; r < 1000; ++r) {
-    genealogy = SimulateGenealogy(random, 50, 10000, 10000);
-    tally.Add(settings, genealogy);
+    genealogy = SimulateGenealogy(random, 50, 10000);
+    history.Add(settings, genealogy);
   }
   NullSurface plot;
   for (auto _ : state) {
-    DrawGenealogy(genealogy, settings.increments, plot);
-    DrawTmrcaHistogram(tally, settings, plot);
+    DrawGenealogy(genealogy, settings.generations, settings.increments, plot);
+    DrawTmrcaHistogram(history.Current(), plot);
   }
 }
 BENCHMARK(BM_CoalescentDrawing)->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,8 @@ constexpr Rgb kMerger{192, 0, 0};
 constexpr Rgb kLimit{160, 160, 160};
 constexpr Rgb kBar{120, 140, 190};
 constexpr Rgb kBarEdge{60, 70, 120};
-constexpr Rgb kExpected{192, 0, 0};
+constexpr Rgb kKingman{192, 0, 0};
+constexpr Rgb kExact{0, 128, 0};
 constexpr Rgb kMean{0, 0, 192};
 
 // Text sizes in user units, for the surfaces the window gives them: pct_tree
@@ -71,7 +72,8 @@ double WholeStepCeiling(double v) {
 
 // Where each node of a genealogy is drawn: tips spread evenly along the
 // bottom in the order that keeps branches from crossing, each merger midway
-// over the children it joins.
+// over the children it joins. The lineages left at any G then stand over
+// tips of their own, side by side.
 std::vector<double> NodeColumns(const Genealogy& genealogy) {
   const int n = genealogy.sample_size;
   std::vector<double> x(static_cast<std::size_t>(n) + genealogy.mergers.size());
@@ -89,7 +91,11 @@ std::vector<double> NodeColumns(const Genealogy& genealogy) {
     }
     x[static_cast<std::size_t>(node)] = (low + high) / 2;
   };
-  for (const int root : genealogy.remaining) place(root);
+  if (genealogy.mergers.empty()) {
+    for (int tip = 0; tip < n; ++tip) place(tip);
+  } else {
+    place(n + static_cast<int>(genealogy.mergers.size()) - 1);
+  }
   return x;
 }
 
@@ -122,18 +128,26 @@ void DrawTimeAxis(PlotSurface& plot, double top, double increments) {
   }
 }
 
+// One more lineage looks for its parent among `copies`: it lands on one of
+// the j parents already taken, or on a new one.
+void AddLineage(std::vector<double>& law, double copies) {
+  law.push_back(0);
+  for (std::size_t j = law.size() - 1; j >= 1; --j) {
+    const double taken = static_cast<double>(j - 1);
+    law[j] = law[j] * static_cast<double>(j) / copies +
+             law[j - 1] * std::max(copies - taken, 0.0) / copies;
+  }
+  law[0] = 0;
+}
+
 }  // namespace
 
 CoalescenceParameters ReadCoalescenceParameters(std::string_view generations,
                                                 std::string_view lineages,
                                                 std::string_view increments,
                                                 std::string_view effective_size) {
-  CoalescenceParameters parameters;
-  parameters.generations = RoundToInt16(ReadNumber(generations)).value_or(0);
-  parameters.lineages = ReadNumber(lineages);
-  parameters.time_increment = ReadNumber(increments);
-  parameters.effective_size = ReadNumber(effective_size);
-  return parameters;
+  return {ReadNumber(generations), ReadNumber(lineages), ReadNumber(increments),
+          ReadNumber(effective_size)};
 }
 
 Refusals CheckCoalescenceParameters(const CoalescenceParameters& parameters,
@@ -145,21 +159,25 @@ Refusals CheckCoalescenceParameters(const CoalescenceParameters& parameters,
   if (!WholeWithin(parameters.effective_size, 1, kCoalescenceMaxNe)) {
     refusals.push_back({{"txt_ne"}, kCoalescenceNeMessage});
   }
-  const int generations = std::max<int>(parameters.generations, 0);
-  const double increments = parameters.time_increment > 0 ? parameters.time_increment : 0;
+  if (!std::isfinite(parameters.time_increment)) {
+    refusals.push_back({{"txt_increments"}, kCoalescenceIncrementsMessage});
+  }
+  const std::optional<std::int16_t> generations = RoundToInt16(parameters.generations);
+  if (!generations || *generations < kCoalescenceMinGenerations) {
+    refusals.push_back({{"txt_gen"}, kCoalescenceGenerationsMessage});
+  }
   if (refusals.empty() && settings != nullptr) {
     *settings = {static_cast<int>(parameters.lineages), static_cast<int>(parameters.effective_size),
-                 generations, increments};
+                 *generations, std::max(parameters.time_increment, 0.0)};
   }
   return refusals;
 }
 
-Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, std::int64_t limit) {
+Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size) {
   random.ReseedFromClock();
   Genealogy genealogy;
   genealogy.sample_size = lineages;
   genealogy.effective_size = effective_size;
-  genealogy.generation_limit = limit;
   std::vector<int> current(static_cast<std::size_t>(lineages));
   std::iota(current.begin(), current.end(), 0);
   const std::int64_t copies = 2 * static_cast<std::int64_t>(effective_size);
@@ -181,18 +199,15 @@ Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, st
       apart *= 1 - j / m;
       log_apart += std::log1p(-j / m);
     }
-    // Generations without a merger first: failures of a geometric wait.
-    std::int64_t wait = 1;
+    // Generations without a merger first: failures of a geometric wait. A
+    // uniform is never below 2^-53, so a wait never exceeds 37 / p_k
+    // generations (under a million for two lineages among 20000 copies) and
+    // a whole genealogy stays far within 32 bits.
     if (apart > 0) {
       const double u = 1 - random.UniformDouble();  // (0, 1]
-      const double failures = std::floor(std::log(u) / log_apart);
-      wait += failures < 0x1p62 ? static_cast<std::int64_t>(failures) : std::int64_t{1} << 62;
+      t += static_cast<std::int64_t>(std::floor(std::log(u) / log_apart));
     }
-    if (wait > limit - t) {
-      t = limit;
-      break;
-    }
-    t += wait;
+    ++t;
 
     // The merging generation's parents, given that two lineages share one.
     double target = random.UniformDouble() * merger_chance;
@@ -229,49 +244,92 @@ Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, st
     }
     current = std::move(next);
   }
-  if (current.size() == 1) genealogy.tmrca = t;
-  genealogy.remaining = std::move(current);
+  genealogy.tmrca = t;
   return genealogy;
 }
 
-double ExpectedTmrca(int lineages, int effective_size) {
+std::vector<int> LineagesAt(const Genealogy& genealogy, std::int64_t generation) {
+  const int n = genealogy.sample_size;
+  // The generation each node ends in: that of the merger it joins.
+  std::vector<std::int64_t> ends(static_cast<std::size_t>(n) + genealogy.mergers.size(),
+                                 std::numeric_limits<std::int64_t>::max());
+  for (const CoalescentMerger& merger : genealogy.mergers) {
+    for (const int child : merger.children)
+      ends[static_cast<std::size_t>(child)] = merger.generation;
+  }
+  std::vector<int> alive;
+  for (std::size_t node = 0; node < ends.size(); ++node) {
+    if (NodeTime(genealogy, static_cast<int>(node)) <= generation && ends[node] > generation) {
+      alive.push_back(static_cast<int>(node));
+    }
+  }
+  return alive;
+}
+
+std::vector<double> ParentCountLaw(int lineages, std::int64_t copies) {
+  std::vector<double> law{1};
+  for (int k = 0; k < lineages; ++k) AddLineage(law, static_cast<double>(copies));
+  return law;
+}
+
+double ExactExpectedTmrca(int lineages, int effective_size) {
+  const double copies = 2.0 * effective_size;
+  // First-step analysis: from k lineages a generation leads to j of them
+  // with ParentCountLaw's chance, so E[T_k] (1 - P(k -> k)) = 1 + sum over
+  // j < k of P(k -> j) E[T_j]. The chance of leaving k is summed from its
+  // parts rather than taken from 1, which would cancel for large Ne.
+  std::vector<double> law{0, 1};
+  std::vector<double> expected{0, 0};
+  for (int k = 2; k <= lineages; ++k) {
+    AddLineage(law, copies);
+    double leave = 0, sum = 1;
+    for (int j = 1; j < k; ++j) {
+      leave += law[static_cast<std::size_t>(j)];
+      sum += law[static_cast<std::size_t>(j)] * expected[static_cast<std::size_t>(j)];
+    }
+    expected.push_back(sum / leave);
+  }
+  return expected[static_cast<std::size_t>(std::max(lineages, 1))];
+}
+
+double KingmanExpectedTmrca(int lineages, int effective_size) {
   return 4.0 * effective_size * (1 - 1.0 / lineages);
 }
 
-void CoalescenceTally::Add(const CoalescenceSettings& settings, const Genealogy& genealogy) {
-  CoalescenceRecord record;
-  record.settings = settings;
-  for (const CoalescentMerger& merger : genealogy.mergers) {
-    record.merger_generations.push_back(merger.generation);
-  }
-  record.tmrca = genealogy.tmrca;
-  runs.push_back(std::move(record));
-}
-
-std::vector<std::int64_t> CoalescenceTally::ReachedTimes() const {
+std::vector<std::int64_t> CoalescenceTally::Times() const {
   std::vector<std::int64_t> times;
-  for (const CoalescenceRecord& run : runs) {
-    if (run.tmrca) times.push_back(*run.tmrca);
-  }
+  times.reserve(runs.size());
+  for (const CoalescenceRecord& run : runs) times.push_back(run.tmrca);
   return times;
 }
 
 std::optional<double> CoalescenceTally::MeanTmrca() const {
-  const std::vector<std::int64_t> times = ReachedTimes();
-  if (times.empty()) return std::nullopt;
+  if (runs.empty()) return std::nullopt;
   double sum = 0;
-  for (const std::int64_t t : times) sum += static_cast<double>(t);
-  return sum / static_cast<double>(times.size());
+  for (const CoalescenceRecord& run : runs) sum += static_cast<double>(run.tmrca);
+  return sum / static_cast<double>(runs.size());
 }
 
-std::string TmrcaText(const Genealogy& genealogy) {
-  return genealogy.tmrca ? NumberText(*genealogy.tmrca) : kCoalescenceNotReached;
+bool CoalescenceHistory::Add(const CoalescenceSettings& settings, const Genealogy& genealogy) {
+  const bool same = !tallies.empty() && tallies.back().lineages == settings.lineages &&
+                    tallies.back().effective_size == settings.effective_size;
+  const bool changed = !same && !tallies.empty();
+  if (!same) tallies.push_back({settings.lineages, settings.effective_size, {}});
+  tallies.back().runs.push_back({settings, genealogy.mergers, genealogy.tmrca});
+  return changed;
 }
 
-std::string RemainingText(const Genealogy& genealogy) {
-  if (genealogy.tmrca) return {};
-  return NumberText(static_cast<std::int64_t>(genealogy.remaining.size())) +
-         " lineages remain after " + NumberText(genealogy.generation_limit) + " generations";
+const CoalescenceTally& CoalescenceHistory::Current() const {
+  static const CoalescenceTally kNone;
+  return tallies.empty() ? kNone : tallies.back();
+}
+
+std::string TmrcaText(const Genealogy& genealogy) { return NumberText(genealogy.tmrca); }
+
+std::string RemainingText(const Genealogy& genealogy, std::int64_t generations) {
+  if (generations >= genealogy.tmrca) return {};
+  return NumberText(static_cast<std::int64_t>(LineagesAt(genealogy, generations).size())) +
+         " lineages remain after " + NumberText(generations) + " generations";
 }
 
 std::string MeanTmrcaText(const CoalescenceTally& tally, char decimal) {
@@ -279,13 +337,19 @@ std::string MeanTmrcaText(const CoalescenceTally& tally, char decimal) {
   return mean ? FormatNumber(*mean, "0.0", decimal) : std::string();
 }
 
-std::string ExpectedTmrcaText(int lineages, int effective_size, char decimal) {
-  return FormatNumber(ExpectedTmrca(lineages, effective_size), "0.0", decimal);
+std::string ExactTmrcaText(int lineages, int effective_size, char decimal) {
+  return FormatNumber(ExactExpectedTmrca(lineages, effective_size), "0.0", decimal);
 }
 
-void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& pct_tree) {
-  const double top = static_cast<double>(
-      std::max<std::int64_t>(genealogy.tmrca.value_or(genealogy.generation_limit), 1));
+std::string KingmanTmrcaText(int lineages, int effective_size, char decimal) {
+  return FormatNumber(KingmanExpectedTmrca(lineages, effective_size), "0.0", decimal);
+}
+
+void DrawGenealogy(const Genealogy& genealogy, std::int64_t generations, double increments,
+                   PlotSurface& pct_tree) {
+  const bool whole = generations >= genealogy.tmrca;
+  const std::int64_t shown = std::min(generations, genealogy.tmrca);
+  const auto top = static_cast<double>(std::max<std::int64_t>(shown, 1));
   const double line = kTreeLine * top;
   pct_tree.SetUserScale(kTreeLeft, -kTreeTop * top, kTreeWidth, kTreeHeight * top);
   pct_tree.SetForeColor(kBlack);
@@ -295,12 +359,16 @@ void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& p
 
   const std::vector<double> x = NodeColumns(genealogy);
   const int n = genealogy.sample_size;
-  if (!genealogy.tmrca) {
+  const std::vector<int> left = LineagesAt(genealogy, shown);
+  if (!whole) {
     // The limit G across the plot; what is left runs up to it.
     pct_tree.DrawLine(0, -top, 1, -top, kLimit);
   }
   pct_tree.SetDrawWidth(2);
-  for (const CoalescentMerger& merger : genealogy.mergers) {
+  std::size_t drawn = 0;
+  for (; drawn < genealogy.mergers.size() && genealogy.mergers[drawn].generation <= shown;
+       ++drawn) {
+    const CoalescentMerger& merger = genealogy.mergers[drawn];
     const auto t = static_cast<double>(merger.generation);
     double low = 1, high = 0;
     for (const int child : merger.children) {
@@ -311,8 +379,8 @@ void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& p
     }
     pct_tree.DrawLine(low, -t, high, -t, kBranch);
   }
-  if (!genealogy.tmrca) {
-    for (const int node : genealogy.remaining) {
+  if (!whole) {
+    for (const int node : left) {
       const double cx = x[static_cast<std::size_t>(node)];
       pct_tree.DrawLine(cx, -static_cast<double>(NodeTime(genealogy, node)), cx, -top, kBranch);
     }
@@ -320,17 +388,18 @@ void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& p
   pct_tree.SetDrawWidth(5);
   for (int tip = 0; tip < n; ++tip) pct_tree.DrawPoint(x[static_cast<std::size_t>(tip)], 0, kBlack);
   pct_tree.SetDrawWidth(7);
-  for (std::size_t m = 0; m < genealogy.mergers.size(); ++m) {
+  for (std::size_t m = 0; m < drawn; ++m) {
     pct_tree.DrawPoint(x[static_cast<std::size_t>(n) + m],
                        -static_cast<double>(genealogy.mergers[m].generation), kMerger);
   }
   pct_tree.SetDrawWidth(1);
 
   const std::string over =
-      genealogy.tmrca ? "Most recent common ancestor, generation " + NumberText(*genealogy.tmrca)
-                      : "G = " + NumberText(genealogy.generation_limit) + ": " +
-                            NumberText(static_cast<std::int64_t>(genealogy.remaining.size())) +
-                            " lineages remain";
+      whole
+          ? "Most recent common ancestor, generation " + NumberText(genealogy.tmrca)
+          : "G = " + NumberText(generations) + ": " +
+                NumberText(static_cast<std::int64_t>(left.size())) +
+                " lineages remain; their ancestor is at generation " + NumberText(genealogy.tmrca);
   PrintAt(pct_tree, 0.5 - kTreeCharWidth * 0.95 * static_cast<double>(over.size()) / 2,
           -top - 1.25 * line, over);
   const std::string under =
@@ -339,11 +408,11 @@ void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& p
           0.25 * line, under);
 }
 
-void DrawTmrcaHistogram(const CoalescenceTally& tally, const CoalescenceSettings& settings,
-                        PlotSurface& pct_hist) {
-  const std::vector<std::int64_t> times = tally.ReachedTimes();
-  const double expected = ExpectedTmrca(settings.lineages, settings.effective_size);
-  double longest = 2 * expected;
+void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist) {
+  const std::vector<std::int64_t> times = tally.Times();
+  const double kingman = KingmanExpectedTmrca(tally.lineages, tally.effective_size);
+  const double exact = ExactExpectedTmrca(tally.lineages, tally.effective_size);
+  double longest = 2 * std::max(kingman, exact);
   for (const std::int64_t t : times) longest = std::max(longest, static_cast<double>(t));
   const double span = NiceCeiling(std::max(longest, 1.0));
   const double width = span / kHistogramBins;
@@ -363,10 +432,10 @@ void DrawTmrcaHistogram(const CoalescenceTally& tally, const CoalescenceSettings
 
   for (int b = 0; b < kHistogramBins; ++b) {
     if (counts[static_cast<std::size_t>(b)] == 0) continue;
-    const double left = b * width, right = (b + 1) * width;
+    const double low = b * width, high = (b + 1) * width;
     const double height = counts[static_cast<std::size_t>(b)];
-    pct_hist.FillBox(left, -height, right, 0, kBar);
-    pct_hist.DrawBox(left, -height, right, 0, kBarEdge);
+    pct_hist.FillBox(low, -height, high, 0, kBar);
+    pct_hist.DrawBox(low, -height, high, 0, kBarEdge);
   }
   pct_hist.DrawLine(0, 0, span, 0, kBlack);
   pct_hist.DrawLine(0, 0, 0, -y_max, kBlack);
@@ -382,69 +451,60 @@ void DrawTmrcaHistogram(const CoalescenceTally& tally, const CoalescenceSettings
           span / 2 - kHistCharWidth * 0.95 * span * static_cast<double>(caption.size()) / 2,
           0.1 * line, caption);
 
-  // A marker with its label beside it, turned left in the right half.
-  const auto mark = [&](double at, double reach, const std::string& text, Rgb color, double row) {
-    pct_hist.DrawLine(at, 0, at, -reach, color);
+  // A marker reaching up to its label's row, the label beside it, turned
+  // left in the right half.
+  int row = 0;
+  const auto mark = [&](double at, const std::string& text, Rgb color) {
+    const double y = -kHistTop * y_max + (0.1 + row++) * line;
+    pct_hist.DrawLine(at, 0, at, y, color);
     const double text_width = kHistCharWidth * 0.95 * span * static_cast<double>(text.size());
     const double x = at < span / 2 ? at + 0.01 * span : at - 0.01 * span - text_width;
     pct_hist.SetForeColor(color);
-    PrintAt(pct_hist, x, row, text);
+    PrintAt(pct_hist, x, y, text);
     pct_hist.SetForeColor(kBlack);
   };
   pct_hist.SetDrawWidth(2);
-  mark(expected, kHistTop * y_max - 0.1 * line,
-       "4Ne(1-1/n) = " + FormatNumber(expected, "0.0", decimal), kExpected,
-       -kHistTop * y_max + 0.1 * line);
+  mark(kingman, "4Ne(1-1/n) = " + FormatNumber(kingman, "0.0", decimal), kKingman);
+  mark(exact, "exact = " + FormatNumber(exact, "0.0", decimal), kExact);
   if (const std::optional<double> mean = tally.MeanTmrca()) {
-    mark(*mean, kHistTop * y_max - 1.1 * line, "mean = " + FormatNumber(*mean, "0.0", decimal),
-         kMean, -kHistTop * y_max + 1.1 * line);
-  } else {
-    const std::string none = "No run has reached the ancestor yet";
-    PrintAt(pct_hist,
-            span / 2 - kHistCharWidth * 0.95 * span * static_cast<double>(none.size()) / 2,
-            -y_max / 2, none);
+    mark(*mean, "mean = " + FormatNumber(*mean, "0.0", decimal), kMean);
   }
   pct_hist.SetDrawWidth(1);
 }
 
-std::string CoalescenceReport(const CoalescenceTally& tally, char decimal) {
+std::string CoalescenceReport(const CoalescenceHistory& history, char decimal) {
   ReportWriter out(decimal);
   out.Write("Coalescence", Sep::kEndLine);
-  if (!tally.runs.empty()) {
-    const CoalescenceSettings& last = tally.runs.back().settings;
-    out.Write("Number of lineages sampled : ", Sep::kDirect);
-    out.Write(static_cast<std::int32_t>(last.lineages), Sep::kEndLine);
-    out.Write("Effective population size (Ne) : ", Sep::kDirect);
-    out.Write(static_cast<std::int32_t>(last.effective_size), Sep::kEndLine);
-    out.Write("Generations to run : ", Sep::kDirect);
-    out.Write(static_cast<std::int32_t>(last.generations), Sep::kEndLine);
-    out.Write("Time increments : ", Sep::kDirect);
-    out.Write(last.increments, Sep::kEndLine);
-    out.Write("Expected time to the most recent common ancestor 4Ne(1-1/n) : ", Sep::kDirect);
-    out.Write(ExpectedTmrcaText(last.lineages, last.effective_size, decimal), Sep::kEndLine);
-  }
-  out.Write("Runs : ", Sep::kDirect);
-  out.Write(static_cast<std::int32_t>(tally.runs.size()), Sep::kEndLine);
-  out.Write("Mean time to the most recent common ancestor : ", Sep::kDirect);
-  const std::string mean = MeanTmrcaText(tally, decimal);
-  out.Write(mean.empty() ? std::string(kCoalescenceNotReached) : mean, Sep::kEndLine);
-  out.EndLine();
-  for (const char* heading : {"run", "n", "Ne", "TMRCA"}) out.Write(heading, Sep::kNextZone);
-  out.Write("merger generations", Sep::kEndLine);
-  for (std::size_t r = 0; r < tally.runs.size(); ++r) {
-    const CoalescenceRecord& run = tally.runs[r];
-    out.Write(static_cast<std::int32_t>(r + 1), Sep::kNextZone);
-    out.Write(static_cast<std::int32_t>(run.settings.lineages), Sep::kNextZone);
-    out.Write(static_cast<std::int32_t>(run.settings.effective_size), Sep::kNextZone);
-    if (run.tmrca) {
-      out.Write(static_cast<std::int32_t>(*run.tmrca), Sep::kNextZone);
-    } else {
-      out.Write(kCoalescenceNotReached, Sep::kNextZone);
-    }
-    for (const std::int64_t g : run.merger_generations) {
-      out.Write(static_cast<std::int32_t>(g), Sep::kNextZone);
-    }
+  std::int32_t number = 0;
+  for (const CoalescenceTally& tally : history.tallies) {
     out.EndLine();
+    out.Write("Number of lineages sampled : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(tally.lineages), Sep::kEndLine);
+    out.Write("Effective population size (Ne) : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(tally.effective_size), Sep::kEndLine);
+    out.Write("Runs : ", Sep::kDirect);
+    out.Write(static_cast<std::int32_t>(tally.runs.size()), Sep::kEndLine);
+    out.Write("Mean time to the most recent common ancestor : ", Sep::kDirect);
+    out.Write(MeanTmrcaText(tally, decimal), Sep::kEndLine);
+    out.Write("Expected time, exact for this model : ", Sep::kDirect);
+    out.Write(ExactTmrcaText(tally.lineages, tally.effective_size, decimal), Sep::kEndLine);
+    out.Write("Expected time, Kingman's coalescent 4Ne(1-1/n) : ", Sep::kDirect);
+    out.Write(KingmanTmrcaText(tally.lineages, tally.effective_size, decimal), Sep::kEndLine);
+    out.EndLine();
+    for (const char* heading : {"run", "n", "Ne", "G", "TMRCA"}) out.Write(heading, Sep::kNextZone);
+    out.Write("each merger: generation, lineages joined", Sep::kEndLine);
+    for (const CoalescenceRecord& run : tally.runs) {
+      out.Write(++number, Sep::kNextZone);
+      out.Write(static_cast<std::int32_t>(run.settings.lineages), Sep::kNextZone);
+      out.Write(static_cast<std::int32_t>(run.settings.effective_size), Sep::kNextZone);
+      out.Write(static_cast<std::int32_t>(run.settings.generations), Sep::kNextZone);
+      out.Write(static_cast<std::int32_t>(run.tmrca), Sep::kNextZone);
+      for (const CoalescentMerger& merger : run.mergers) {
+        out.Write(static_cast<std::int32_t>(merger.generation), Sep::kNextZone);
+        out.Write(static_cast<std::int32_t>(merger.children.size()), Sep::kNextZone);
+      }
+      out.EndLine();
+    }
   }
   return out.bytes();
 }

@@ -15,12 +15,15 @@ namespace maravel {
 // The coalescent seen in a Wright–Fisher population: n gene copies sampled
 // today from Ne diploids are followed back generation by generation; every
 // lineage picks its parent among the 2Ne copies of the generation before, and
-// lineages that pick the same parent merge into one. The genealogy ends at
-// the most recent common ancestor (MRCA) or after G generations.
+// lineages that pick the same parent merge into one. A genealogy always runs
+// to the most recent common ancestor (MRCA); the generations to run, G, only
+// bound how far back its tree is drawn.
 
 inline constexpr int kCoalescenceMinLineages = 2;
 inline constexpr int kCoalescenceMaxLineages = 50;
 inline constexpr int kCoalescenceMaxNe = 10000;
+inline constexpr int kCoalescenceMinGenerations = 1;
+inline constexpr int kCoalescenceMaxGenerations = 32767;
 // Ticks closer than 1/kCoalescenceMaxTicks of the time axis would run
 // together: only every so many of them is drawn then.
 inline constexpr int kCoalescenceMaxTicks = 100;
@@ -29,12 +32,15 @@ inline constexpr char kCoalescenceLineagesMessage[] =
     "The number of lineages must be a whole number from 2 to 50. Please restart.";
 inline constexpr char kCoalescenceNeMessage[] =
     "The effective population size must be a whole number from 1 to 10000. Please restart.";
-inline constexpr char kCoalescenceNotReached[] = "not reached";
+inline constexpr char kCoalescenceIncrementsMessage[] =
+    "The time increment must be a finite number of generations. Please restart.";
+inline constexpr char kCoalescenceGenerationsMessage[] =
+    "The number of generations to run must be from 1 to 32767. Please restart.";
+inline constexpr char kCoalescenceNewTally[] = "New tally: n or Ne changed";
 
-// The four boxes as typed. The generations box only ever holds what its
-// spinner put there; a count that does not fit 16 bits reads as 0.
+// The four boxes as typed.
 struct CoalescenceParameters {
-  std::int16_t generations = 0;
+  double generations = 0;
   double lineages = 0;
   double time_increment = 0;
   double effective_size = 0;
@@ -54,8 +60,9 @@ struct CoalescenceSettings {
   friend bool operator==(const CoalescenceSettings&, const CoalescenceSettings&) = default;
 };
 
-// Every refused box in box order (txt_lineages, txt_ne), each emptied;
-// `settings` is filled when there is none. A negative increment draws no
+// Every refused box in box order (txt_lineages, txt_ne, txt_increments,
+// txt_gen), each emptied; `settings` is filled when there is none. G is
+// rounded to a whole number (ties to even). A negative increment draws no
 // ticks, as 0 does.
 [[nodiscard]] Refusals CheckCoalescenceParameters(const CoalescenceParameters& parameters,
                                                   CoalescenceSettings* settings = nullptr);
@@ -63,7 +70,8 @@ struct CoalescenceSettings {
 // One genealogy. Nodes 0 .. n - 1 are the sampled copies (at generation 0);
 // merger m is node n + m, at the generation it happened, with the nodes it
 // joins (two or more). Mergers are in time order; several may share a
-// generation, and one may join more than two lineages.
+// generation, and one may join more than two lineages. The last merger is the
+// MRCA.
 struct CoalescentMerger {
   std::int64_t generation = 0;
   std::vector<int> children;
@@ -72,62 +80,86 @@ struct CoalescentMerger {
 struct Genealogy {
   int sample_size = 0;
   int effective_size = 0;
-  std::int64_t generation_limit = 0;
   std::vector<CoalescentMerger> mergers;
-  // The generation of the MRCA, when it came within the limit.
-  std::optional<std::int64_t> tmrca;
-  // The lineages at the end: the MRCA alone, or those left at the limit.
-  std::vector<int> remaining;
+  std::int64_t tmrca = 0;
 };
 
-// Reseeds from the clock, then follows the n copies back for at most `limit`
-// generations. Generations in which every lineage picks a parent of its own
-// change nothing, so they are passed over at once: with k lineages among 2Ne
-// copies a generation brings a merger with chance
+// Reseeds from the clock, then follows the n copies back to their MRCA.
+// Generations in which every lineage picks a parent of its own change
+// nothing, so they are passed over at once: with k lineages among 2Ne copies
+// a generation brings a merger with chance
 // p_k = 1 - (1 - 1/2Ne)(1 - 2/2Ne) ... (1 - (k-1)/2Ne), the wait for it is
 // geometric, and in that generation the parents are drawn one lineage after
 // another given that two of them share one.
-Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size, std::int64_t limit);
+Genealogy SimulateGenealogy(Random& random, int lineages, int effective_size);
 
-// The coalescent's expected time to the MRCA, 4Ne (1 - 1/n) generations.
-double ExpectedTmrca(int lineages, int effective_size);
+// The lineages `generation` generations back, after that generation's
+// mergers: the MRCA alone once it is reached.
+std::vector<int> LineagesAt(const Genealogy& genealogy, std::int64_t generation);
 
-// Every run since the window opened or was cleared.
+// The chance that k lineages find exactly j distinct parents among `copies`
+// gene copies, for j = 0 .. k: copies!/(copies - j)! S(k, j) / copies^k.
+std::vector<double> ParentCountLaw(int lineages, std::int64_t copies);
+
+// The expected time to the MRCA in the model simulated here, from the chain
+// on the number of lineages that ParentCountLaw drives.
+double ExactExpectedTmrca(int lineages, int effective_size);
+// Kingman's coalescent, the large-population limit: 4Ne (1 - 1/n).
+double KingmanExpectedTmrca(int lineages, int effective_size);
+
+// The runs of one n and Ne.
 struct CoalescenceRecord {
   CoalescenceSettings settings;
-  std::vector<std::int64_t> merger_generations;
-  std::optional<std::int64_t> tmrca;
+  std::vector<CoalescentMerger> mergers;
+  std::int64_t tmrca = 0;
 };
 struct CoalescenceTally {
+  int lineages = 0;
+  int effective_size = 0;
   std::vector<CoalescenceRecord> runs;
 
-  void Add(const CoalescenceSettings& settings, const Genealogy& genealogy);
-  std::vector<std::int64_t> ReachedTimes() const;
-  // The mean time over the runs that reached the MRCA; none when none did.
+  std::vector<std::int64_t> Times() const;
+  // None before the first run.
   std::optional<double> MeanTmrca() const;
 };
 
-// The label texts: this run's time (or "not reached"), the runs, their mean
-// time (empty until one reaches the MRCA) and the expectation.
+// Every run since the window opened or was cleared, in tallies: a change of
+// n or Ne starts a new one, so that no mean mixes two settings.
+struct CoalescenceHistory {
+  std::vector<CoalescenceTally> tallies;
+
+  // True when the run starts a new tally after one of other settings.
+  bool Add(const CoalescenceSettings& settings, const Genealogy& genealogy);
+  bool Empty() const { return tallies.empty(); }
+  // The tally the last run went to; an empty one before the first run.
+  const CoalescenceTally& Current() const;
+};
+
+// The label texts: this run's time, the lineages left at G when G falls
+// short of the MRCA (else nothing), the tally's mean time (empty before the
+// first run) and the two expectations.
 std::string TmrcaText(const Genealogy& genealogy);
-std::string RemainingText(const Genealogy& genealogy);
+std::string RemainingText(const Genealogy& genealogy, std::int64_t generations);
 std::string MeanTmrcaText(const CoalescenceTally& tally, char decimal = '.');
-std::string ExpectedTmrcaText(int lineages, int effective_size, char decimal = '.');
+std::string ExactTmrcaText(int lineages, int effective_size, char decimal = '.');
+std::string KingmanTmrcaText(int lineages, int effective_size, char decimal = '.');
 
-// pct_tree: the tips along the bottom, time going up to the MRCA (or to G),
-// each merger a node at its generation, branches as lines, and a tick on the
-// time axis every `increments` generations (none for 0; every second, fifth
-// ... when more than kCoalescenceMaxTicks would crowd the axis).
-void DrawGenealogy(const Genealogy& genealogy, double increments, PlotSurface& pct_tree);
+// pct_tree: the tips along the bottom, time going up to the MRCA or to G,
+// whichever comes first, each merger a node at its generation, branches as
+// lines, and a tick on the time axis every `increments` generations (none
+// for 0; every second, fifth ... when more than kCoalescenceMaxTicks would
+// crowd the axis). When G falls short, the lineages left run up to it and the
+// text over the tree says how many there are and when the MRCA came.
+void DrawGenealogy(const Genealogy& genealogy, std::int64_t generations, double increments,
+                   PlotSurface& pct_tree);
 
-// pct_hist: the times of the runs that reached the MRCA in twenty bins, the
-// expectation 4Ne (1 - 1/n) of `settings` marked in red and their mean in blue.
-void DrawTmrcaHistogram(const CoalescenceTally& tally, const CoalescenceSettings& settings,
-                        PlotSurface& pct_hist);
+// pct_hist: the tally's times in twenty bins, Kingman's expectation marked in
+// red, the exact one in green and the tally's mean in blue.
+void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist);
 
-// "Save File": the inputs of the last run, the expectation, the runs and
-// their mean, then one line per run with n, Ne, its time to the MRCA and the
-// generation of each merger.
-std::string CoalescenceReport(const CoalescenceTally& tally, char decimal);
+// "Save File": for each tally its n and Ne, runs, mean and both
+// expectations, then one line per run with n, Ne, G, its time to the MRCA
+// and each merger's generation and the number of lineages it joins.
+std::string CoalescenceReport(const CoalescenceHistory& history, char decimal);
 
 }  // namespace maravel

@@ -25,11 +25,11 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
   connect(ui.cmd_save, &QPushButton::clicked, this, [this] {
-    SaveReportCommand(m_context.interaction, !m_tally.runs.empty(),
-                      [this] { return CoalescenceReport(m_tally, LocaleDecimal()); });
+    SaveReportCommand(m_context.interaction, !m_history.Empty(),
+                      [this] { return CoalescenceReport(m_history, LocaleDecimal()); });
   });
   connect(ui.cmd_picture, &QPushButton::clicked, this, [this] {
-    SavePicturesCommand(m_context.interaction, *this, {m_ui->pct_tree, m_ui->pct_hist});
+    SavePicturesCommand(m_context.interaction, {m_ui->pct_tree, m_ui->pct_hist});
   });
 }
 
@@ -47,35 +47,41 @@ void CoalesceWindow::cmd_ok_Click() {
                    CheckCoalescenceParameters(m_parameters, &settings))) {
     return;
   }
-  m_genealogy = SimulateGenealogy(m_context.state.random(), settings.lineages,
-                                  settings.effective_size, settings.generations);
-  m_tally.Add(settings, m_genealogy);
+  m_genealogy =
+      SimulateGenealogy(m_context.state.random(), settings.lineages, settings.effective_size);
+  const bool new_tally = m_history.Add(settings, m_genealogy);
 
   m_ui->pct_tree->ClearSurface();
-  DrawGenealogy(m_genealogy, settings.increments, *m_ui->pct_tree);
+  DrawGenealogy(m_genealogy, settings.generations, settings.increments, *m_ui->pct_tree);
   m_ui->pct_hist->ClearSurface();
-  DrawTmrcaHistogram(m_tally, settings, *m_ui->pct_hist);
+  DrawTmrcaHistogram(m_history.Current(), *m_ui->pct_hist);
   m_ui->lbl_tmrca->setText(ToQString(TmrcaText(m_genealogy)));
-  m_ui->lbl_remaining->setText(ToQString(RemainingText(m_genealogy)));
+  m_ui->lbl_remaining->setText(ToQString(RemainingText(m_genealogy, settings.generations)));
+  m_ui->lbl_tally->setText(ToQString(new_tally ? kCoalescenceNewTally : ""));
+  const char decimal = LocaleDecimal();
   m_ui->lbl_expected->setText(
-      ToQString(ExpectedTmrcaText(settings.lineages, settings.effective_size, LocaleDecimal())));
+      ToQString(KingmanTmrcaText(settings.lineages, settings.effective_size, decimal)));
+  m_ui->lbl_exact->setText(
+      ToQString(ExactTmrcaText(settings.lineages, settings.effective_size, decimal)));
   ShowTally();
 }
 
 void CoalesceWindow::cmd_clear_Click() {
-  m_tally = {};
+  m_history = {};
   m_genealogy = {};
   m_ui->pct_tree->ClearSurface();
   m_ui->pct_hist->ClearSurface();
-  m_ui->lbl_tmrca->clear();
-  m_ui->lbl_remaining->clear();
-  m_ui->lbl_expected->clear();
+  for (QLabel* label : {m_ui->lbl_tmrca, m_ui->lbl_remaining, m_ui->lbl_tally, m_ui->lbl_expected,
+                        m_ui->lbl_exact}) {
+    label->clear();
+  }
   ShowTally();
 }
 
 void CoalesceWindow::ShowTally() {
-  m_ui->lbl_runs->setText(ToQString(NumberText(static_cast<std::int64_t>(m_tally.runs.size()))));
-  m_ui->lbl_mean->setText(ToQString(MeanTmrcaText(m_tally, LocaleDecimal())));
+  const CoalescenceTally& tally = m_history.Current();
+  m_ui->lbl_runs->setText(ToQString(NumberText(static_cast<std::int64_t>(tally.runs.size()))));
+  m_ui->lbl_mean->setText(ToQString(MeanTmrcaText(tally, LocaleDecimal())));
 }
 
 }  // namespace maravel

@@ -2,13 +2,14 @@
 
 // frm_coalesce: a classroom coalescent. "Ok" reads the four boxes and lets the
 // core check them; an accepted run simulates one genealogy of n gene copies
-// in a Wright–Fisher population of Ne diploids (the core reseeds and runs
-// it), adds it to the window's tally, and only then draws: the genealogy on
-// a cleared pct_tree, the histogram of the tally's times to the ancestor on
-// a cleared pct_hist, and the labels. "Clear Screen" empties the plots and
-// the tally; "Save File" writes the tally as a report; "Save picture" saves
-// both plots as one bitmap. The generations box is read-only and changes only
-// through its spinner.
+// in a Wright–Fisher population of Ne diploids to their common ancestor (the
+// core reseeds and runs it), adds it to the history's tally of that n and Ne
+// (a new tally when either changed, which lbl_tally says), and only then
+// draws: the last G generations of the genealogy on a cleared pct_tree, the
+// histogram of the tally's times to the ancestor on a cleared pct_hist, and
+// the labels. "Clear Screen" empties the plots and the history; "Save File"
+// writes the history as a report; "Save picture" saves both plots as one
+// bitmap.
 
 #include <QWidget>
 #include <memory>
@@ -30,7 +31,7 @@ class CoalesceWindow : public FormWindow<Ui::CoalesceWindow> {
   ~CoalesceWindow() override;
 
   const CoalescenceParameters& Parameters() const { return m_parameters; }
-  const CoalescenceTally& Tally() const { return m_tally; }
+  const CoalescenceHistory& History() const { return m_history; }
   const Genealogy& LastGenealogy() const { return m_genealogy; }
 
  private:
@@ -39,7 +40,7 @@ class CoalesceWindow : public FormWindow<Ui::CoalesceWindow> {
   void ShowTally();
 
   CoalescenceParameters m_parameters;
-  CoalescenceTally m_tally;
+  CoalescenceHistory m_history;
   Genealogy m_genealogy;
 };
 

@@ -1,9 +1,11 @@
 #include "report/ui/save_commands.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 
 #include "common/stepped_job.h"
@@ -167,22 +169,24 @@ bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QSt
   return WritePictureFile(interaction, surface.LogicalImage(), path, title);
 }
 
-bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
-                         const std::vector<const PlotWidget*>& surfaces, const QString& title) {
+bool SavePicturesCommand(Interaction& interaction, const std::vector<const PlotWidget*>& surfaces,
+                         const QString& title) {
   const QString path = SavePictureDialog(interaction);
-  if (path.isEmpty()) return false;
-  QRect bounds;
+  if (path.isEmpty() || surfaces.empty()) return false;
+  QSize size(0, 0);
   for (const PlotWidget* surface : surfaces) {
     if (!surface->IsSurfaceVisible()) return false;
-    bounds |= QRect(surface->mapTo(&window, QPoint(0, 0)), surface->size());
+    size = QSize(std::max(size.width(), surface->width()), size.height() + surface->height());
   }
-  QImage picture(bounds.size(), QImage::Format_RGB32);
-  picture.fill(window.palette().color(QPalette::Window));
+  QImage picture(size, QImage::Format_RGB32);
+  const Rgb back = surfaces.front()->BackColor();
+  picture.fill(QColor(back.r, back.g, back.b));
   {
     QPainter painter(&picture);
+    int y = 0;
     for (const PlotWidget* surface : surfaces) {
-      painter.drawImage(surface->mapTo(&window, QPoint(0, 0)) - bounds.topLeft(),
-                        surface->LogicalImage());
+      painter.drawImage(QPoint((size.width() - surface->width()) / 2, y), surface->LogicalImage());
+      y += surface->height();
     }
   }
   return WritePictureFile(interaction, picture, path, title);

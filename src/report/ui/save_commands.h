@@ -68,9 +68,9 @@ bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
                         const QString& title = kAppTitle, const QString& dialog_title = QString());
 
 // "Save picture" for a window with several surfaces: one bitmap holding them
-// as they stand in `window`, the space between them in the window's colour.
-bool SavePicturesCommand(Interaction& interaction, const QWidget& window,
-                         const std::vector<const PlotWidget*>& surfaces,
+// one under the other, each centred, on the first one's background, so that
+// nothing of the window around them shows.
+bool SavePicturesCommand(Interaction& interaction, const std::vector<const PlotWidget*>& surfaces,
                          const QString& title = kAppTitle);
 
 }  // namespace maravel
