@@ -39,9 +39,8 @@ void CoalesceWindow::cmd_ok_Click() {
   if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   // The genealogy is random: not while another window's run holds the generator.
   if (!m_context.runs.RandomAvailable()) return;
-  m_parameters =
-      ReadCoalescenceParameters(ToStd(m_ui->txt_gen->text()), ToStd(m_ui->txt_lineages->text()),
-                                ToStd(m_ui->txt_increments->text()), ToStd(m_ui->txt_ne->text()));
+  m_parameters = ReadCoalescenceParameters(BoxText(m_ui->txt_gen), BoxText(m_ui->txt_lineages),
+                                           BoxText(m_ui->txt_increments), BoxText(m_ui->txt_ne));
   CoalescenceSettings settings;
   if (ShowRefusals(m_context.interaction, *this,
                    CheckCoalescenceParameters(m_parameters, &settings))) {

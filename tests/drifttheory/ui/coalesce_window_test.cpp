@@ -234,8 +234,6 @@ TEST_F(CoalesceWindowTest, OutOfRangeInputsAreRefusedAndChangeNothing) {
       "The number of lineages must be a whole number from 2 to 50. Please restart.";
   const char* ne =
       "The effective population size must be a whole number from 1 to 10000. Please restart.";
-  const char* increments =
-      "The time increment must be a finite number of generations. Please restart.";
   const char* generations =
       "The number of generations to run must be from 1 to 32767. Please restart.";
   struct Case {
@@ -251,12 +249,16 @@ TEST_F(CoalesceWindowTest, OutOfRangeInputsAreRefusedAndChangeNothing) {
       {"txt_ne", "0", ne},
       {"txt_ne", "10001", ne},
       {"txt_ne", "abc", ne},
-      {"txt_increments", "1e309", increments},
-      {"txt_increments", "-1e309", increments},
+      // Numbers too large to be finite are refused by every window alike,
+      // before the window's own checks.
+      {"txt_increments", "1e309",
+       "The number in \"Time increments\" is too large. Please restart."},
+      {"txt_increments", "-1e309",
+       "The number in \"Time increments\" is too large. Please restart."},
       {"txt_gen", "0", generations},
       {"txt_gen", "-10", generations},
       {"txt_gen", "32768", generations},
-      {"txt_gen", "1e309", generations},
+      {"txt_gen", "1e309", "The number in \"Generations to run\" is too large. Please restart."},
       {"txt_gen", "abc", generations},
   };
   for (const Case& c : cases) {
