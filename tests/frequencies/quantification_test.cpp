@@ -82,6 +82,46 @@ TEST(QuantificationTest, EmptyBoxesKeepTheStoredValues) {
   EXPECT_DOUBLE_EQ(state.q, 0.3);
 }
 
+// What the window's boxes hold once d and h are typed.
+Quanti2Boxes Typed(const char* d, const char* h) {
+  const Quanti2Typed typed = Quanti2FromGenotypes(d, h);
+  return {d, h, typed.recessive, typed.p, Quanti2Complement(typed.p)};
+}
+
+TEST(QuantificationTest, NumbersBeyondADoubleShowNothingAndAreRefused) {
+  struct Case {
+    const char* d;
+    const char* h;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"-1e309", "0.2", kQuanti2DominantNotFinite},
+      {"0.2", "-1e309", kQuanti2HeterozygousNotFinite},
+      {"1e309", "-1e309", "P(AA) cannot be greater than 1. Please restart"},
+      {"-1e309", "1e309", "P(Aa) cannot be greater than 1. Please restart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << ", " << c.h);
+    const Quanti2Boxes boxes = Typed(c.d, c.h);
+    EXPECT_EQ(boxes.r, "");
+    EXPECT_EQ(boxes.p, "");
+    EXPECT_EQ(boxes.q, "");
+    Quanti2State state;
+    EXPECT_EQ(Quanti2Ok(state, boxes), (Refusals{{.boxes = {"txt_d", "txt_h"},
+                                                  .message = c.message,
+                                                  .tone = Tone::kPlain,
+                                                  .focus = false}}));
+  }
+  // Finite on their own, but their sum is not: 1 - D - H cannot be shown.
+  const Quanti2Boxes boxes = Typed("-1e308", "-1e308");
+  EXPECT_EQ(boxes.r, "");
+  EXPECT_EQ(boxes.p, "-1.5E+308");
+  Quanti2State state;
+  const Refusals refusals = Quanti2Ok(state, boxes);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0].message, kQuanti2SumNotFinite);
+}
+
 TEST(QuantificationTest, ChartCurvesFrameAndTicks) {
   RecordingSurface chart;
   SetQuanti2Scale(chart);

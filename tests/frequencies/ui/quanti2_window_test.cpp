@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frequencies/quantification.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
@@ -74,15 +75,32 @@ TEST(Quanti2WindowTest, TypingFillsTheComputedBoxes) {
     EXPECT_EQ(w.q->text(), c.q);
   }
   EXPECT_TRUE(w.app.io.messages.empty());
+}
 
-  // Texts that do not read back as numbers still settle the p/q exchange.
-  w.Type("1e400", "");
-  EXPECT_EQ(w.r->text(), "-Infinity");
-  EXPECT_EQ(w.q->text(), "1");
-  EXPECT_EQ(w.p->text(), "0");
-  QTest::mouseClick(w.ok, Qt::LeftButton);
-  ASSERT_EQ(w.app.io.messages.size(), 1u);
-  EXPECT_EQ(w.app.io.messages[0].text, "P(AA) cannot be greater than 1. Please restart");
+TEST(Quanti2WindowTest, NumbersBeyondADoubleLeaveTheComputedBoxesEmptyAndMarkNothing) {
+  struct Case {
+    const char *d, *h, *message;
+  };
+  const Case cases[] = {{"1e400", "", "P(AA) cannot be greater than 1. Please restart"},
+                        {"-1e309", "0.2", kQuanti2DominantNotFinite},
+                        {"0.1", "-1e309", kQuanti2HeterozygousNotFinite}};
+  Quanti2 w;
+  const QImage before = w.chart->LogicalImage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    w.Type("0.25", "0.5");
+    w.Type(c.d, c.h);
+    EXPECT_EQ(w.r->text(), "");
+    EXPECT_EQ(w.p->text(), "");
+    EXPECT_EQ(w.q->text(), "");
+    const std::size_t told = w.app.io.messages.size();
+    QTest::mouseClick(w.ok, Qt::LeftButton);
+    ASSERT_EQ(w.app.io.messages.size(), told + 1);
+    EXPECT_EQ(w.app.io.messages.back().text, c.message);
+    EXPECT_TRUE(w.d->text().isEmpty());
+    EXPECT_TRUE(w.h->text().isEmpty());
+  }
+  EXPECT_EQ(w.chart->LogicalImage(), before);
 }
 
 TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
