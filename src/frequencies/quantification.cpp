@@ -73,7 +73,7 @@ void plot_freqs(PlotSurface& chart) {
 
 void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state) {
   chart.SetDrawWidth(3);
-  chart.DrawPoint(state.p, 1 - state.h);
+  chart.DrawPoint(1 - state.p, 1 - state.h);
 }
 
 }  // namespace maravel

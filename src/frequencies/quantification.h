@@ -55,11 +55,17 @@ inline constexpr char kQuanti2SumNotFinite[] =
 
 void SetQuanti2Scale(PlotSurface& chart);
 
-// The red p2, green 2pq and blue q2 curves as 10001 points each, the frame and
-// its ticks.
+// The chart's abscissa x is the frequency of a (the bottom scale, 0 to 1 from
+// the left; the top scale reads the frequency of A, 1 to 0). Against it the
+// red curve x^2 is P(aa) = q^2, the green 2x(1 - x) is P(Aa) = 2pq and the
+// blue (1 - x)^2 is P(AA) = p^2, 10001 points each; then the frame and its
+// ticks.
 void plot_freqs(PlotSurface& chart);
 
-// The population point: draw width 3 (kept afterwards), foreground colour.
+// The population point at x = 1 - p, where the top scale reads p, and at the
+// height P(Aa): a population in Hardy-Weinberg proportions sits on the green
+// curve, with its P(AA) and P(aa) on the blue and red curves straight below or
+// above it. Draw width 3 (kept afterwards), foreground colour.
 void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state);
 
 }  // namespace maravel

@@ -110,9 +110,22 @@ TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
   w.Type("0.49", "0.42");
   QTest::mouseClick(w.ok, Qt::LeftButton);
   EXPECT_TRUE(w.app.io.messages.empty());
-  // Both on the green curve, now marked in black.
+  // Both on the green curve, now marked in black, each where the top scale
+  // (1 at the left, 0 at the right) reads its p.
   EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.5, 0.5)), QColor(0, 0, 0));
-  EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.7, 0.58)), QColor(0, 0, 0));
+  EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.3, 0.58)), QColor(0, 0, 0));
+}
+
+TEST(Quanti2WindowTest, TheDotOfACommonAlleleStandsNearTheLeftOfTheTopScale) {
+  Quanti2 w;
+  w.Type("0.81", "0.18");
+  EXPECT_EQ(w.p->text(), "0.9");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  const QImage image = w.chart->LogicalImage();
+  // p = 0.9 at height 0.18; its mirror image at 0.9 on the bottom scale stays unmarked.
+  EXPECT_EQ(image.pixelColor(Pixel(*w.chart, 0.1, 0.82)), QColor(0, 0, 0));
+  EXPECT_TRUE(ColourNear(*w.chart, 0.9, 0.82, QColor(0, 255, 0), 1));
+  EXPECT_FALSE(ColourNear(*w.chart, 0.9, 0.82, QColor(0, 0, 0), 2));
 }
 
 TEST(Quanti2WindowTest, FrequenciesAboveOneAreRefusedAndTheInputsEmptied) {
@@ -141,9 +154,10 @@ TEST(Quanti2WindowTest, OkWithEmptyBoxesMarksPAtTheBase) {
   const QImage before = w.chart->LogicalImage();
   QTest::mouseClick(w.ok, Qt::LeftButton);
   EXPECT_TRUE(w.app.io.messages.empty());
-  // The point (0, 1), a dot three pixels wide on the lower left corner.
+  // The point (1, 1), p = 0 on the top scale: a dot three pixels wide on the
+  // lower right corner.
   const QImage after = w.chart->LogicalImage();
-  const QPoint corner = Pixel(*w.chart, 0, 1);
+  const QPoint corner = Pixel(*w.chart, 1, 1);
   int changed = 0;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {
