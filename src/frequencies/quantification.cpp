@@ -1,18 +1,28 @@
 #include "frequencies/quantification.h"
 
+#include <cmath>
+
 #include "common/numeric_input.h"
 #include "report/number_format.h"
 
 namespace maravel {
+namespace {
+
+std::string BoxText(double value) { return std::isfinite(value) ? NumberText(value) : ""; }
+
+}  // namespace
 
 Quanti2Typed Quanti2FromGenotypes(std::string_view dominant_text,
                                   std::string_view heterozygous_text) {
   const double d = ReadNumber(dominant_text);
   const double h = ReadNumber(heterozygous_text);
-  return {NumberText(1 - d - h), NumberText(d + h / 2)};
+  return {BoxText(1 - d - h), BoxText(d + h / 2)};
 }
 
-std::string Quanti2Complement(std::string_view text) { return NumberText(1 - ReadNumber(text)); }
+std::string Quanti2Complement(std::string_view text) {
+  if (text.empty()) return "";
+  return BoxText(1 - ReadNumber(text));
+}
 
 Refusals Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes) {
   if (!boxes.d.empty()) state.d = ReadNumber(boxes.d);
@@ -24,9 +34,16 @@ Refusals Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes) {
     message = "P(Aa) cannot be greater than 1. Please restart";
   } else if (state.d + state.h > 1) {
     message = "P(AA) + P(Aa) cannot be greater than 1. Please restart";
+  } else if (!std::isfinite(state.d)) {
+    message = kQuanti2DominantNotFinite;
+  } else if (!std::isfinite(state.h)) {
+    message = kQuanti2HeterozygousNotFinite;
+  } else if (!std::isfinite(state.d + state.h)) {
+    message = kQuanti2SumNotFinite;
   }
   if (message != nullptr) {
-    return {{.boxes = {"txt_d", "txt_h"}, .message = message, .tone = Tone::kPlain, .focus = false}};
+    return {
+        {.boxes = {"txt_d", "txt_h"}, .message = message, .tone = Tone::kPlain, .focus = false}};
   }
   if (!boxes.r.empty()) state.r = ReadNumber(boxes.r);
   if (!boxes.p.empty()) state.p = ReadNumber(boxes.p);
@@ -56,7 +73,7 @@ void plot_freqs(PlotSurface& chart) {
 
 void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state) {
   chart.SetDrawWidth(3);
-  chart.DrawPoint(state.p, 1 - state.h);
+  chart.DrawPoint(1 - state.p, 1 - state.h);
 }
 
 }  // namespace maravel

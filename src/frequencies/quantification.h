@@ -13,7 +13,9 @@ namespace maravel {
 // genotype curves. The computed boxes are read back as numbers, so their
 // texts always use a point.
 
-// What typing into P(AA) or P(Aa) puts into the P(aa) and p boxes.
+// What typing into P(AA) or P(Aa) puts into the P(aa) and p boxes. A result
+// that is not a finite number (a typed value beyond the range of a double)
+// leaves its box empty rather than showing "Infinity" or "NaN".
 struct Quanti2Typed {
   std::string recessive;  // 1 - D - H
   std::string p;          // D + H/2
@@ -21,7 +23,8 @@ struct Quanti2Typed {
 Quanti2Typed Quanti2FromGenotypes(std::string_view dominant_text,
                                   std::string_view heterozygous_text);
 
-// The text of 1 - x for the text of x: how p and q follow each other.
+// The text of 1 - x for the text of x: how p and q follow each other. An
+// empty box (p left without a number) empties the other one too.
 std::string Quanti2Complement(std::string_view text);
 
 // The window's stored values, 0 when it loads. A box left empty at "Ok" keeps
@@ -38,18 +41,31 @@ struct Quanti2Boxes {
   std::string d, h, r, p, q;
 };
 
-// "Ok": takes the boxes into the state; a frequency over 1 is refused plainly
-// and empties both input boxes, otherwise the point can be marked at
-// (p, 1 - h).
+inline constexpr char kQuanti2DominantNotFinite[] = "P(AA) must be a finite number. Please restart";
+inline constexpr char kQuanti2HeterozygousNotFinite[] =
+    "P(Aa) must be a finite number. Please restart";
+inline constexpr char kQuanti2SumNotFinite[] =
+    "P(AA) + P(Aa) must be a finite number. Please restart";
+
+// "Ok": takes the boxes into the state; a frequency over 1, or one (or a sum)
+// that is not a finite number, is refused plainly and empties both input
+// boxes, so no point is ever marked from a value the chart cannot place.
+// Otherwise the point can be marked.
 [[nodiscard]] Refusals Quanti2Ok(Quanti2State& state, const Quanti2Boxes& boxes);
 
 void SetQuanti2Scale(PlotSurface& chart);
 
-// The red p2, green 2pq and blue q2 curves as 10001 points each, the frame and
-// its ticks.
+// The chart's abscissa x is the frequency of a (the bottom scale, 0 to 1 from
+// the left; the top scale reads the frequency of A, 1 to 0). Against it the
+// red curve x^2 is P(aa) = q^2, the green 2x(1 - x) is P(Aa) = 2pq and the
+// blue (1 - x)^2 is P(AA) = p^2, 10001 points each; then the frame and its
+// ticks.
 void plot_freqs(PlotSurface& chart);
 
-// The population point: draw width 3 (kept afterwards), foreground colour.
+// The population point at x = 1 - p, where the top scale reads p, and at the
+// height P(Aa): a population in Hardy-Weinberg proportions sits on the green
+// curve, with its P(AA) and P(aa) on the blue and red curves straight below or
+// above it. Draw width 3 (kept afterwards), foreground colour.
 void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state);
 
 }  // namespace maravel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "report/number_format.h"
@@ -60,6 +61,54 @@ std::string CartesianToolTip(double x, double y, char decimal) {
 
 void SetDeltaQScale(PlotSurface& surface) { surface.SetUserScale(-0.1, 0, 1.211, 0.7); }
 
+namespace {
+
+// A text printed on the delta q plot, and roughly the room it takes: the
+// plot's 8-point text is about 0.0125 user units a character wide and 0.035
+// a line high on this scale.
+struct Caption {
+  double x = 0;
+  double y = 0;
+  std::string text;
+  double Width() const { return 0.0125 * static_cast<double>(text.size()); }
+  static constexpr double kHeight = 0.035;
+  bool Overlaps(const Caption& other) const {
+    return x < other.x + other.Width() && other.x < x + Width() && y < other.y + kHeight &&
+           other.y < y + kHeight;
+  }
+};
+
+void Print(PlotSurface& surface, const Caption& caption) {
+  surface.MoveTo(caption.x, caption.y);
+  surface.PrintText(caption.text);
+}
+
+// The unstable point's q, written beside its mark. Delta q is negative below
+// the point and positive above it, so the curve runs under the zero line on
+// the left and over it on the right: the caption takes one of the two free
+// corners, the one on the roomier side unless it would cover another caption
+// or leave the plot.
+Caption UnstableCaption(const PlotSurface& surface, double q, double y0,
+                        std::span<const Caption> others, char decimal) {
+  constexpr double kGap = 0.015;
+  Caption below_right{q + kGap, y0 + 0.01, "q = " + FormatNumber(q, "#0.####", decimal)};
+  Caption above_left = below_right;
+  above_left.x = q - kGap - above_left.Width();
+  above_left.y = y0 - 0.01 - Caption::kHeight;
+  const bool right_first = q <= 0.5;
+  const Caption& first = right_first ? below_right : above_left;
+  const Caption& second = right_first ? above_left : below_right;
+  auto fits = [&](const Caption& c) {
+    if (c.x < surface.ScaleLeft() || c.x + c.Width() > surface.ScaleLeft() + surface.ScaleWidth())
+      return false;
+    return std::none_of(others.begin(), others.end(),
+                        [&](const Caption& other) { return c.Overlaps(other); });
+  };
+  return fits(first) || !fits(second) ? first : second;
+}
+
+}  // namespace
+
 double DeltaQ(const std::array<float, 3>& w, double q) {
   const float curvature = w[0] - 2 * w[1] + w[2];
   const float slope = w[0] - w[1];
@@ -106,14 +155,18 @@ void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decima
 
   const double w1 = w[0], w2 = w[1], w3 = w[2];
   constexpr double kRadius = 0.01;
+  // Both kinds of dominance have their interior equilibrium at the same q,
+  // stable when the heterozygote is fittest, unstable when it is least fit.
+  const auto interior = [&] { return 1 - (w3 - w2) / (w3 + (w1 - 2 * w2)); };
+  const bool disadvantage = w2 < w1 && w2 < w3;
   if (w2 > w1 && w2 > w3) {
     surface.DrawCircle(0, y0, kRadius, kUnstableColor);
     surface.DrawCircle(1, y0, kRadius, kUnstableColor);
-    const double q = 1 - (w3 - w2) / (w3 + (w1 - 2 * w2));
-    surface.DrawCircle(q, y0, kRadius, kStableColor);
-  } else if (w2 < w1 && w2 < w3) {
+    surface.DrawCircle(interior(), y0, kRadius, kStableColor);
+  } else if (disadvantage) {
     surface.DrawCircle(0, y0, kRadius, kStableColor);
     surface.DrawCircle(1, y0, kRadius, kStableColor);
+    surface.DrawCircle(interior(), y0, kRadius, kUnstableColor);
   }
 
   surface.DrawLine(0, y0, 1, y0);
@@ -121,12 +174,11 @@ void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decima
     const double q = i / 10000.0;
     surface.DrawPoint(q, y0 - DeltaQ(w, q));
   }
-  surface.MoveTo(1.05, y0 - 0.01);
-  surface.PrintText("q");
-  surface.MoveTo(0.3, y0 - e.max - 0.01);
-  surface.PrintText(FormatNumber(e.max, "#0.####", decimal));
-  surface.MoveTo(0.6, y0 - e.min - 0.01);
-  surface.PrintText(FormatNumber(e.min, "#0.####", decimal));
+  const Caption captions[] = {{1.05, y0 - 0.01, "q"},
+                              {0.3, y0 - e.max - 0.01, FormatNumber(e.max, "#0.####", decimal)},
+                              {0.6, y0 - e.min - 0.01, FormatNumber(e.min, "#0.####", decimal)}};
+  for (const Caption& caption : captions) Print(surface, caption);
+  if (disadvantage) Print(surface, UnstableCaption(surface, interior(), y0, captions, decimal));
 }
 
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal) {

@@ -45,7 +45,10 @@ DeltaQExtremes DeltaQExtremesOf(const std::array<float, 3>& w);
 // The view is drawn only for fitnesses whose mean fitness stays above zero;
 // others are refused with a warning that blames no box.
 [[nodiscard]] Refusals CheckDeltaQ(const std::array<float, 3>& w);
-// Draws the view of fitnesses CheckDeltaQ accepts; others draw nothing.
+// Draws the view of fitnesses CheckDeltaQ accepts; others draw nothing. Its
+// equilibrium marks: with heterozygote advantage q = 0 and 1 unstable and the
+// interior point stable; with heterozygote disadvantage q = 0 and 1 stable
+// and the interior point unstable, captioned with its q.
 void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decimal);
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/recording_surface.h"
 
 namespace maravel {
@@ -69,8 +71,9 @@ TEST(QuantificationTest, EmptyBoxesKeepTheStoredValues) {
 
   const auto points = chart.OpsOf(PlotOpKind::kPoint);
   ASSERT_EQ(points.size(), 3u);
-  EXPECT_EQ(points[0].args, (std::vector<double>{0, 1}));
-  EXPECT_DOUBLE_EQ(points[1].args[0], 0.7);
+  // p = 0 stands at the right end of the top scale.
+  EXPECT_EQ(points[0].args, (std::vector<double>{1, 1}));
+  EXPECT_DOUBLE_EQ(points[1].args[0], 1 - 0.7);
   EXPECT_DOUBLE_EQ(points[1].args[1], 0.58);
   EXPECT_EQ(points[2].args, points[1].args);
   for (const auto& p : points) {
@@ -80,6 +83,85 @@ TEST(QuantificationTest, EmptyBoxesKeepTheStoredValues) {
   EXPECT_EQ(chart.DrawWidth(), 3);
   EXPECT_DOUBLE_EQ(state.r, 0.09);
   EXPECT_DOUBLE_EQ(state.q, 0.3);
+}
+
+// What the window's boxes hold once d and h are typed.
+Quanti2Boxes Typed(const char* d, const char* h) {
+  const Quanti2Typed typed = Quanti2FromGenotypes(d, h);
+  return {d, h, typed.recessive, typed.p, Quanti2Complement(typed.p)};
+}
+
+TEST(QuantificationTest, TheDotStandsWhereTheTopScaleReadsPAndOnItsOwnCurves) {
+  struct Case {
+    const char* d;
+    const char* h;
+    double p;
+    bool hardy_weinberg;
+  };
+  const Case cases[] = {
+      {"0.81", "0.18", 0.9, true}, {"0.04", "0.32", 0.2, true}, {"0.49", "0.42", 0.7, true},
+      {"0.25", "0.5", 0.5, true},  {"0.6", "0.2", 0.7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << ", " << c.h);
+    RecordingSurface chart;
+    plot_freqs(chart);
+    Quanti2State state;
+    ASSERT_TRUE(Quanti2Ok(state, Typed(c.d, c.h)).empty());
+    PlotQuanti2Point(chart, state);
+
+    const auto points = chart.OpsOf(PlotOpKind::kPoint);
+    const PlotOp& dot = points.back();
+    ASSERT_EQ(dot.width, 3);
+    // The top scale runs from 1 at x = 0 to 0 at x = 1.
+    EXPECT_NEAR(1 - dot.args[0], c.p, 1e-12);
+    EXPECT_NEAR(1 - dot.args[1], state.h, 1e-12);
+    if (!c.hardy_weinberg) continue;
+    // The curves' points in the dot's column: red, green, blue in turn.
+    const auto column = static_cast<std::size_t>(std::lround(dot.args[0] * 10000));
+    const PlotOp& red = points[3 * column];
+    const PlotOp& green = points[3 * column + 1];
+    const PlotOp& blue = points[3 * column + 2];
+    ASSERT_NEAR(blue.args[0], dot.args[0], 1e-9);
+    EXPECT_EQ(blue.color, (Rgb{0, 0, 255}));
+    EXPECT_NEAR(1 - blue.args[1], state.d, 1e-9);  // P(AA) = p^2 is blue
+    EXPECT_NEAR(1 - red.args[1], state.r, 1e-9);   // P(aa) = q^2 is red
+    EXPECT_NEAR(green.args[1], dot.args[1], 1e-9);
+  }
+}
+
+TEST(QuantificationTest, NumbersBeyondADoubleShowNothingAndAreRefused) {
+  struct Case {
+    const char* d;
+    const char* h;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"-1e309", "0.2", kQuanti2DominantNotFinite},
+      {"0.2", "-1e309", kQuanti2HeterozygousNotFinite},
+      {"1e309", "-1e309", "P(AA) cannot be greater than 1. Please restart"},
+      {"-1e309", "1e309", "P(Aa) cannot be greater than 1. Please restart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << ", " << c.h);
+    const Quanti2Boxes boxes = Typed(c.d, c.h);
+    EXPECT_EQ(boxes.r, "");
+    EXPECT_EQ(boxes.p, "");
+    EXPECT_EQ(boxes.q, "");
+    Quanti2State state;
+    EXPECT_EQ(Quanti2Ok(state, boxes), (Refusals{{.boxes = {"txt_d", "txt_h"},
+                                                  .message = c.message,
+                                                  .tone = Tone::kPlain,
+                                                  .focus = false}}));
+  }
+  // Finite on their own, but their sum is not: 1 - D - H cannot be shown.
+  const Quanti2Boxes boxes = Typed("-1e308", "-1e308");
+  EXPECT_EQ(boxes.r, "");
+  EXPECT_EQ(boxes.p, "-1.5E+308");
+  Quanti2State state;
+  const Refusals refusals = Quanti2Ok(state, boxes);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0].message, kQuanti2SumNotFinite);
 }
 
 TEST(QuantificationTest, ChartCurvesFrameAndTicks) {

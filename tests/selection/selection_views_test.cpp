@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/recording_surface.h"
 #include "selection/selection.h"
 
@@ -77,6 +79,7 @@ struct DeltaQCase {
   std::vector<std::pair<double, Rgb>> circles;  // centre q and colour
   int max_sign;                                 // sign of the largest delta q
   int min_sign;
+  const char* caption = nullptr;  // beside the unstable interior point
 };
 
 void PrintTo(const DeltaQCase& c, std::ostream* os) { *os << c.name; }
@@ -116,40 +119,97 @@ TEST_P(DeltaQTest, CirclesAndExtremes) {
   EXPECT_EQ(segs[0].y1, y0);
   EXPECT_EQ(segs[0].x2, 1);
   const auto texts = s.OpsOf(PlotOpKind::kText);
-  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(texts.size(), c.caption ? 4u : 3u);
   EXPECT_EQ(texts[0].text, "q");
   EXPECT_EQ(texts[1].text, FormatNumber(e.max, "#0.####"));
   EXPECT_NEAR(texts[1].args[1], y0 - e.max - 0.01, 1e-12);
   EXPECT_EQ(texts[2].text, FormatNumber(e.min, "#0.####"));
   EXPECT_NEAR(texts[2].args[0], 0.6, 1e-12);
+  if (c.caption == nullptr) return;
+  // Beside its mark, across the zero line from the curve: delta q has the
+  // sign of the caption's offset below the line wherever the caption stands.
+  const PlotOp& caption = texts[3];
+  EXPECT_EQ(caption.text, c.caption);
+  const double q = circles.back().args[0];
+  EXPECT_LT(std::abs(caption.args[0] - q), 0.2);
+  EXPECT_LT(std::abs(caption.args[1] - y0), 0.06);
+  EXPECT_GT((caption.args[1] - y0) * DeltaQ(c.w, caption.args[0]), 0);
 }
 
 const Rgb kRed{255, 0, 0};
 const Rgb kBlue{0, 0, 255};
 
-INSTANTIATE_TEST_SUITE_P(
-    Fitnesses, DeltaQTest,
-    ::testing::Values(
-        // Heterozygote advantage: unstable ends, stable interior point at 1/3.
-        DeltaQCase{"HeterozygoteAdvantage",
-                   {0.8f, 1, 0.6f},
-                   {{0, kRed}, {1, kRed}, {1.0 / 3, kBlue}},
-                   1,
-                   -1},
-        // Heterozygote disadvantage: both ends stable, no interior mark.
-        DeltaQCase{"HeterozygoteDisadvantage", {1, 0.5f, 1}, {{0, kBlue}, {1, kBlue}}, 1, -1},
-        // Directional: a falls throughout, no mark.
-        DeltaQCase{"Directional", {1, 0.9f, 0.8f}, {}, 0, -1},
-        DeltaQCase{"EqualFitnesses", {0.7f, 0.7f, 0.7f}, {}, 0, 0}),
-    [](const ::testing::TestParamInfo<DeltaQCase>& param) {
-      return std::string(param.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Fitnesses, DeltaQTest,
+                         ::testing::Values(
+                             // Heterozygote advantage: unstable ends, stable interior point at 1/3.
+                             DeltaQCase{"HeterozygoteAdvantage",
+                                        {0.8f, 1, 0.6f},
+                                        {{0, kRed}, {1, kRed}, {1.0 / 3, kBlue}},
+                                        1,
+                                        -1},
+                             // Heterozygote disadvantage: both ends stable, the interior point
+                             // unstable and captioned, wherever it lies.
+                             DeltaQCase{"HeterozygoteDisadvantage",
+                                        {1, 0.5f, 1},
+                                        {{0, kBlue}, {1, kBlue}, {0.5, kRed}},
+                                        1,
+                                        -1,
+                                        "q = 0.5"},
+                             DeltaQCase{"HeterozygoteDisadvantageLowQ",
+                                        {0.6f, 0.5f, 1},
+                                        {{0, kBlue}, {1, kBlue}, {1.0 / 6, kRed}},
+                                        1,
+                                        -1,
+                                        "q = 0.1667"},
+                             DeltaQCase{"WeakHeterozygoteDisadvantage",
+                                        {1, 0.9f, 1},
+                                        {{0, kBlue}, {1, kBlue}, {0.5, kRed}},
+                                        1,
+                                        -1,
+                                        "q = 0.5"},
+                             DeltaQCase{"HeterozygoteDisadvantageHighQ",
+                                        {1, 0.5f, 0.6f},
+                                        {{0, kBlue}, {1, kBlue}, {5.0 / 6, kRed}},
+                                        1,
+                                        -1,
+                                        "q = 0.8333"},
+                             // Directional: a falls throughout, no mark.
+                             DeltaQCase{"Directional", {1, 0.9f, 0.8f}, {}, 0, -1},
+                             DeltaQCase{"EqualFitnesses", {0.7f, 0.7f, 0.7f}, {}, 0, 0}),
+                         [](const ::testing::TestParamInfo<DeltaQCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
-TEST(DeltaQTest, SignChangesAtTheStableEquilibrium) {
-  const std::array<float, 3> w{0.8f, 1, 0.6f};
-  EXPECT_GT(DeltaQ(w, 0.2), 0);
-  EXPECT_LT(DeltaQ(w, 0.5), 0);
-  EXPECT_NEAR(DeltaQ(w, 1.0 / 3), 0, 1e-7);
+TEST(DeltaQTest, SignChangesAtTheInteriorEquilibria) {
+  // Heterozygote advantage: q rises below the point and falls above it.
+  const std::array<float, 3> advantage{0.8f, 1, 0.6f};
+  EXPECT_GT(DeltaQ(advantage, 0.2), 0);
+  EXPECT_LT(DeltaQ(advantage, 0.5), 0);
+  EXPECT_NEAR(DeltaQ(advantage, 1.0 / 3), 0, 1e-7);
+  // Heterozygote disadvantage: q moves away from the point on either side.
+  const std::array<float, 3> disadvantage{1, 0.5f, 0.6f};
+  EXPECT_LT(DeltaQ(disadvantage, 5.0 / 6 - 0.05), 0);
+  EXPECT_GT(DeltaQ(disadvantage, 5.0 / 6 + 0.05), 0);
+  EXPECT_NEAR(DeltaQ(disadvantage, 5.0 / 6), 0, 1e-7);
+}
+
+TEST(DeltaQTest, TheUnstablePointsCaptionStepsAsideFromTheSmallestValue) {
+  // Strong disadvantage: the smallest value is printed well below the line,
+  // so the caption stays below it, right of the point; when delta q is small
+  // that corner holds the smallest value's own caption, and it goes above,
+  // left of the point.
+  const std::pair<std::array<float, 3>, bool> cases[] = {{{1, 0.5f, 1}, true},
+                                                         {{1, 0.9f, 1}, false}};
+  for (const auto& [w, below] : cases) {
+    SCOPED_TRACE(testing::PrintToString(w));
+    RecordingSurface s;
+    SetDeltaQScale(s);
+    DrawDeltaQ(w, s, '.');
+    const auto texts = s.OpsOf(PlotOpKind::kText);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3].args[1] > 0.35, below);
+    EXPECT_EQ(texts[3].args[0] > 0.5, below);
+  }
 }
 
 TEST(DeltaQTest, EqualFitnessesPrintZeroExtremes) {

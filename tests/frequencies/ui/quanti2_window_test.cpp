@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frequencies/quantification.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
@@ -74,15 +75,35 @@ TEST(Quanti2WindowTest, TypingFillsTheComputedBoxes) {
     EXPECT_EQ(w.q->text(), c.q);
   }
   EXPECT_TRUE(w.app.io.messages.empty());
+}
 
-  // Texts that do not read back as numbers still settle the p/q exchange.
-  w.Type("1e400", "");
-  EXPECT_EQ(w.r->text(), "-Infinity");
-  EXPECT_EQ(w.q->text(), "1");
-  EXPECT_EQ(w.p->text(), "0");
-  QTest::mouseClick(w.ok, Qt::LeftButton);
-  ASSERT_EQ(w.app.io.messages.size(), 1u);
-  EXPECT_EQ(w.app.io.messages[0].text, "The number in \"P(AA)\" is too large. Please restart.");
+TEST(Quanti2WindowTest, NumbersBeyondADoubleLeaveTheComputedBoxesEmptyAndMarkNothing) {
+  struct Case {
+    const char *d, *h, *message;
+    bool d_refused;
+  };
+  // Every window refuses a number too large to be finite before its own checks.
+  const Case cases[] = {
+      {"1e400", "", "The number in \"P(AA)\" is too large. Please restart.", true},
+      {"-1e309", "0.2", "The number in \"P(AA)\" is too large. Please restart.", true},
+      {"0.1", "-1e309", "The number in \"P(Aa)\" is too large. Please restart.", false}};
+  Quanti2 w;
+  const QImage before = w.chart->LogicalImage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    w.Type("0.25", "0.5");
+    w.Type(c.d, c.h);
+    EXPECT_EQ(w.r->text(), "");
+    EXPECT_EQ(w.p->text(), "");
+    EXPECT_EQ(w.q->text(), "");
+    const std::size_t told = w.app.io.messages.size();
+    QTest::mouseClick(w.ok, Qt::LeftButton);
+    ASSERT_EQ(w.app.io.messages.size(), told + 1);
+    EXPECT_EQ(w.app.io.messages.back().text, c.message);
+    EXPECT_EQ(w.d->text().isEmpty(), c.d_refused);
+    EXPECT_EQ(w.h->text().isEmpty(), !c.d_refused || QString::fromLatin1(c.h).isEmpty());
+  }
+  EXPECT_EQ(w.chart->LogicalImage(), before);
 }
 
 TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
@@ -92,9 +113,22 @@ TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
   w.Type("0.49", "0.42");
   QTest::mouseClick(w.ok, Qt::LeftButton);
   EXPECT_TRUE(w.app.io.messages.empty());
-  // Both on the green curve, now marked in black.
+  // Both on the green curve, now marked in black, each where the top scale
+  // (1 at the left, 0 at the right) reads its p.
   EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.5, 0.5)), QColor(0, 0, 0));
-  EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.7, 0.58)), QColor(0, 0, 0));
+  EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.3, 0.58)), QColor(0, 0, 0));
+}
+
+TEST(Quanti2WindowTest, TheDotOfACommonAlleleStandsNearTheLeftOfTheTopScale) {
+  Quanti2 w;
+  w.Type("0.81", "0.18");
+  EXPECT_EQ(w.p->text(), "0.9");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  const QImage image = w.chart->LogicalImage();
+  // p = 0.9 at height 0.18; its mirror image at 0.9 on the bottom scale stays unmarked.
+  EXPECT_EQ(image.pixelColor(Pixel(*w.chart, 0.1, 0.82)), QColor(0, 0, 0));
+  EXPECT_TRUE(ColourNear(*w.chart, 0.9, 0.82, QColor(0, 255, 0), 1));
+  EXPECT_FALSE(ColourNear(*w.chart, 0.9, 0.82, QColor(0, 0, 0), 2));
 }
 
 TEST(Quanti2WindowTest, FrequenciesAboveOneAreRefusedAndTheInputsEmptied) {
@@ -123,9 +157,10 @@ TEST(Quanti2WindowTest, OkWithEmptyBoxesMarksPAtTheBase) {
   const QImage before = w.chart->LogicalImage();
   QTest::mouseClick(w.ok, Qt::LeftButton);
   EXPECT_TRUE(w.app.io.messages.empty());
-  // The point (0, 1), a dot three pixels wide on the lower left corner.
+  // The point (1, 1), p = 0 on the top scale: a dot three pixels wide on the
+  // lower right corner.
   const QImage after = w.chart->LogicalImage();
-  const QPoint corner = Pixel(*w.chart, 0, 1);
+  const QPoint corner = Pixel(*w.chart, 1, 1);
   int changed = 0;
   for (int y = 0; y < after.height(); ++y) {
     for (int x = 0; x < after.width(); ++x) {

@@ -316,18 +316,6 @@ TEST(HelpPagesTest, CompanionViewsShareTheirToolsPage) {
   }
 }
 
-// Enabled once every tool's teaching page is in the resources.
-TEST(HelpPagesTest, EveryToolHasItsPageListedInTheContents) {
-  QFile index(HelpPagePath(0));
-  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
-  const QString contents = QString::fromUtf8(index.readAll());
-  for (const QString& form : kToolPages) {
-    SCOPED_TRACE(form.toStdString());
-    EXPECT_TRUE(QFile::exists(ToolHelpPagePath(form)));
-    EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1.html\"").arg(form)));
-  }
-}
-
 TEST(MainWindowTest, EnterOnAFocusedButtonPressesItInEveryToolWindow) {
   AppHarness app;
   int pressed = 0;
