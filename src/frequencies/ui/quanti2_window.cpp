@@ -36,9 +36,12 @@ Quanti2Window::~Quanti2Window() = default;
 
 void Quanti2Window::GenotypesTyped() {
   const Ui::Quanti2Window& ui = *m_ui;
+  // A number that would be read other than meant ("0,5" as 0) shows nothing
+  // until it is typed right; "Ok" then says why.
+  const bool unreadable = !CheckTypedNumbers({ui.txt_d, ui.txt_h}).empty();
   const Quanti2Typed typed = Quanti2FromGenotypes(BoxText(ui.txt_d), BoxText(ui.txt_h));
-  ui.txt_r->setText(ToQString(typed.recessive));
-  const QString p = ToQString(typed.p);
+  ui.txt_r->setText(unreadable ? QString() : ToQString(typed.recessive));
+  const QString p = unreadable ? QString() : ToQString(typed.p);
   if (ui.txt_p->text() != p) ui.txt_p->setText(p);
 }
 

@@ -173,5 +173,25 @@ TEST(Quanti2WindowTest, OkWithEmptyBoxesMarksPAtTheBase) {
   EXPECT_GT(changed, 0);
 }
 
+// "0,5" where decimals are written with a point would read as 0: the computed
+// boxes stay empty while it stands, and "Ok" says how to type it.
+TEST(Quanti2WindowTest, ADecimalCommaShowsNothingAndOkSaysHowToTypeIt) {
+  Quanti2 w;
+  const QImage before = w.chart->LogicalImage();
+  w.Type("0,5", "0.2");
+  EXPECT_EQ(w.r->text(), "");
+  EXPECT_EQ(w.p->text(), "");
+  EXPECT_EQ(w.q->text(), "");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  ASSERT_EQ(w.app.io.messages.size(), 1u);
+  EXPECT_EQ(w.app.io.messages[0].text,
+            "Please type decimals with a point in \"P(AA)\" (0.5, not 0,5).");
+  EXPECT_EQ(w.d->text(), "0,5");
+  EXPECT_EQ(w.chart->LogicalImage(), before);
+  w.Type("0.5", "0.2");
+  EXPECT_EQ(w.r->text(), "0.3");
+  EXPECT_EQ(w.p->text(), "0.6");
+}
+
 }  // namespace
 }  // namespace maravel

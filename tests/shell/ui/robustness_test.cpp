@@ -2,11 +2,13 @@
 // crash nor hang, and whatever it says must be a real message.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "shell/ui/tool_registry.h"
 #include "support/app_harness.h"
@@ -15,7 +17,26 @@
 namespace maravel {
 namespace {
 
-const char* const kTyped[] = {"", "abc", "-1", "1e308", "40000", "0", "1.5", "0.5", "-0"};
+const char* const kTyped[] = {"",      "abc", "-1",  "1e308", "-1e308", "1e309",
+                              "40000", "0",   "1.5", "0.5",   "-0"};
+
+// No box or label shows a non-number ("inf", "-Infinity", "nan"): what would
+// make one is refused before it is shown.
+QStringList NonNumbersShown(const QWidget* window) {
+  static const QRegularExpression non_number(QStringLiteral("\\b(inf(inity)?|nan)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  QStringList shown;
+  for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (box->text().contains(non_number))
+      shown << box->objectName() + QStringLiteral(": ") + box->text();
+  }
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().contains(non_number)) {
+      shown << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+  }
+  return shown;
+}
 
 // Types `text` into every editable box of `window`, then presses everything.
 int TypeAndPressEverything(QWidget* window, const QString& text) {
@@ -52,12 +73,18 @@ TEST(RobustnessTest, EveryToolSurvivesOddInputsAndSpeaksClearly) {
           defaults[k].first->setText(k == odd ? QString::fromLatin1(text) : defaults[k].second);
         }
         pressed += PressEverything(window);
+        if (!window.isNull()) {
+          EXPECT_EQ(NonNumbersShown(window), QStringList());
+        }
       }
     }
     for (const char* text : kTyped) {
       if (window.isNull()) break;
       SCOPED_TRACE(text);
       pressed += TypeAndPressEverything(window, QString::fromLatin1(text));
+      if (!window.isNull()) {
+        EXPECT_EQ(NonNumbersShown(window), QStringList());
+      }
     }
     for (const ScriptedInteraction::Message& m : app.io.messages) {
       EXPECT_FALSE(m.text.trimmed().isEmpty());
