@@ -199,7 +199,7 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 4u);
   EXPECT_EQ(app.io.messages[3].text.toStdString(),
-            RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1)));
+            RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1, 0.9)));
   EXPECT_EQ(Box("txt_generation")->text(), "1525");
   EXPECT_TRUE(Box("txt_generation")->hasFocus());
   EXPECT_EQ(window->LastRun().histogram, before.histogram);
