@@ -730,10 +730,14 @@ void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_
     pct_muller.MoveTo(k + 0.5 - kDigitWidth * static_cast<double>(text.size()) / 2, 1.004);
     pct_muller.PrintText(text);
   }
-  const std::string caption = "Generation " + NumberText(generation);
-  pct_muller.MoveTo(kLoadClasses / 2.0 - kLetterWidth * static_cast<double>(caption.size()) / 2,
-                    -0.049);
-  pct_muller.PrintText(caption);
+  const auto print_centred = [&](const std::string& text, double y) {
+    pct_muller.MoveTo(kLoadClasses / 2.0 - kLetterWidth * static_cast<double>(text.size()) / 2, y);
+    pct_muller.PrintText(text);
+  };
+  print_centred("Generation " + NumberText(generation), -0.049);
+  std::int32_t shown = 0;
+  for (int k = 0; k < kLoadClasses; ++k) shown += result.LoadHistogram(generation, k);
+  if (shown == 0) print_centred(kRatchetAllBeyondClasses, 0.45);
 }
 
 std::vector<std::string> RatchetPickItems(int generations) {

@@ -236,11 +236,18 @@ class RatchetRun : public SteppedJob {
   std::unique_ptr<State> m;
 };
 
+// What the chart says of a generation none of whose chromosomes falls in a
+// load class drawn.
+inline constexpr char kRatchetAllBeyondClasses[] =
+    "Every chromosome carries more than 10 mutations";
+
 void SetRatchetScale(PlotSurface& pct_muller);
 // One generation of a run: the share of the N chromosomes in each load class
 // 0 .. 10 as bars in RGB(100, 50, 100), the classes numbered under them, a
-// count scale from 0 to N on the left and "Generation g" over them. A
-// generation outside the run draws nothing.
+// count scale from 0 to N on the left and "Generation g" over them; when
+// every chromosome carries more than 10 mutations the flat bars are
+// explained by kRatchetAllBeyondClasses across the middle. A generation
+// outside the run draws nothing.
 void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
 // Items of earlier, longer runs stay in the pick list; the last run has no
 // bars beyond its own G, which is told plainly (information, no box).

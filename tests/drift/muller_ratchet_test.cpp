@@ -774,10 +774,10 @@ TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   // A scale for the largest population still starts inside the surface.
   result.haploids = 32767;
   surface.ForgetOps();
-  DrawLoadBars(result, 2, surface);
+  DrawLoadBars(result, 1, surface);
   EXPECT_EQ(surface.Texts()[1], "32767");
   EXPECT_GE(surface.OpsOf(PlotOpKind::kMoveTo)[1].args[0], -1);
-  EXPECT_EQ(surface.Texts().back(), "Generation 2");
+  EXPECT_EQ(surface.Texts().back(), "Generation 1");
 
   surface.ForgetOps();
   DrawLoadBars(result, 3, surface);
@@ -792,6 +792,41 @@ TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   EXPECT_EQ(RatchetPickItems(50), (std::vector<std::string>{"0", "20", "40", "50"}));
   EXPECT_EQ(RatchetPickItems(1), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(RatchetPickItems(20), (std::vector<std::string>{"0", "20"}));
+}
+
+TEST(RatchetPlotTest, AGenerationWhoseLoadsAllPassTheClassesSaysSo) {
+  RatchetResult result;
+  result.haploids = 20;
+  result.generations = 1;
+  result.histogram.assign(2 * kLoadClasses, 0);
+  // Generation 0 still holds one chromosome in a class drawn.
+  result.histogram[kLoadClasses - 1] = 1;
+  RecordingSurface surface;
+  SetRatchetScale(surface);
+  DrawLoadBars(result, 0, surface);
+  EXPECT_EQ(surface.Texts().back(), "Generation 0");
+  surface.ForgetOps();
+  DrawLoadBars(result, 1, surface);
+  ASSERT_EQ(surface.Texts().size(), 15u);
+  EXPECT_EQ(surface.Texts()[13], "Generation 1");
+  EXPECT_EQ(surface.Texts()[14], "Every chromosome carries more than 10 mutations");
+  // Across the middle of the flat bars, in the plot's text colour.
+  const std::vector<double> at = surface.OpsOf(PlotOpKind::kMoveTo).back().args;
+  EXPECT_GT(at[0], 0.5);
+  EXPECT_LT(at[0], 3);
+  EXPECT_GT(at[1], 0.3);
+  EXPECT_LT(at[1], 0.7);
+  EXPECT_EQ(surface.OpsOf(PlotOpKind::kText).back().color, (Rgb{0, 0, 0}));
+
+  // A run whose first slice mutates every locus of 30.
+  Random random;
+  random.SetFixedSeed(16);
+  const RatchetResult full = RunRatchet({20, 30, 0.5, 1e300, 3}, random);
+  for (int g = 0; g <= 3; ++g) {
+    surface.ForgetOps();
+    DrawLoadBars(full, g, surface);
+    EXPECT_EQ(surface.Texts().back(), kRatchetAllBeyondClasses) << g;
+  }
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   ASSERT_EQ(Pick()->count(), 11);
   EXPECT_EQ(Pick()->itemText(0), "0");
   EXPECT_EQ(Pick()->itemText(10), "200");
-  EXPECT_EQ(Pick()->currentIndex(), -1);
+  // The list names the generation drawn.
+  EXPECT_EQ(Pick()->currentIndex(), 10);
   // Twenty chromosomes of ten loci: the bars of generation 200 reach up to
   // the share of the fullest class.
   EXPECT_GT(BarRows(), 10);
@@ -113,6 +114,7 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
 
   Ok();
   EXPECT_EQ(Pick()->count(), 22);
+  EXPECT_EQ(Pick()->currentIndex(), 21);
 }
 
 TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {
@@ -124,6 +126,7 @@ TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {
   QStringList items;
   for (int i = 0; i < Pick()->count(); ++i) items << Pick()->itemText(i);
   EXPECT_EQ(items, QStringList({"0", "1", "0", "20", "40", "45"}));
+  EXPECT_EQ(Pick()->currentIndex(), 5);
   Choose("45");
   EXPECT_GT(BarRows(), 10);
 }
@@ -155,11 +158,42 @@ TEST_F(MullerWindowTest, ItemsOfALongerEarlierRunAreTold) {
   Box("txt_generation")->setText("100");
   Ok();
   ASSERT_EQ(Pick()->count(), 17);
+  Choose("40");
+  const QImage shown = app.Find<PlotWidget>("pct_muller")->LogicalImage();
   Pick()->setCurrentIndex(10);
   emit Pick()->activated(10);  // "200" of the first run
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "The last run has only 100 generations.");
-  EXPECT_EQ(BarRows(), 0);
+  // The chart keeps generation 40, and the list names it again.
+  EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), shown);
+  EXPECT_EQ(Pick()->currentIndex(), 2);
+}
+
+TEST_F(MullerWindowTest, AChartOfChromosomesAllBeyondTenMutationsSaysSo) {
+  // Dark pixels across the middle of the chart, where only the saying goes
+  // (the bars' colour is lighter).
+  const auto dark_middle = [&] {
+    const QImage image = app.Find<PlotWidget>("pct_muller")->LogicalImage();
+    int dark = 0;
+    for (int y = image.height() * 3 / 10; y < image.height() * 7 / 10; ++y) {
+      for (int x = image.width() / 13; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() < 200) ++dark;
+      }
+    }
+    return dark;
+  };
+  Ok();
+  EXPECT_EQ(dark_middle(), 0);
+  // Five mutations a chromosome each generation on 30 loci.
+  Box("txt_loci")->setText("30");
+  Box("txt_m")->setText("5");
+  Box("txt_generation")->setText("20");
+  Ok();
+  EXPECT_GT(dark_middle(), 100);
+  // Generation 0 still has chromosomes with 10 mutations or fewer.
+  Choose("0");
+  EXPECT_EQ(dark_middle(), 0);
 }
 
 TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
