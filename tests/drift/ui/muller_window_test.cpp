@@ -1,12 +1,14 @@
 #include "drift/ui/muller_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
@@ -304,6 +306,38 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == shown);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
+}
+
+// The teaching page says what the model does, and its figures are the
+// model's: the family-size law, the mutation rate after rounding, generation
+// 0 after the first mutations.
+TEST(MullerHelpPageTest, SaysWhatTheModelDoes) {
+  QFile page(QStringLiteral(":/resources/help/frm_muller.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  // Lines are wrapped anywhere: compare with single spaces.
+  const QString text = QString::fromUtf8(page.readAll()).simplified();
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Generation 0 is the population after its first round of mutation.")));
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "leaves max(<i>X</i> &#8722; 1, 0) copies, <i>X</i> drawn from a Poisson distribution with "
+      "mean 1")));
+  // The shares of the family sizes quoted are those of the draws.
+  const FamilySizeLaw law = RatchetFamilySizeLaw();
+  const auto percent = [&](int k) {
+    return QString::number(std::lround(
+        100.0 * static_cast<double>(law.steps[static_cast<std::size_t>(k)]) / (1 << 24)));
+  };
+  EXPECT_TRUE(text.contains(QStringLiteral("(0 in %1% of the draws, 1 in %2%, 2 in %3%")
+                                .arg(percent(0), percent(1), percent(2))));
+  EXPECT_TRUE(text.contains(QStringLiteral("<i>U</i> = round(<i>mN</i>)/<i>N</i>")));
+  // The defaults: one mutation a generation among 20, U = 0.05, s = 0.01.
+  const double n0 = 20 * std::exp(-(std::nearbyint(0.06 * 20) / 20) / 0.01);
+  EXPECT_TRUE(text.contains(QStringLiteral("<i>n</i><sub>0</sub> = 20 e<sup>&#8722;5</sup> "
+                                           "&#8776; %1")
+                                .arg(n0, 0, 'f', 2)));
+  // What the earlier page said wrongly.
+  EXPECT_FALSE(text.contains(QStringLiteral("all free of mutations")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Poisson with mean 1, at most 10")));
 }
 
 }  // namespace
