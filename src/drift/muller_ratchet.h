@@ -65,9 +65,9 @@ struct RatchetMutationCount {
 };
 RatchetMutationCount RatchetMutationsPerSlice(int haploids, int loci, double m);
 
-// The most work a run of G generations (G + 1 slices) is counted, placing
-// its mutations included, and so the most generations that fit a budget (0
-// .. 32767). The placements are bounded by their expected draws whatever the
+// The most work a run of G generations (G + 1 slices) counts, placing its
+// mutations included, and so the most generations that fit a budget (0 ..
+// 32767). The placements are bounded by their expected draws whatever the
 // loci already mutated; the passes by keys, which take a cell's work each,
 // by how full the chromosomes can have grown: in expectation no fuller than
 // the mutations placed so far make them (selection only empties them), and
