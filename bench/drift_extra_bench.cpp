@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "common/random.h"
 #include "drift/muller_ratchet.h"
 #include "drift/neutral_mutation.h"
@@ -97,27 +99,57 @@ void BM_RatchetLethalCrowd(benchmark::State& bench) {
 }
 BENCHMARK(BM_RatchetLethalCrowd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same crowd as the window runs it: the longest run the check before the
-// run lets through, stopped once its placements take it over the budget. The
-// longest the window can be kept busy.
-void BM_RatchetLethalCrowdWithinBudget(benchmark::State& bench) {
-  const int within = RatchetGenerationsWithin(32767, 1);
-  const RatchetParameters parameters{32767, 1, 1, 0.9, within};
+// Runs as long as the check lets through, as the window runs them: the
+// most generations whose work bound fits the budget. None may be stopped
+// (stopped_after -1); their time is what the budget buys, and units/bound
+// how close the bound comes to the work counted.
+void RunRatchetAtLimit(benchmark::State& bench, int haploids, int loci, double s, double m) {
+  const int within = RatchetGenerationsWithin(haploids, loci, m);
+  const RatchetParameters parameters{haploids, loci, s, m, within};
   Random random;
   random.SetFixedSeed(1);
-  int stopped_after = 0;
+  RatchetResult result;
   for (auto _ : bench) {
-    if (!CheckRatchetInputs(32767, 1, 1, 0.9, static_cast<std::int16_t>(within)).empty()) {
+    if (!CheckRatchetInputs(static_cast<std::int16_t>(haploids), static_cast<std::int16_t>(loci), s,
+                            m, static_cast<std::int16_t>(within))
+             .empty()) {
       bench.SkipWithError("refused");
       return;
     }
-    const RatchetResult result = RunRatchet(parameters, random);
-    stopped_after = result.stopped_after.value_or(-1);
+    result = RunRatchet(parameters, random);
   }
   bench.counters["generations"] = within;
-  bench.counters["stopped_after"] = stopped_after;
+  bench.counters["stopped_after"] = result.stopped_after.value_or(-1);
+  bench.counters["units/bound"] = static_cast<double>(result.work.Units()) /
+                                  static_cast<double>(RatchetWorkBound(haploids, loci, m, within));
 }
-BENCHMARK(BM_RatchetLethalCrowdWithinBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The lethal crowd: the longest the window can be kept busy by placing
+// mutations. 20 000 chromosomes of 200 loci with the default s and m, whose
+// runs the old limit (placements left out) let through and then stopped.
+// The largest population, and the largest chromosomes with hardly any
+// mutation: the work is nearly all counted whatever the draws, so these are
+// about the longest runs accepted. Chromosomes that fill through the loads
+// at which placing turns to keys.
+const int kRatchetAtLimit = [] {
+  struct Case {
+    const char* name;
+    int haploids, loci;
+    double s, m;
+  };
+  for (const Case& c :
+       {Case{"LethalCrowd", 32767, 1, 1, 0.9}, Case{"PopulationOf20000", 20000, 200, 0.01, 0.06},
+        Case{"LargestPopulation", 32767, 100, 0.01, 0.06},
+        Case{"LongChromosomes", 2000, 2000, 0.01, 0.0001},
+        Case{"ManyLoads", 4000, 1000, 0.001, 5}}) {
+    benchmark::RegisterBenchmark(
+        (std::string("BM_RatchetAtLimit/") + c.name).c_str(),
+        [c](benchmark::State& bench) { RunRatchetAtLimit(bench, c.haploids, c.loci, c.s, c.m); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return 0;
+}();
 
 // Calibration of the work units: few loci, many load classes, long chromosomes.
 void BM_RatchetManyChromosomes(benchmark::State& bench) {

@@ -227,12 +227,12 @@ void BM_MarkovBuildLargest(benchmark::State& bench) {
 BENCHMARK(BM_MarkovBuildLargest)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // About the most work the ratchet accepts: N L at its limit of four million
-// loci and nearly as many generations as its work budget allows (placing the
-// mutations takes the rest).
+// loci and nine tenths of the generations its work bound allows.
 void BM_MullerLargest(benchmark::State& bench) {
   App app;
   QWidget* form = app.Open("mnu_muller", "frm_muller");
-  const std::string generations = std::to_string(RatchetGenerationsWithin(2000, 2000) * 9 / 10);
+  const std::string generations =
+      std::to_string(RatchetGenerationsWithin(2000, 2000, 0.01) * 9 / 10);
   app.Type(form, "txt_haploid", "2000");
   app.Type(form, "txt_loci", "2000");
   app.Type(form, "txt_m", "0.01");

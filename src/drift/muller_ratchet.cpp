@@ -355,12 +355,162 @@ RatchetWork RatchetGenerationWork(int haploids, int loci) {
   return work;
 }
 
-int RatchetGenerationsWithin(int haploids, int loci, std::int64_t budget) {
-  const std::int64_t each =
-      std::max<std::int64_t>(RatchetGenerationWork(haploids, loci).Units(), 1);
+RatchetMutationCount RatchetMutationsPerSlice(int haploids, int loci, double m) {
+  const std::int64_t cells = static_cast<std::int64_t>(haploids) * loci;
+  const double expected = m * haploids;
+  RatchetMutationCount count;
+  if (expected >= 1) {
+    count.fixed = expected >= static_cast<double>(cells)
+                      ? cells
+                      : static_cast<std::int64_t>(std::nearbyint(expected));
+  }
+  // Below one (and not a number) nothing is fixed; only below one is drawn.
+  count.drawn = expected < 1;
+  count.chance = static_cast<float>(expected);
+  return count;
+}
+
+namespace {
+
+// The expected draws of a slice placing `count` mutations, whatever the loci
+// already mutated: while a share x of the draws (by weight) hits free loci,
+// a placement takes at most 1/x draws on average; once less is free, every
+// draw misses with chance at least q = 1 - x, and the draws end no later
+// than the first kPlacementAttempts misses in a row of such draws, expected
+// after (1 - q^a) / (x q^a) of them. The best x of a grid gives the bound.
+double PlacementDrawsBound(std::int64_t count) {
+  const auto k = static_cast<double>(count);
+  double bound = kPlacementAttempts * k;
+  for (int step = 1; step < 1000; ++step) {
+    const double x = step / 1000.0;
+    const double misses = std::pow(1 - x, kPlacementAttempts);
+    bound = std::min(bound, k / x + (1 - misses) / (x * misses));
+  }
+  return bound;
+}
+
+// How far the mean load of a neutral population strays from the mutations
+// placed per chromosome, relative to them: sigma / sqrt(2 a) while the
+// chromosomes still descend from many ancestors (a mutations a slice, sigma
+// the spread of a chromosome's offspring, about 1 in runs, taken as 1.5),
+// and at most a Poisson spread 1 / sqrt(load) later on. The bound allows
+// kLoadDeviations of them.
+constexpr double kLoadSpreadPerSlice = 1.5 / 1.4142135623730951;
+constexpr double kLoadDeviations = 4;
+// Passes by keys that are left uncounted may be expected this often in a
+// run: two held in reserve then cover them but with odds of a billion to one
+// (chance^3 / 3! < 1e-9).
+constexpr double kUncountedKeyedChance = 1.8e-3;
+constexpr double kKeyedOdds = 1e-9;
+// A run's draws stray above their expected number by chance: a tenth more
+// and a hundred draws cover that.
+constexpr double kDrawsMargin = 1.1;
+constexpr double kDrawsSlack = 100;
+
+// The passes by keys to hold for uncounted ones whose chances sum to
+// `chance`: more than r of them come with chance below chance^(r+1)/(r+1)!.
+int KeyedReserve(double chance) {
+  int reserve = 0;
+  for (double tail = chance; tail > kKeyedOdds; tail *= chance / (reserve + 1)) ++reserve;
+  return reserve;
+}
+
+// RatchetWorkBound slice after slice.
+class WorkBoundWalk {
+ public:
+  WorkBoundWalk(int haploids, int loci, double m)
+      : m_haploids(haploids),
+        m_cells(static_cast<double>(haploids) * loci),
+        m_fixed(RatchetGenerationWork(haploids, loci).Units()) {
+    const RatchetMutationCount count = RatchetMutationsPerSlice(haploids, loci, m);
+    if (!count.drawn) {
+      m_most = count.fixed;
+      m_mean = static_cast<double>(count.fixed);
+    } else if (const std::int64_t steps = UniformStepsAtMost(count.chance); steps > 0) {
+      m_most = 1;
+      m_mean = static_cast<double>(steps) / kUniformSteps;
+    }
+    if (m_most == 0) return;
+    m_draws_bound = PlacementDrawsBound(m_most);
+    // A cell's share of the draws is at most its share of the cells times
+    // this (the first and last individuals and loci come up half as often).
+    const auto most_steps = [](int n) {
+      const std::vector<std::int64_t> steps = RatchetIndexSteps(n);
+      return static_cast<double>(*std::max_element(steps.begin() + 1, steps.end())) * n /
+             kUniformSteps;
+    };
+    m_weight_ratio = most_steps(haploids) * most_steps(loci);
+  }
+
+  void AddSlice() {
+    const double placed = static_cast<double>(m_slices) * m_mean;
+    ++m_slices;
+    if (m_most == 0) return;
+    const double load = placed / m_haploids;
+    double spread = kLoadSpreadPerSlice / std::sqrt(m_mean);
+    if (load > 0) spread = std::min(spread, 1 / std::sqrt(load));
+    const double mutated = std::min(1.0, placed / m_cells * (1 + kLoadDeviations * spread));
+    // The share of the draws that can miss by the end of the slice.
+    const double missed =
+        std::min(1.0, m_weight_ratio * (mutated + static_cast<double>(m_most) / m_cells));
+    m_draws += missed < 1 ? std::min(m_draws_bound, static_cast<double>(m_most) / (1 - missed))
+                          : m_draws_bound;
+    if (!m_counting_keyed) {
+      // Each placement turns to keys after kPlacementAttempts misses.
+      const double chance =
+          std::min(1.0, static_cast<double>(m_most) * std::pow(missed, kPlacementAttempts));
+      if (m_uncounted_keyed + chance > kUncountedKeyedChance) {
+        m_counting_keyed = true;
+      } else {
+        m_uncounted_keyed += chance;
+      }
+    }
+    if (m_counting_keyed) ++m_keyed_passes;
+  }
+
+  std::int64_t Units() const {
+    RatchetWork placing;
+    if (m_most > 0) {
+      placing.attempts = static_cast<std::int64_t>(std::ceil(kDrawsMargin * m_draws + kDrawsSlack));
+      placing.keyed =
+          (m_keyed_passes + KeyedReserve(m_uncounted_keyed)) * static_cast<std::int64_t>(m_cells);
+    }
+    return m_fixed * m_slices + placing.Units();
+  }
+
+ private:
+  int m_haploids;
+  double m_cells;
+  std::int64_t m_fixed;
+  std::int64_t m_most = 0;  // mutations a slice places at most
+  double m_mean = 0;        // and on average
+  double m_draws_bound = 0;
+  double m_weight_ratio = 1;
+  int m_slices = 0;
+  double m_draws = 0;
+  double m_uncounted_keyed = 0;
+  bool m_counting_keyed = false;
+  std::int64_t m_keyed_passes = 0;
+};
+
+}  // namespace
+
+std::int64_t RatchetWorkBound(int haploids, int loci, double m, int generations) {
+  WorkBoundWalk walk(haploids, loci, m);
+  for (int slice = 0; slice <= generations; ++slice) walk.AddSlice();
+  return walk.Units();
+}
+
+int RatchetGenerationsWithin(int haploids, int loci, double m, std::int64_t budget) {
+  WorkBoundWalk walk(haploids, loci, m);
+  walk.AddSlice();
+  if (walk.Units() > budget) return 0;
   // G generations run G + 1 slices of placements and loads.
-  const std::int64_t slices = budget / each;
-  return static_cast<int>(std::clamp<std::int64_t>(slices - 1, 0, 32767));
+  for (int generations = 1; generations <= 32767; ++generations) {
+    walk.AddSlice();
+    if (walk.Units() > budget) return generations - 1;
+  }
+  return 32767;
 }
 
 std::string RatchetTooLongMessage(int generations_within) {
@@ -368,7 +518,7 @@ std::string RatchetTooLongMessage(int generations_within) {
     return "With this population size and number of loci even one generation would take too "
            "long. Please lower the population size.";
   }
-  return "With this population size and number of loci a run can have at most " +
+  return "With this population size, number of loci and mutation chance a run can have at most " +
          NumberText(generations_within) + " generations. Please lower the number of generations.";
 }
 
@@ -418,8 +568,11 @@ Refusals CheckRatchetInputs(std::optional<std::int16_t> haploids, std::optional<
   const std::int64_t cells = static_cast<std::int64_t>(*haploids) * *loci;
   if (cells > kMaxRatchetCells) {
     refusals.push_back({{"txt_haploid"}, kRatchetCellsMessage, Tone::kWarning, false});
-  } else if (const int within = RatchetGenerationsWithin(*haploids, *loci); *generations > within) {
-    refusals.push_back({{"txt_generation"}, RatchetTooLongMessage(within), Tone::kWarning, false});
+  } else if (RatchetWorkBound(*haploids, *loci, m, *generations) > kRatchetWorkBudget) {
+    refusals.push_back({{"txt_generation"},
+                        RatchetTooLongMessage(RatchetGenerationsWithin(*haploids, *loci, m)),
+                        Tone::kWarning,
+                        false});
   }
   if (refusals.empty() && accepted != nullptr) {
     *accepted = {*haploids, *loci, s, m, *generations};
@@ -449,9 +602,7 @@ struct RatchetRun::State {
   std::vector<std::int64_t> accept_by_load;
   RatchetWork each_generation;
   ScanBuffers scan;
-  double expected = 0;
-  std::int64_t fixed_count = 0;
-  float chance = 0;
+  RatchetMutationCount mutations;
   int first = 1;
   int next_slice = 0;  // 0: the set-up step
   int reproduced = 0;
@@ -478,7 +629,6 @@ void RatchetRun::Step() {
   RatchetResult& result = s.result;
   if (s.next_slice == 0) {
     s.random.ReseedFromClock();
-    const std::int64_t cells = static_cast<std::int64_t>(n) * loci;
     result.haploids = n;
     result.generations = generations;
     result.histogram.assign(static_cast<std::size_t>(generations + 1) * kLoadClasses, 0);
@@ -489,20 +639,14 @@ void RatchetRun::Step() {
     s.accept.assign(static_cast<std::size_t>(n) + 1, 0);
     s.accept_by_load.assign(static_cast<std::size_t>(loci) + 1, -1);
     s.each_generation = RatchetGenerationWork(n, loci);
-    s.expected = s.parameters.m * n;
-    if (s.expected >= 1) {
-      s.fixed_count = s.expected >= static_cast<double>(cells)
-                          ? cells
-                          : static_cast<std::int64_t>(std::nearbyint(s.expected));
-    }
-    s.chance = static_cast<float>(s.expected);
+    s.mutations = RatchetMutationsPerSlice(n, loci, s.parameters.m);
     s.next_slice = 1;
     return;
   }
 
   const int t = s.next_slice;
-  std::int64_t count = s.fixed_count;
-  if (s.expected < 1) count = s.random.Uniform() <= s.chance ? 1 : 0;
+  std::int64_t count = s.mutations.fixed;
+  if (s.mutations.drawn) count = s.random.Uniform() <= s.mutations.chance ? 1 : 0;
   result.placed[static_cast<std::size_t>(t - 1)] =
       PlaceMutations(s.slice, count, s.weights, s.random, PlacementMethod::kAuto, &result.work);
 
@@ -586,10 +730,14 @@ void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_
     pct_muller.MoveTo(k + 0.5 - kDigitWidth * static_cast<double>(text.size()) / 2, 1.004);
     pct_muller.PrintText(text);
   }
-  const std::string caption = "Generation " + NumberText(generation);
-  pct_muller.MoveTo(kLoadClasses / 2.0 - kLetterWidth * static_cast<double>(caption.size()) / 2,
-                    -0.049);
-  pct_muller.PrintText(caption);
+  const auto print_centred = [&](const std::string& text, double y) {
+    pct_muller.MoveTo(kLoadClasses / 2.0 - kLetterWidth * static_cast<double>(text.size()) / 2, y);
+    pct_muller.PrintText(text);
+  };
+  print_centred("Generation " + NumberText(generation), -0.049);
+  std::int32_t shown = 0;
+  for (int k = 0; k < kLoadClasses; ++k) shown += result.LoadHistogram(generation, k);
+  if (shown == 0) print_centred(kRatchetAllBeyondClasses, 0.45);
 }
 
 std::vector<std::string> RatchetPickItems(int generations) {

@@ -53,15 +53,36 @@ struct RatchetWork {
 };
 inline constexpr std::int64_t kRatchetWorkBudget = 15000000000;
 
-// The work every generation of N chromosomes of L loci costs whatever the
-// draws (placing mutations costs more, or nothing once every locus carries
-// one), and so the most generations that can fit the budget (at least 0).
+// The work every slice of N chromosomes of L loci costs whatever the draws.
 RatchetWork RatchetGenerationWork(int haploids, int loci);
-int RatchetGenerationsWithin(int haploids, int loci, std::int64_t budget = kRatchetWorkBudget);
+
+// The new mutations of every slice: `fixed` of them when m N is 1 or more,
+// else one with the chance `chance` (a draw u <= chance), none otherwise.
+struct RatchetMutationCount {
+  std::int64_t fixed = 0;
+  bool drawn = false;
+  float chance = 0;
+};
+RatchetMutationCount RatchetMutationsPerSlice(int haploids, int loci, double m);
+
+// The most work a run of G generations (G + 1 slices) counts, placing its
+// mutations included, and so the most generations that fit a budget (0 ..
+// 32767). The placements are bounded by their expected draws whatever the
+// loci already mutated; the passes by keys, which take a cell's work each,
+// by how full the chromosomes can have grown: in expectation no fuller than
+// the mutations placed so far make them (selection only empties them), and
+// here four standard deviations fuller. Once passes by keys become likely
+// every slice is counted with one, and up to two are held in reserve for the
+// unlikely ones before: more than that would take odds of a billion to one.
+// So a run the check accepts is not stopped by the budget unless its
+// chromosomes fill far faster than drift lets them.
+std::int64_t RatchetWorkBound(int haploids, int loci, double m, int generations);
+int RatchetGenerationsWithin(int haploids, int loci, double m,
+                             std::int64_t budget = kRatchetWorkBudget);
 
 // The refusal of a run longer than the budget allows: before it starts, when
-// its fixed work alone is over budget, and when its draws (mostly the
-// placements of many mutations) take it over budget at generation `reached`.
+// its work bound is over budget, and, should its draws take it beyond the
+// bound after all, when it passes the budget at generation `reached`.
 std::string RatchetTooLongMessage(int generations_within);
 std::string RatchetStoppedMessage(int reached, int generations);
 // A run the work budget stopped, told as a refusal of its G: the focus goes
@@ -215,11 +236,18 @@ class RatchetRun : public SteppedJob {
   std::unique_ptr<State> m;
 };
 
+// What the chart says of a generation none of whose chromosomes falls in a
+// load class drawn.
+inline constexpr char kRatchetAllBeyondClasses[] =
+    "Every chromosome carries more than 10 mutations";
+
 void SetRatchetScale(PlotSurface& pct_muller);
 // One generation of a run: the share of the N chromosomes in each load class
 // 0 .. 10 as bars in RGB(100, 50, 100), the classes numbered under them, a
-// count scale from 0 to N on the left and "Generation g" over them. A
-// generation outside the run draws nothing.
+// count scale from 0 to N on the left and "Generation g" over them; when
+// every chromosome carries more than 10 mutations the flat bars are
+// explained by kRatchetAllBeyondClasses across the middle. A generation
+// outside the run draws nothing.
 void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
 // Items of earlier, longer runs stay in the pick list; the last run has no
 // bars beyond its own G, which is told plainly (information, no box).

@@ -374,7 +374,14 @@ TEST(RatchetInputsTest, RefusesWhatCannotRun) {
       {2000, 2000, 0.01, 0.06, 200, {}},
       {2000, 2001, 0.01, 0.06, 200, {R("txt_haploid", kRatchetCellsMessage, false)}},
       {20, 10, 0.01, 0.06, 32767, {}},
-      {2000, 2000, 0.5, 1, 999, {}},
+      // Placing a mutation in every chromosome each generation counts too.
+      {2000,
+       2000,
+       0.5,
+       1,
+       999,
+       {R("txt_generation", RatchetTooLongMessage(RatchetGenerationsWithin(2000, 2000, 1)),
+          false)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.n.value_or(-1) << " " << c.l.value_or(-1) << " " << c.s
@@ -391,43 +398,111 @@ TEST(RatchetInputsTest, RefusesWhatCannotRun) {
   }
 }
 
-// The work a run costs bounds its generations before it starts; what its
-// placements add on top stops it once it passes the budget.
-TEST(RatchetInputsTest, LongRunsAreRefusedByTheirWork) {
+// The limit told before a run is the most generations whose work bound fits
+// the budget; the mutations placed count too.
+TEST(RatchetInputsTest, LongRunsAreRefusedByTheirWorkBound) {
   struct Case {
     std::int16_t n, l;
+    double m;
   };
-  for (const Case& c : {Case{32767, 1}, Case{32767, 122}, Case{2000, 2000}, Case{1, 1}}) {
-    SCOPED_TRACE(::testing::Message() << c.n << " x " << c.l);
-    const int within = RatchetGenerationsWithin(c.n, c.l);
-    const RatchetWork each = RatchetGenerationWork(c.n, c.l);
+  for (const Case& c :
+       {Case{32767, 1, 0.06}, Case{32767, 122, 0.06}, Case{2000, 2000, 0.06}, Case{2000, 2000, 1},
+        Case{32767, 1, 0.9}, Case{1, 1, 0.06}, Case{20000, 200, -1}}) {
+    SCOPED_TRACE(::testing::Message() << c.n << " x " << c.l << ", m " << c.m);
+    const int within = RatchetGenerationsWithin(c.n, c.l, c.m);
     // G generations fill G + 1 slices.
-    EXPECT_LE(each.Units() * (within + 1), kRatchetWorkBudget);
+    EXPECT_LE(RatchetWorkBound(c.n, c.l, c.m, within), kRatchetWorkBudget);
+    EXPECT_GE(RatchetWorkBound(c.n, c.l, c.m, within),
+              RatchetGenerationWork(c.n, c.l).Units() * (within + 1));
     if (within < 32767) {
-      EXPECT_GT(each.Units() * (within + 2), kRatchetWorkBudget);
+      EXPECT_GT(RatchetWorkBound(c.n, c.l, c.m, within + 1), kRatchetWorkBudget);
       const auto g = static_cast<std::int16_t>(within + 1);
-      EXPECT_EQ(CheckRatchetInputs(c.n, c.l, 0.01, 0.06, g),
+      EXPECT_EQ(CheckRatchetInputs(c.n, c.l, 0.01, c.m, g),
                 (Refusals{Refusal{
                     {"txt_generation"}, RatchetTooLongMessage(within), Tone::kWarning, false}}));
     }
-    EXPECT_TRUE(
-        CheckRatchetInputs(c.n, c.l, 0.01, 0.06, static_cast<std::int16_t>(within)).empty());
+    EXPECT_TRUE(CheckRatchetInputs(c.n, c.l, 0.01, c.m, static_cast<std::int16_t>(within)).empty());
   }
+  // No mutations cost nothing to place; many cost more than a few.
+  EXPECT_EQ(RatchetWorkBound(20000, 200, -1, 100), RatchetGenerationWork(20000, 200).Units() * 101);
+  EXPECT_LT(RatchetGenerationsWithin(2000, 2000, 1), RatchetGenerationsWithin(2000, 2000, 0.06));
   // The most lethal crowd the old limit on chromosome-generations let through
-  // (twenty seconds of work) is now refused before it starts.
+  // (twenty seconds of work) is refused before it starts.
   const Refusals refused = CheckRatchetInputs(32767, 1, 1, 0.9, 1525);
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].boxes, std::vector<std::string>{"txt_generation"});
   EXPECT_FALSE(refused[0].empty_boxes);
   EXPECT_EQ(refused[0].message,
-            "With this population size and number of loci a run can have at most " +
-                std::to_string(RatchetGenerationsWithin(32767, 1)) +
+            "With this population size, number of loci and mutation chance a run can have at "
+            "most " +
+                std::to_string(RatchetGenerationsWithin(32767, 1, 0.9)) +
                 " generations. Please lower the number of generations.");
-  EXPECT_GT(RatchetGenerationsWithin(32767, 1), 500);
-  EXPECT_LT(RatchetGenerationsWithin(32767, 1), 1525);
   EXPECT_EQ(RatchetTooLongMessage(0),
             "With this population size and number of loci even one generation would take too "
             "long. Please lower the population size.");
+}
+
+// 20 000 chromosomes of 200 loci used to be told a limit whose runs their
+// placements then stopped short of it. The limit told now is one a run
+// reaches; for test time the same is run against a sixteenth of the budget.
+TEST(RatchetWorkTest, ARunAsLongAsTheLimitToldFinishes) {
+  EXPECT_EQ(CheckRatchetInputs(20000, 200, 0.01, 0.06, 32767),
+            (Refusals{Refusal{{"txt_generation"},
+                              "With this population size, number of loci and mutation chance a "
+                              "run can have at most 1335 generations. Please lower the number of "
+                              "generations.",
+                              Tone::kWarning,
+                              false}}));
+  EXPECT_TRUE(CheckRatchetInputs(20000, 200, 0.01, 0.06, 1335).empty());
+
+  const std::int64_t budget = kRatchetWorkBudget / 16;
+  const int within = RatchetGenerationsWithin(20000, 200, 0.06, budget);
+  EXPECT_GT(within, 70);
+  Random random;
+  random.SetFixedSeed(14);
+  const RatchetResult result = RunRatchet({20000, 200, 0.01, 0.06, within}, random, {}, budget);
+  ASSERT_TRUE(result.HasRun());
+  EXPECT_EQ(result.generations, within);
+  EXPECT_LE(result.work.Units(), RatchetWorkBound(20000, 200, 0.06, within));
+  // The bound stays close to what such a run does: the budget still buys
+  // about as many generations as before.
+  EXPECT_GT(result.work.Units(), budget * 9 / 10);
+}
+
+// Whatever the draws, the work a run counts stays within its bound: while
+// the chromosomes are nearly empty, while they fill through the loads at
+// which placing turns to keys, nearly full or full every generation, emptied
+// again every generation by lethal mutations, with a drawn single mutation,
+// and with none.
+TEST(RatchetWorkTest, TheBoundHoldsWhatEveryRunCounts) {
+  struct Case {
+    RatchetParameters parameters;
+    bool keys;  // the runs turn to keys
+  };
+  const Case cases[] = {
+      {{20, 10, 0.01, 0.06, 400}, true},    {{20, 10, 0, 1, 300}, true},
+      {{20, 30, 0.5, 1e300, 50}, true},     {{200, 200, 0.01, 190, 60}, true},
+      {{500, 100, 0.001, 2, 120}, true},    {{200, 50, 0, 0.5, 150}, true},
+      {{2000, 1, 1, 0.9, 100}, true},       {{2000, 50, 0.5, 0.3, 100}, false},
+      {{20, 2000, 0.01, 0.01, 500}, false}, {{20, 10, -0.5, 0, 2000}, false},
+      {{3, 3, 0.5, 0.4, 30}, true},         {{1, 1, 0.01, 0.06, 50}, true},
+  };
+  Random random;
+  random.SetFixedSeed(15);
+  for (const Case& c : cases) {
+    const RatchetParameters& p = c.parameters;
+    SCOPED_TRACE(::testing::Message() << p.haploids << " x " << p.loci << ", s " << p.s << ", m "
+                                      << p.m << ", G " << p.generations);
+    const std::int64_t bound = RatchetWorkBound(p.haploids, p.loci, p.m, p.generations);
+    EXPECT_EQ(RatchetGenerationsWithin(p.haploids, p.loci, p.m, bound), p.generations);
+    std::int64_t keyed = 0;
+    for (int run = 0; run < 4; ++run) {
+      const RatchetResult result = RunRatchet(p, random, {}, INT64_MAX);
+      EXPECT_LE(result.work.Units(), bound);
+      keyed += result.work.keyed;
+    }
+    EXPECT_EQ(keyed > 0, c.keys);
+  }
 }
 
 TEST(RatchetRunTest, ARunOverItsBudgetStopsAndHoldsNothing) {
@@ -440,7 +515,7 @@ TEST(RatchetRunTest, ARunOverItsBudgetStopsAndHoldsNothing) {
   const RatchetResult unbounded = RunRatchet(crowd, random, {}, INT64_MAX);
   ASSERT_TRUE(unbounded.HasRun());
   EXPECT_GT(unbounded.work.attempts, 0);
-  // Its 101 slices would pass the check before the run, not the budget.
+  // Its 101 slices alone fit this budget; its placements do not.
   const std::int64_t budget = fixed * 101 * 3 / 2;
   EXPECT_GT(unbounded.work.Units(), budget);
 
@@ -699,10 +774,10 @@ TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   // A scale for the largest population still starts inside the surface.
   result.haploids = 32767;
   surface.ForgetOps();
-  DrawLoadBars(result, 2, surface);
+  DrawLoadBars(result, 1, surface);
   EXPECT_EQ(surface.Texts()[1], "32767");
   EXPECT_GE(surface.OpsOf(PlotOpKind::kMoveTo)[1].args[0], -1);
-  EXPECT_EQ(surface.Texts().back(), "Generation 2");
+  EXPECT_EQ(surface.Texts().back(), "Generation 1");
 
   surface.ForgetOps();
   DrawLoadBars(result, 3, surface);
@@ -717,6 +792,41 @@ TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   EXPECT_EQ(RatchetPickItems(50), (std::vector<std::string>{"0", "20", "40", "50"}));
   EXPECT_EQ(RatchetPickItems(1), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(RatchetPickItems(20), (std::vector<std::string>{"0", "20"}));
+}
+
+TEST(RatchetPlotTest, AGenerationWhoseLoadsAllPassTheClassesSaysSo) {
+  RatchetResult result;
+  result.haploids = 20;
+  result.generations = 1;
+  result.histogram.assign(2 * kLoadClasses, 0);
+  // Generation 0 still holds one chromosome in a class drawn.
+  result.histogram[kLoadClasses - 1] = 1;
+  RecordingSurface surface;
+  SetRatchetScale(surface);
+  DrawLoadBars(result, 0, surface);
+  EXPECT_EQ(surface.Texts().back(), "Generation 0");
+  surface.ForgetOps();
+  DrawLoadBars(result, 1, surface);
+  ASSERT_EQ(surface.Texts().size(), 15u);
+  EXPECT_EQ(surface.Texts()[13], "Generation 1");
+  EXPECT_EQ(surface.Texts()[14], "Every chromosome carries more than 10 mutations");
+  // Across the middle of the flat bars, in the plot's text colour.
+  const std::vector<double> at = surface.OpsOf(PlotOpKind::kMoveTo).back().args;
+  EXPECT_GT(at[0], 0.5);
+  EXPECT_LT(at[0], 3);
+  EXPECT_GT(at[1], 0.3);
+  EXPECT_LT(at[1], 0.7);
+  EXPECT_EQ(surface.OpsOf(PlotOpKind::kText).back().color, (Rgb{0, 0, 0}));
+
+  // A run whose first slice mutates every locus of 30.
+  Random random;
+  random.SetFixedSeed(16);
+  const RatchetResult full = RunRatchet({20, 30, 0.5, 1e300, 3}, random);
+  for (int g = 0; g <= 3; ++g) {
+    surface.ForgetOps();
+    DrawLoadBars(full, g, surface);
+    EXPECT_EQ(surface.Texts().back(), kRatchetAllBeyondClasses) << g;
+  }
 }
 
 }  // namespace

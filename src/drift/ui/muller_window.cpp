@@ -77,6 +77,9 @@ void MullerWindow::cmd_ok_Click() {
     m_ui->pct_muller->ClearSurface();
     plot(m_result.generations);
     fillpick(m_result.generations);
+    // The items just added end with G, the generation drawn.
+    m_drawn_item = m_ui->cmb_pick->count() - 1;
+    m_ui->cmb_pick->setCurrentIndex(m_drawn_item);
   };
   m_run.Run(std::move(simulate));
 }
@@ -93,11 +96,13 @@ void MullerWindow::fillpick(int generations) {
 void MullerWindow::cmb_pick_Click(int index) {
   if (index < 0) return;
   const int generation = m_ui->cmb_pick->itemText(index).toInt();
-  m_ui->pct_muller->ClearSurface();
   if (ShowRefusals(m_context.interaction, *this, CheckPickedGeneration(m_result, generation))) {
+    m_ui->cmb_pick->setCurrentIndex(m_drawn_item);
     return;
   }
+  m_ui->pct_muller->ClearSurface();
   plot(generation);
+  m_drawn_item = index;
 }
 
 }  // namespace maravel

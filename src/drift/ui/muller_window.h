@@ -3,11 +3,13 @@
 // frm_muller: Muller's ratchet. "Ok" reads N, L, s, m and G, lets the core
 // check them (a run whose work would take too long is refused) and runs the
 // ratchet through the run driver (the progress bar follows the generations;
-// a stopped run changes nothing). A run the
-// work budget stops is told and changes nothing; a complete one becomes the
-// window's run: the load classes of its generation G are drawn on a cleared
-// pct_muller and the generations 0, 20, ... and G join the pick list, which
-// redraws the bars of the chosen generation from that run's histogram.
+// a stopped run changes nothing). A run the work budget stops after all is
+// told and changes nothing; a complete one becomes the window's run: the
+// load classes of its generation G are drawn on a cleared pct_muller and the
+// generations 0, 20, ... and G join the pick list, whose current item is
+// always the generation drawn. Choosing an item redraws the bars of that
+// generation from the run's histogram; an item the run does not reach is
+// told and leaves the chart and the current item as they were.
 
 #include <QWidget>
 #include <memory>
@@ -42,6 +44,8 @@ class MullerWindow : public FormWindow<Ui::MullerWindow> {
 
   RatchetResult m_result;
   std::int64_t m_work_budget = kRatchetWorkBudget;
+  // The pick-list item of the generation drawn.
+  int m_drawn_item = -1;
 
   RunSession m_run;
 };

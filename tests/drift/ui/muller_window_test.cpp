@@ -1,12 +1,14 @@
 #include "drift/ui/muller_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
@@ -99,7 +101,8 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   ASSERT_EQ(Pick()->count(), 11);
   EXPECT_EQ(Pick()->itemText(0), "0");
   EXPECT_EQ(Pick()->itemText(10), "200");
-  EXPECT_EQ(Pick()->currentIndex(), -1);
+  // The list names the generation drawn.
+  EXPECT_EQ(Pick()->currentIndex(), 10);
   // Twenty chromosomes of ten loci: the bars of generation 200 reach up to
   // the share of the fullest class.
   EXPECT_GT(BarRows(), 10);
@@ -113,6 +116,7 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
 
   Ok();
   EXPECT_EQ(Pick()->count(), 22);
+  EXPECT_EQ(Pick()->currentIndex(), 21);
 }
 
 TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {
@@ -124,6 +128,7 @@ TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {
   QStringList items;
   for (int i = 0; i < Pick()->count(); ++i) items << Pick()->itemText(i);
   EXPECT_EQ(items, QStringList({"0", "1", "0", "20", "40", "45"}));
+  EXPECT_EQ(Pick()->currentIndex(), 5);
   Choose("45");
   EXPECT_GT(BarRows(), 10);
 }
@@ -155,11 +160,42 @@ TEST_F(MullerWindowTest, ItemsOfALongerEarlierRunAreTold) {
   Box("txt_generation")->setText("100");
   Ok();
   ASSERT_EQ(Pick()->count(), 17);
+  Choose("40");
+  const QImage shown = app.Find<PlotWidget>("pct_muller")->LogicalImage();
   Pick()->setCurrentIndex(10);
   emit Pick()->activated(10);  // "200" of the first run
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "The last run has only 100 generations.");
-  EXPECT_EQ(BarRows(), 0);
+  // The chart keeps generation 40, and the list names it again.
+  EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), shown);
+  EXPECT_EQ(Pick()->currentIndex(), 2);
+}
+
+TEST_F(MullerWindowTest, AChartOfChromosomesAllBeyondTenMutationsSaysSo) {
+  // Dark pixels across the middle of the chart, where only the saying goes
+  // (the bars' colour is lighter).
+  const auto dark_middle = [&] {
+    const QImage image = app.Find<PlotWidget>("pct_muller")->LogicalImage();
+    int dark = 0;
+    for (int y = image.height() * 3 / 10; y < image.height() * 7 / 10; ++y) {
+      for (int x = image.width() / 13; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() < 200) ++dark;
+      }
+    }
+    return dark;
+  };
+  Ok();
+  EXPECT_EQ(dark_middle(), 0);
+  // Five mutations a chromosome each generation on 30 loci.
+  Box("txt_loci")->setText("30");
+  Box("txt_m")->setText("5");
+  Box("txt_generation")->setText("20");
+  Ok();
+  EXPECT_GT(dark_middle(), 100);
+  // Generation 0 still has chromosomes with 10 mutations or fewer.
+  Choose("0");
+  EXPECT_EQ(dark_middle(), 0);
 }
 
 TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
@@ -199,7 +235,7 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 4u);
   EXPECT_EQ(app.io.messages[3].text.toStdString(),
-            RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1)));
+            RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1, 0.9)));
   EXPECT_EQ(Box("txt_generation")->text(), "1525");
   EXPECT_TRUE(Box("txt_generation")->hasFocus());
   EXPECT_EQ(window->LastRun().histogram, before.histogram);
@@ -270,6 +306,38 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == shown);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
+}
+
+// The teaching page says what the model does, and its figures are the
+// model's: the family-size law, the mutation rate after rounding, generation
+// 0 after the first mutations.
+TEST(MullerHelpPageTest, SaysWhatTheModelDoes) {
+  QFile page(QStringLiteral(":/resources/help/frm_muller.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  // Lines are wrapped anywhere: compare with single spaces.
+  const QString text = QString::fromUtf8(page.readAll()).simplified();
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Generation 0 is the population after its first round of mutation.")));
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "leaves max(<i>X</i> &#8722; 1, 0) copies, <i>X</i> drawn from a Poisson distribution with "
+      "mean 1")));
+  // The shares of the family sizes quoted are those of the draws.
+  const FamilySizeLaw law = RatchetFamilySizeLaw();
+  const auto percent = [&](int k) {
+    return QString::number(std::lround(
+        100.0 * static_cast<double>(law.steps[static_cast<std::size_t>(k)]) / (1 << 24)));
+  };
+  EXPECT_TRUE(text.contains(QStringLiteral("(0 in %1% of the draws, 1 in %2%, 2 in %3%")
+                                .arg(percent(0), percent(1), percent(2))));
+  EXPECT_TRUE(text.contains(QStringLiteral("<i>U</i> = round(<i>mN</i>)/<i>N</i>")));
+  // The defaults: one mutation a generation among 20, U = 0.05, s = 0.01.
+  const double n0 = 20 * std::exp(-(std::nearbyint(0.06 * 20) / 20) / 0.01);
+  EXPECT_TRUE(text.contains(QStringLiteral("<i>n</i><sub>0</sub> = 20 e<sup>&#8722;5</sup> "
+                                           "&#8776; %1")
+                                .arg(n0, 0, 'f', 2)));
+  // What the earlier page said wrongly.
+  EXPECT_FALSE(text.contains(QStringLiteral("all free of mutations")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Poisson with mean 1, at most 10")));
 }
 
 }  // namespace
