@@ -53,28 +53,35 @@ AlignerRunner::~AlignerRunner() { Stop(); }
 
 qint64 AlignerRunner::ProcessId() const { return m_process == nullptr ? 0 : m_pid; }
 
-void AlignerRunner::Start(const QString& sequence_file, Finished finished) {
-  Stop();
-  m_finished = std::move(finished);
-  AlignerResult result;
-  const QString program = FindProgram();
-  if (program.isEmpty()) {
-    result.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
-    End(std::move(result));
-    return;
+AlignerRunner::Input AlignerRunner::Prepare() const {
+  Input input;
+  if (FindProgram().isEmpty()) {
+    input.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
+    return input;
   }
   auto folder = std::make_shared<QTemporaryDir>();
   if (!folder->isValid()) {
-    result.message = FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
-                                 QStringLiteral("no temporary folder: ") + folder->errorString());
-    End(std::move(result));
-    return;
+    input.message = FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
+                                QStringLiteral("no temporary folder: ") + folder->errorString());
+    return input;
   }
-  const QString input = folder->filePath(ToQString(kAlignerInputName));
-  QString copy_error;
-  if (!CopyFileContents(sequence_file, input, false, &copy_error)) {
-    result.message =
-        QStringLiteral("The file %1 could not be read: %2").arg(sequence_file, copy_error);
+  input.path = folder->filePath(ToQString(kAlignerInputName));
+  input.folder = std::move(folder);
+  return input;
+}
+
+QString AlignerRunner::InputFailure(const QString& reason) const {
+  return FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
+                     QStringLiteral("its input could not be written: ") + reason);
+}
+
+void AlignerRunner::Start(std::shared_ptr<QTemporaryDir> folder, Finished finished) {
+  Stop();
+  m_finished = std::move(finished);
+  const QString program = FindProgram();
+  if (program.isEmpty()) {
+    AlignerResult result;
+    result.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
     End(std::move(result));
     return;
   }

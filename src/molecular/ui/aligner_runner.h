@@ -1,8 +1,9 @@
 #pragma once
 
-// Runs the external aligner ClustalW as a separate process. The chosen file is
-// copied into a private temporary folder and the aligner is started there with
-// a fixed argument list (no shell, no command line built from a file name), so
+// Runs the external aligner ClustalW as a separate process. The caller copies
+// the chosen file into a private temporary folder made by Prepare (off the
+// GUI thread: the file may block), and the aligner is started there with a
+// fixed argument list (no shell, no command line built from a file name), so
 // that blanks, quotes or shell characters in the name cannot change what runs
 // or where it writes. The run is asynchronous: the event loop goes on while it
 // lasts, and the caller is told when it ends. The aligner runs in a process
@@ -50,9 +51,22 @@ class AlignerRunner : public QObject {
   void SetTimeoutMs(int timeout_ms) { m_timeout_ms = timeout_ms; }
   int TimeoutMs() const { return m_timeout_ms; }
 
-  // Starts the aligner on a copy of `sequence_file`; `finished` is called once,
-  // when it has ended (at once when it cannot start), unless it is stopped.
-  void Start(const QString& sequence_file, Finished finished);
+  // Where a run's input goes: a new private folder and the file in it that
+  // the caller writes the sequences to before Start. Without a folder,
+  // `message` is the warning to show (no aligner, no temporary folder).
+  struct Input {
+    std::shared_ptr<QTemporaryDir> folder;
+    QString path;
+    QString message;
+  };
+  Input Prepare() const;
+  // The warning for an input that could not be written, for the system's `reason`.
+  QString InputFailure(const QString& reason) const;
+
+  // Starts the aligner in `folder` (from Prepare, its input written);
+  // `finished` is called once, when it has ended (at once when it cannot
+  // start), unless it is stopped.
+  void Start(std::shared_ptr<QTemporaryDir> folder, Finished finished);
   // Kills the aligner's whole process group; `finished` is not called.
   void Stop();
   bool Running() const { return m_process != nullptr; }
