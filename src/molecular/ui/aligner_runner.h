@@ -12,13 +12,24 @@
 // console output are kept. A missing aligner, a failure, a crash or a run past
 // the limit comes back as the warning to show, quoting the aligner's own
 // error line.
+//
+// The aligner dies with this program, however it ends: the kernel kills it
+// when the program dies, even by SIGKILL (PR_SET_PDEATHSIG, set in the child
+// before the aligner starts); a program that is asked to end (SIGTERM,
+// SIGINT) ends its windows, and with them their runners, which kill the
+// aligner's group and remove its folder. A folder left by a program that was
+// killed outright is named after that process (see AlignerFolderStem) and
+// removed by RemoveStaleAlignerFolders when the program next starts.
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "molecular/aligner.h"
 
 class QProcess;
 class QTemporaryDir;
@@ -90,6 +101,15 @@ class AlignerRunner : public QObject {
   QTimer m_timeout;
   Finished m_finished;
 };
+
+// This process as its aligner folders name it; none where /proc cannot tell.
+std::optional<ProcessStamp> ThisProcessStamp();
+
+// Removes from `parent` (the system's temporary folder unless told) each
+// aligner folder of this user that a process of this pid namespace made and
+// that no longer runs; never a folder of a running process, of another user
+// or namespace, a symbolic link or anything else. Says how many went.
+int RemoveStaleAlignerFolders(const QString& parent = QString());
 
 // Copies a file in one go. With `replace` an existing target is replaced
 // atomically; without it an existing target is left alone and the copy fails.
