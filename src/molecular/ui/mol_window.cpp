@@ -281,6 +281,8 @@ void MolWindow::AlignedLoaded(LoadedSequences& loaded, const AlignerResult& resu
   m_aligned_folder = result.folder;
   m_aligned_output = result.output_path;
   ShowSequences();
+  // The set shown is the aligner's output: aligned, whatever the file was.
+  m_ui->lbl_align->setText(QStringLiteral("Yes"));
   Summarise(*loaded.summary);
   m_ui->cmdDist->setEnabled(true);
   m_ui->cmdFreqs->setEnabled(true);

@@ -4,7 +4,7 @@
 // shows it. A file with a "-" in some line counts as aligned and is summarised
 // at once; otherwise "Align Sequences" runs ClustalW on a copy of the file
 // (see AlignerRunner), writes its GDE output next to the file and loads that
-// in place of the set, summarised the same way. Both are
+// in place of the set, summarised the same way and shown as aligned. Both are
 // runs of the run driver: the file is read (and copied for the aligner) by a
 // thread that the run can abandon (see FileSource), so that a file that blocks
 // holds up neither the window nor Stop; it is parsed and summarised on a

@@ -292,7 +292,8 @@ TEST(MolWindowTest, AlignerRunsWithAFixedArgumentListInAPrivateFolder) {
   EXPECT_EQ(m.Window()->AlignedFilePath(), aligned);
   EXPECT_EQ(AppHarness::ReadFile(aligned), "#a x\nAC-T\nGG\n#b\nACGA\nGG\n");
   EXPECT_EQ(m.Pane("rtx_seqs"), ">a x\nAC-TGG\n>b\nACGAGG\n");
-  EXPECT_EQ(m.Labels(), QStringList({"2", "6", "No", "5", "1", "1", "2", "0.2000"}));
+  // The set shown is aligned now.
+  EXPECT_EQ(m.Labels(), QStringList({"2", "6", "Yes", "5", "1", "1", "2", "0.2000"}));
   EXPECT_TRUE(m.Button("cmd_save_file")->isEnabled());
   EXPECT_TRUE(m.Button("cmdFreqs")->isEnabled());
   EXPECT_TRUE(m.Button("cmdDist")->isEnabled());
@@ -425,7 +426,7 @@ TEST(MolWindowTest, ClustalWAlignsFilesWithAwkwardNames) {
     }
     EXPECT_NE(set.sequences[0].find('-') + set.sequences[1].find('-') + set.sequences[2].find('-'),
               3 * std::string::npos);
-    EXPECT_EQ(m.Label("lbl_align"), "No");
+    EXPECT_EQ(m.Label("lbl_align"), "Yes");
     EXPECT_EQ(m.Label("lbl_nseqs"), "3");
     EXPECT_FALSE(m.Label("lbl_div").isEmpty());
 
