@@ -667,7 +667,8 @@ TEST(MolWindowTest, AFileThatIsNotTextIsRefusedNamingIt) {
   const QString pane = m.Pane("rtx_seqs");
   const QString unicode = QStringLiteral(">s0\nACGT\n>s1\nAC-A\n");
   QByteArray utf16(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2);
-  QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+  static const char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+  QByteArray png(kPngStart, sizeof kPngStart - 1);
   png += QByteArray(4096, '\xFF');
   const std::pair<QString, const char*> files[] = {
       {m.Write("notepad.fas", "\xFF\xFE" + utf16),
