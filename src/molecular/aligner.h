@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +44,31 @@ std::string AlignerErrorLine(std::string_view console_output);
 inline constexpr std::size_t kAlignerOutputKept = 64 * 1024;
 // Appends `more` to `kept`, dropping the oldest bytes beyond kAlignerOutputKept.
 void KeepAlignerOutput(std::string& kept, std::string_view more);
+
+// Each run's private folder is named after the process that made it, so that
+// a later start can tell a folder left by a process that was killed (and
+// could not remove it) from one that a running process still uses. A process
+// is told by its pid namespace, its id and its start time, so that another
+// process given the same id later, or one in another namespace that shares
+// the temporary folder, is never taken for it.
+struct ProcessStamp {
+  std::uint64_t pid_namespace = 0;
+  std::int64_t pid = 0;
+  std::uint64_t start_time = 0;
+  friend bool operator==(const ProcessStamp&, const ProcessStamp&) = default;
+};
+
+// "maravel-aligner-<namespace>-<pid>-<start time>-": the name of a folder
+// made for `owner`, before the six letters or digits that make it unique.
+std::string AlignerFolderStem(const ProcessStamp& owner);
+// The process a folder so named was made for; none for any other name.
+std::optional<ProcessStamp> AlignerFolderOwner(std::string_view name);
+
+// The start time of a process from the line of its /proc/<pid>/stat: the
+// 22nd field, counted after the program's name in parentheses (a name may
+// hold blanks and parentheses itself).
+std::optional<std::uint64_t> ProcessStartTime(std::string_view stat_line);
+// The number of a pid namespace from its link in /proc: "pid:[4026531836]".
+std::optional<std::uint64_t> PidNamespaceId(std::string_view link);
 
 }  // namespace maravel

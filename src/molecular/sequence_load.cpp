@@ -5,19 +5,43 @@
 
 namespace maravel {
 
-SequenceLoad::SequenceLoad(std::unique_ptr<std::istream> in, SequenceFormat format,
-                           SummaryWhen when, char decimal)
-    : m_in(std::move(in)), m_reader(*m_in, format), m_when(when), m_decimal(decimal) {}
+ByteSource::Status StreamSource::Next(std::string& bytes) {
+  constexpr std::size_t kPiece = 65536;
+  bytes.resize(kPiece);
+  m_in->read(bytes.data(), static_cast<std::streamsize>(kPiece));
+  bytes.resize(static_cast<std::size_t>(m_in->gcount()));
+  if (!bytes.empty()) return Status::kBytes;
+  return m_in->bad() ? Status::kFailed : Status::kEnd;
+}
+
+SequenceLoad::SequenceLoad(std::unique_ptr<ByteSource> source, SequenceFormat format,
+                           std::string file_name, SummaryWhen when, char decimal)
+    : m_source(std::move(source)),
+      m_reader(format, std::move(file_name)),
+      m_when(when),
+      m_decimal(decimal) {}
 
 void SequenceLoad::Step() {
   ++m_steps;
   switch (m_stage) {
     case Stage::kReading: {
-      m_reader.Step();
-      if (!m_reader.Finished()) return;
+      std::string bytes;
+      switch (m_source->Next(bytes)) {
+        case ByteSource::Status::kBytes:
+          m_reader.Feed(bytes);
+          break;
+        case ByteSource::Status::kNotYet:
+          return;
+        case ByteSource::Status::kEnd:
+          m_reader.End();
+          break;
+        case ByteSource::Status::kFailed:
+          m_result.unreadable = true;
+          break;
+      }
+      if (!m_reader.Finished() && !m_result.unreadable) return;
       m_result.read = m_reader.Take();
-      m_result.unreadable = m_result.read.refusals.empty() && m_in->bad();
-      m_in.reset();
+      m_source.reset();
       const SequenceSet& set = m_result.read.set;
       const bool summarise = m_when == SummaryWhen::kAlways || set.has_dashes;
       m_stage = m_result.read.refusals.empty() && !m_result.unreadable && summarise

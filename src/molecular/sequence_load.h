@@ -1,8 +1,10 @@
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/stepped_job.h"
 #include "molecular/sequences.h"
@@ -22,20 +24,44 @@ struct SequenceSummary {
 
 struct LoadedSequences {
   ReadOutcome read;
-  // The stream failed while reading (a read error, not a refusal of its text).
+  // The source failed (it cannot be opened or read), which is no refusal of its text.
   bool unreadable = false;
   std::optional<SequenceSummary> summary;
 };
 
 enum class SummaryWhen { kIfAligned, kAlways };
 
-// readSeqs and, for an aligned set or when asked, the summary, as a job: a few
-// lines a step while reading, then the composition, the site counts, one row
-// of pairwise distances a step, and the pairwise table.
+// Where the bytes of a load come from, a piece at a time. A source never
+// makes its caller wait long: with nothing to give yet it says so, and is
+// asked again at the next step, so that a run can stop between any two steps
+// even while a file gives nothing (a pipe with no writer, a hung disk).
+class ByteSource {
+ public:
+  enum class Status { kBytes, kNotYet, kEnd, kFailed };
+  virtual ~ByteSource() = default;
+  // Fills `bytes` with the next piece (kBytes), or says why there is none.
+  virtual Status Next(std::string& bytes) = 0;
+};
+
+// The bytes of a stream that never blocks (text in memory), in pieces.
+class StreamSource : public ByteSource {
+ public:
+  explicit StreamSource(std::unique_ptr<std::istream> in) : m_in(std::move(in)) {}
+  Status Next(std::string& bytes) override;
+
+ private:
+  std::unique_ptr<std::istream> m_in;
+};
+
+// readSeqs and, for an aligned set or when asked, the summary, as a job: a
+// piece of the source a step while reading (a step that gets none reads
+// nothing), then the composition, the site counts, one row of pairwise
+// distances a step, and the pairwise table. `file_name` names the source in
+// the refusal of a file that is not text.
 class SequenceLoad : public SteppedJob {
  public:
-  SequenceLoad(std::unique_ptr<std::istream> in, SequenceFormat format, SummaryWhen when,
-               char decimal);
+  SequenceLoad(std::unique_ptr<ByteSource> source, SequenceFormat format, std::string file_name,
+               SummaryWhen when, char decimal);
 
   bool Finished() const override { return m_stage == Stage::kDone; }
   void Step() override;
@@ -47,7 +73,7 @@ class SequenceLoad : public SteppedJob {
  private:
   enum class Stage { kReading, kComposition, kSites, kPairs, kTable, kDone };
 
-  std::unique_ptr<std::istream> m_in;
+  std::unique_ptr<ByteSource> m_source;
   SequenceReader m_reader;
   SummaryWhen m_when;
   char m_decimal;

@@ -84,5 +84,40 @@ TEST(AlignerTest, OnlyTheLastOutputIsKept) {
   EXPECT_EQ(kept.find('a'), std::string::npos);
 }
 
+// A folder's name tells which process made it; no other name is taken for
+// one, so that nothing but such a folder is ever removed as left behind.
+TEST(AlignerTest, FolderNamesTellTheirProcess) {
+  const ProcessStamp owner{4026531836u, 4321, 987654321u};
+  const std::string stem = AlignerFolderStem(owner);
+  EXPECT_EQ(stem, "maravel-aligner-4026531836-4321-987654321-");
+  EXPECT_EQ(AlignerFolderOwner(stem + "aBcDeF"), owner);
+  EXPECT_EQ(AlignerFolderOwner(stem + "a1c2e3"), owner);
+  for (const std::string& name :
+       {stem, stem + "aBcDe", stem + "aBcDeFg", stem + "aB.DeF", stem + "aB-DeF",
+        std::string("maravel-aligner-aBcDeF"), std::string("maravel-aligner-1-2-aBcDeF"),
+        std::string("maravel-aligner-1--2-3-aBcDeF"), std::string("maravel-aligner-1-0-3-aBcDeF"),
+        std::string("maravel-aligner-x-2-3-aBcDeF"), std::string("maravel-aligner-1-2-3aBcDeF"),
+        std::string("Maravel-aligner-1-2-3-aBcDeF"), std::string("other-1-2-3-aBcDeF")}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(AlignerFolderOwner(name));
+  }
+}
+
+TEST(AlignerTest, ProcessStartTimeIsTheTwentySecondField) {
+  const std::string fields = " S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 777 20 21\n";
+  EXPECT_EQ(ProcessStartTime("42 (maravel)" + fields), 777u);
+  // A name may hold blanks and parentheses.
+  EXPECT_EQ(ProcessStartTime("42 (a (b) c) )" + fields), 777u);
+  EXPECT_FALSE(ProcessStartTime("42 (maravel) S 1 2 3"));
+  EXPECT_FALSE(ProcessStartTime("42 maravel S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 777"));
+  EXPECT_FALSE(ProcessStartTime(""));
+
+  EXPECT_EQ(PidNamespaceId("pid:[4026531836]"), 4026531836u);
+  for (const char* link : {"pid:[]", "pid:[12x]", "net:[4026531836]", "pid:[4026531836", ""}) {
+    SCOPED_TRACE(link);
+    EXPECT_FALSE(PidNamespaceId(link));
+  }
+}
+
 }  // namespace
 }  // namespace maravel

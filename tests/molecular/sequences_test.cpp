@@ -108,6 +108,94 @@ TEST(ReadSequencesTest, AFileWithoutHeadersIsRefused) {
             Refused("The aligner's output holds no sequence."));
 }
 
+// A file comes in pieces of any size (a pipe, a slow disk): the set read is
+// the same, whatever the cuts, line ends and marks split between two pieces.
+TEST(ReadSequencesTest, PiecesReadAsTheWholeFile) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBFnotes\r\n>a 1\r\nAC\r\n\r\nGT\r>b\rTT\n\n>c\nAC-T",
+      ">a\n" + std::string(kMaxSequenceLength, 'A') + "\r\n>b\r\nC\r\n",
+      ">a\n" + std::string(kMaxSequenceLength, 'A') + "C\n",
+      "ACGT\n",
+      "\xEF\xBB",
+  };
+  for (const std::string& text : texts) {
+    const ReadOutcome whole = ReadSequences(text, SequenceFormat::kFasta);
+    for (const std::size_t size : {1, 2, 3, 63, 64, 65, 4096}) {
+      SCOPED_TRACE(text.substr(0, 20) + " in pieces of " + std::to_string(size));
+      SequenceReader reader(SequenceFormat::kFasta);
+      for (std::size_t at = 0; at < text.size(); at += size) {
+        reader.Feed(std::string_view(text).substr(at, size));
+      }
+      reader.End();
+      const ReadOutcome pieces = reader.Take();
+      EXPECT_EQ(pieces.set.names, whole.set.names);
+      EXPECT_EQ(pieces.set.sequences, whole.set.sequences);
+      EXPECT_EQ(pieces.set.has_dashes, whole.set.has_dashes);
+      EXPECT_EQ(pieces.refusals, whole.refusals);
+    }
+  }
+  const ReadOutcome first = ReadSequences(texts[0], SequenceFormat::kFasta);
+  EXPECT_EQ(first.set.names, (Names{">a 1", ">b", ">c"}));
+  EXPECT_EQ(first.set.sequences, (Names{"ACGT", "TT", "AC-T"}));
+}
+
+// UTF-8, with or without its mark, is text; a mark is no part of a name.
+TEST(ReadSequencesTest, Utf8IsReadAndItsMarkDropped) {
+  const ReadOutcome out = ReadSequences(
+      "\xEF\xBB\xBF>s\xC3\xA9q 1\tx\f\n\x0B"
+      "ACGT\n>s\xE9q 2\nACGA\n",
+      SequenceFormat::kFasta);
+  ASSERT_TRUE(out.refusals.empty());
+  EXPECT_EQ(out.set.names, (Names{">s\xC3\xA9q 1\tx\f", ">s\xE9q 2"}));
+  EXPECT_EQ(out.set.sequences, (Names{"\x0B"
+                                      "ACGT",
+                                      "ACGA"}));
+}
+
+TEST(ReadSequencesTest, FilesThatAreNotTextAreRefused) {
+  const std::string not_text = "The file /d/x.fas is not a text file of sequences.";
+  const std::string utf16 =
+      "The file /d/x.fas is not a text file of sequences: it is written in UTF-16. Save it as "
+      "plain text (UTF-8) and open it again.";
+  const std::string ascii = ">s1\nACGT\n>s2\nACGA\n";
+  std::string utf16le;
+  std::string utf16be;
+  for (const char c : ascii) {
+    utf16le += std::string{c, '\0'};
+    utf16be += std::string{'\0', c};
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE" + utf16le, utf16},
+      {"\xFE\xFF" + utf16be, utf16},
+      {utf16le, utf16},
+      {utf16be, utf16},
+      {"\xFF\xFE>", utf16},
+      {std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                   20),
+       not_text},
+      {ascii + std::string(100, 'A') + std::string(1, '\0') + "\n", not_text},
+      {">s1\nAC\x01GT\n", not_text},
+      {">s1 \x1B[31mred\x1B[0m\nACGT\n", not_text},
+      {">s1\nACGT\x7F\n", not_text},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text.substr(0, 12));
+    EXPECT_EQ(ReadSequences(text, SequenceFormat::kFasta, "/d/x.fas").refusals, Refused(message));
+  }
+  EXPECT_EQ(ReadSequences(utf16le, SequenceFormat::kGde).refusals,
+            Refused("The aligner's output is not a text file of sequences: it is written in "
+                    "UTF-16. Save it as plain text (UTF-8) and open it again."));
+  EXPECT_EQ(ReadSequences(std::string("#a\n\0\n", 5), SequenceFormat::kGde).refusals,
+            Refused("The aligner's output is not a text file of sequences."));
+
+  // Refused with the first piece that shows it, before the rest of the file comes.
+  SequenceReader reader(SequenceFormat::kFasta, "/d/x.fas");
+  reader.Feed(std::string(64, '\0'));
+  EXPECT_TRUE(reader.Finished());
+  EXPECT_EQ(reader.Take().refusals, Refused(not_text));
+}
+
 TEST(ReadSequencesTest, ReadsTheFixtureFiles) {
   std::ifstream in(std::string(MARAVEL_TEST_DATA) + "/molecular/aligned.fas", std::ios::binary);
   ASSERT_TRUE(in);

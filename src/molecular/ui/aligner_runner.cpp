@@ -1,6 +1,7 @@
 #include "molecular/ui/aligner_runner.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 #include <string_view>
 
 #include "molecular/aligner.h"
@@ -32,6 +34,14 @@ bool IsProgramFile(const QString& path) {
   return info.isFile() && info.isExecutable();
 }
 
+std::optional<std::uint64_t> StartTimeOf(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  return ProcessStartTime(
+      std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+}
+
 }  // namespace
 
 QString AlignerRunner::FindProgram() const {
@@ -39,6 +49,18 @@ QString AlignerRunner::FindProgram() const {
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(m_program);
   if (IsProgramFile(beside)) return beside;
   return QStandardPaths::findExecutable(m_program);
+}
+
+std::optional<ProcessStamp> ThisProcessStamp() {
+  char link[64] = {};
+  const ssize_t length = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+  if (length <= 0) return std::nullopt;
+  const std::optional<std::uint64_t> pid_namespace =
+      PidNamespaceId(std::string_view(link, static_cast<std::size_t>(length)));
+  const qint64 pid = ::getpid();
+  const std::optional<std::uint64_t> start = StartTimeOf(pid);
+  if (!pid_namespace || !start) return std::nullopt;
+  return ProcessStamp{*pid_namespace, pid, *start};
 }
 
 AlignerRunner::AlignerRunner() {
@@ -53,28 +75,40 @@ AlignerRunner::~AlignerRunner() { Stop(); }
 
 qint64 AlignerRunner::ProcessId() const { return m_process == nullptr ? 0 : m_pid; }
 
-void AlignerRunner::Start(const QString& sequence_file, Finished finished) {
+AlignerRunner::Input AlignerRunner::Prepare() const {
+  Input input;
+  if (FindProgram().isEmpty()) {
+    input.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
+    return input;
+  }
+  QString stem = QStringLiteral("maravel-aligner-");
+  if (const std::optional<ProcessStamp> self = ThisProcessStamp()) {
+    stem = ToQString(AlignerFolderStem(*self));
+  }
+  auto folder = std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(stem) +
+                                                QStringLiteral("XXXXXX"));
+  if (!folder->isValid()) {
+    input.message = FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
+                                QStringLiteral("no temporary folder: ") + folder->errorString());
+    return input;
+  }
+  input.path = folder->filePath(ToQString(kAlignerInputName));
+  input.folder = std::move(folder);
+  return input;
+}
+
+QString AlignerRunner::InputFailure(const QString& reason) const {
+  return FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
+                     QStringLiteral("its input could not be written: ") + reason);
+}
+
+void AlignerRunner::Start(std::shared_ptr<QTemporaryDir> folder, Finished finished) {
   Stop();
   m_finished = std::move(finished);
-  AlignerResult result;
   const QString program = FindProgram();
   if (program.isEmpty()) {
+    AlignerResult result;
     result.message = FailureText(AlignerFailure::kMissing, 0, m_timeout_ms, {});
-    End(std::move(result));
-    return;
-  }
-  auto folder = std::make_shared<QTemporaryDir>();
-  if (!folder->isValid()) {
-    result.message = FailureText(AlignerFailure::kNotStarted, 0, m_timeout_ms,
-                                 QStringLiteral("no temporary folder: ") + folder->errorString());
-    End(std::move(result));
-    return;
-  }
-  const QString input = folder->filePath(ToQString(kAlignerInputName));
-  QString copy_error;
-  if (!CopyFileContents(sequence_file, input, false, &copy_error)) {
-    result.message =
-        QStringLiteral("The file %1 could not be read: %2").arg(sequence_file, copy_error);
     End(std::move(result));
     return;
   }
@@ -91,8 +125,16 @@ void AlignerRunner::Start(const QString& sequence_file, Finished finished) {
   process->setWorkingDirectory(m_folder->path());
   process->setProcessChannelMode(QProcess::MergedChannels);
   process->setStandardInputFile(QProcess::nullDevice());
-  // A group of its own, so that whatever the aligner starts goes with it.
-  process->setChildProcessModifier([] { ::setsid(); });
+  // A group of its own, so that whatever the aligner starts goes with it;
+  // and a death of its own when this program dies, however it dies. A parent
+  // gone before the request took hold would leave it an orphan: it then ends
+  // at once.
+  const pid_t parent = ::getpid();
+  process->setChildProcessModifier([parent] {
+    ::setsid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+  });
   connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
     const QByteArray more = process->readAllStandardOutput();
     KeepAlignerOutput(m_output, std::string_view(more.constData(), more.size()));
@@ -173,6 +215,28 @@ void AlignerRunner::Stop() {
   m_pid = 0;
   m_folder.reset();
   m_output.clear();
+}
+
+int RemoveStaleAlignerFolders(const QString& parent) {
+  // Without /proc no process can be told alive or gone: nothing is removed.
+  const std::optional<ProcessStamp> self = ThisProcessStamp();
+  if (!self) return 0;
+  const QDir folder(parent.isEmpty() ? QDir::tempPath() : parent);
+  int removed = 0;
+  const QFileInfoList entries =
+      folder.entryInfoList({QStringLiteral("maravel-aligner-*")},
+                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  for (const QFileInfo& entry : entries) {
+    const std::optional<ProcessStamp> owner = AlignerFolderOwner(ToStd(entry.fileName()));
+    if (!owner || owner->pid_namespace != self->pid_namespace || entry.isSymLink() ||
+        !entry.isDir() || entry.ownerId() != ::geteuid()) {
+      continue;
+    }
+    // Running: the process with that id started when the folder's did.
+    if (StartTimeOf(owner->pid) == owner->start_time) continue;
+    if (QDir(entry.absoluteFilePath()).removeRecursively()) ++removed;
+  }
+  return removed;
 }
 
 bool CopyFileContents(const QString& source, const QString& target, bool replace, QString* error) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Runs the external aligner ClustalW as a separate process. The chosen file is
-// copied into a private temporary folder and the aligner is started there with
-// a fixed argument list (no shell, no command line built from a file name), so
+// Runs the external aligner ClustalW as a separate process. The caller copies
+// the chosen file into a private temporary folder made by Prepare (off the
+// GUI thread: the file may block), and the aligner is started there with a
+// fixed argument list (no shell, no command line built from a file name), so
 // that blanks, quotes or shell characters in the name cannot change what runs
 // or where it writes. The run is asynchronous: the event loop goes on while it
 // lasts, and the caller is told when it ends. The aligner runs in a process
@@ -11,13 +12,24 @@
 // console output are kept. A missing aligner, a failure, a crash or a run past
 // the limit comes back as the warning to show, quoting the aligner's own
 // error line.
+//
+// The aligner dies with this program, however it ends: the kernel kills it
+// when the program dies, even by SIGKILL (PR_SET_PDEATHSIG, set in the child
+// before the aligner starts); a program that is asked to end (SIGTERM,
+// SIGINT) ends its windows, and with them their runners, which kill the
+// aligner's group and remove its folder. A folder left by a program that was
+// killed outright is named after that process (see AlignerFolderStem) and
+// removed by RemoveStaleAlignerFolders when the program next starts.
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "molecular/aligner.h"
 
 class QProcess;
 class QTemporaryDir;
@@ -50,9 +62,22 @@ class AlignerRunner : public QObject {
   void SetTimeoutMs(int timeout_ms) { m_timeout_ms = timeout_ms; }
   int TimeoutMs() const { return m_timeout_ms; }
 
-  // Starts the aligner on a copy of `sequence_file`; `finished` is called once,
-  // when it has ended (at once when it cannot start), unless it is stopped.
-  void Start(const QString& sequence_file, Finished finished);
+  // Where a run's input goes: a new private folder and the file in it that
+  // the caller writes the sequences to before Start. Without a folder,
+  // `message` is the warning to show (no aligner, no temporary folder).
+  struct Input {
+    std::shared_ptr<QTemporaryDir> folder;
+    QString path;
+    QString message;
+  };
+  Input Prepare() const;
+  // The warning for an input that could not be written, for the system's `reason`.
+  QString InputFailure(const QString& reason) const;
+
+  // Starts the aligner in `folder` (from Prepare, its input written);
+  // `finished` is called once, when it has ended (at once when it cannot
+  // start), unless it is stopped.
+  void Start(std::shared_ptr<QTemporaryDir> folder, Finished finished);
   // Kills the aligner's whole process group; `finished` is not called.
   void Stop();
   bool Running() const { return m_process != nullptr; }
@@ -76,6 +101,15 @@ class AlignerRunner : public QObject {
   QTimer m_timeout;
   Finished m_finished;
 };
+
+// This process as its aligner folders name it; none where /proc cannot tell.
+std::optional<ProcessStamp> ThisProcessStamp();
+
+// Removes from `parent` (the system's temporary folder unless told) each
+// aligner folder of this user that a process of this pid namespace made and
+// that no longer runs; never a folder of a running process, of another user
+// or namespace, a symbolic link or anything else. Says how many went.
+int RemoveStaleAlignerFolders(const QString& parent = QString());
 
 // Copies a file in one go. With `replace` an existing target is replaced
 // atomically; without it an existing target is left alone and the copy fails.

@@ -12,9 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <fstream>
 
 #include "molecular/statistics.h"
+#include "molecular/ui/file_source.h"
 #include "molecular/ui/mol_table_windows.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/launcher.h"
@@ -94,15 +94,9 @@ void MolWindow::EndUnread(const QString& path) {
 
 void MolWindow::readSeqs(const QString& path, SequenceFormat format, SummaryWhen when,
                          Commit commit) {
-  auto in =
-      std::make_unique<std::ifstream>(QFile::encodeName(path).toStdString(), std::ios::binary);
-  // A folder opens as a stream here and reads as an empty file.
-  if (!*in || QFileInfo(path).isDir()) {
-    EndUnread(path);
-    return;
-  }
   RunSession::Phase read;
-  read.job = std::make_unique<SequenceLoad>(std::move(in), format, when, LocaleDecimal());
+  read.job = std::make_unique<SequenceLoad>(FileSource(QFile::encodeName(path).toStdString()),
+                                            format, ToStd(path), when, LocaleDecimal());
   read.done = [this, path, commit = std::move(commit)](SteppedJob& job) {
     LoadedSequences& loaded = static_cast<SequenceLoad&>(job).Result();
     if (!loaded.read.refusals.empty()) {
@@ -239,20 +233,45 @@ void MolWindow::cmd_ok_open_file_Click() {
 }
 
 void MolWindow::cmd_align_Click() {
-  const QString aligned_path = ToQString(AlignedFilePathFor(ToStd(m_sequence_file_path)));
+  const QString path = m_sequence_file_path;
+  const QString aligned_path = ToQString(AlignedFilePathFor(ToStd(path)));
   if (!BeginRun(m_ui->cmd_ok_open_file)) return;
-  m_run.Await([this] { m_aligner.Stop(); });
-  m_aligner.Start(m_sequence_file_path, [this, aligned_path](AlignerResult result) {
-    if (!result.Ok()) {
-      m_run.Finish();
-      Warn(result.message);
+  AlignerRunner::Input input = m_aligner.Prepare();
+  if (input.folder == nullptr) {
+    m_run.Finish();
+    Warn(input.message);
+    return;
+  }
+  // The aligner reads a copy, made off this thread: the chosen file may be a
+  // pipe that blocks whoever opens it.
+  RunSession::Phase copy;
+  copy.job = std::make_unique<SourceCopy>(FileSource(QFile::encodeName(path).toStdString()),
+                                          QFile::encodeName(input.path).toStdString());
+  copy.done = [this, path, aligned_path, folder = input.folder](SteppedJob& job) {
+    const auto& copied = static_cast<const SourceCopy&>(job);
+    if (copied.Failed() == SourceCopy::Failure::kSource) {
+      EndUnread(path);
       return;
     }
-    readSeqs(result.output_path, SequenceFormat::kGde, SummaryWhen::kAlways,
-             [this, aligned_path, result](LoadedSequences& loaded) {
-               AlignedLoaded(loaded, result, aligned_path);
-             });
-  });
+    if (copied.Failed() == SourceCopy::Failure::kTarget) {
+      m_run.Finish();
+      Warn(m_aligner.InputFailure(ToQString(copied.TargetError())));
+      return;
+    }
+    m_run.Await([this] { m_aligner.Stop(); });
+    m_aligner.Start(folder, [this, aligned_path](AlignerResult result) {
+      if (!result.Ok()) {
+        m_run.Finish();
+        Warn(result.message);
+        return;
+      }
+      readSeqs(result.output_path, SequenceFormat::kGde, SummaryWhen::kAlways,
+               [this, aligned_path, result](LoadedSequences& loaded) {
+                 AlignedLoaded(loaded, result, aligned_path);
+               });
+    });
+  };
+  m_run.Run(std::move(copy));
 }
 
 void MolWindow::AlignedLoaded(LoadedSequences& loaded, const AlignerResult& result,
@@ -262,6 +281,8 @@ void MolWindow::AlignedLoaded(LoadedSequences& loaded, const AlignerResult& resu
   m_aligned_folder = result.folder;
   m_aligned_output = result.output_path;
   ShowSequences();
+  // The set shown is the aligner's output: aligned, whatever the file was.
+  m_ui->lbl_align->setText(QStringLiteral("Yes"));
   Summarise(*loaded.summary);
   m_ui->cmdDist->setEnabled(true);
   m_ui->cmdFreqs->setEnabled(true);

@@ -2,17 +2,20 @@
 
 // frm_mol: "Open File" reads the chosen FASTA file into the sequence set and
 // shows it. A file with a "-" in some line counts as aligned and is summarised
-// at once; otherwise "Align Sequences" runs ClustalW on the file (see
-// AlignerRunner), writes its GDE output next to the file and loads that in
-// place of the set, summarised the same way. Both are runs of the run driver:
-// the aligner runs on its own, the file is read and summarised on a worker
-// thread, and the sequence pane is filled in slices behind the one on show;
-// a stopped run leaves the window as it was. A summary fills the composition
-// pane, the result labels and the pairwise table that "Display nucleotide
-// ploymorphism" shows; the three belong to the set summarised last, which
-// stays until the next summary even when a later file is unaligned. "Site
-// nucleotide distribution" tabulates the set loaded last. A cancelled dialog,
-// a refused file or a failed alignment leaves everything as it was.
+// at once; otherwise "Align Sequences" runs ClustalW on a copy of the file
+// (see AlignerRunner), writes its GDE output next to the file and loads that
+// in place of the set, summarised the same way and shown as aligned. Both are
+// runs of the run driver: the file is read (and copied for the aligner) by a
+// thread that the run can abandon (see FileSource), so that a file that blocks
+// holds up neither the window nor Stop; it is parsed and summarised on a
+// worker thread, the aligner runs on its own, and the sequence pane is filled
+// in slices behind the one on show; a stopped run leaves the window as it
+// was. A summary fills the composition pane, the result labels and the
+// pairwise table that "Display nucleotide ploymorphism" shows; the three
+// belong to the set summarised last, which stays until the next summary even
+// when a later file is unaligned. "Site nucleotide distribution" tabulates the
+// set loaded last. A cancelled dialog, a refused file (one that is not text
+// among them) or a failed alignment leaves everything as it was.
 
 #include <QString>
 #include <QWidget>

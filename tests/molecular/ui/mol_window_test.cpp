@@ -1,5 +1,9 @@
 #include "molecular/ui/mol_window.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +17,14 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "molecular/sequences.h"
+#include "molecular/ui/mol_app.h"
 #include "support/app_harness.h"
 #include "support/run_wait.h"
 
@@ -44,59 +54,6 @@ const std::string kAlignedComposition =
                 "0.12500(N = 1)") +
     Composition("s3", "7", "0.28571(N = 2)", "0.14286(N = 1)", "0.14286(N = 1)", "0.42857(N = 3)",
                 "0.12500(N = 1)");
-
-struct MolApp {
-  AppHarness app;
-
-  MolApp() { app.Trigger("mnu_mol"); }
-  MolWindow* Window() { return app.Find<MolWindow>("frm_mol"); }
-  template <class T>
-  T* In(const char* form, const char* name) {
-    QWidget* w = app.Find<QWidget>(form);
-    return w == nullptr ? nullptr : w->findChild<T*>(QString::fromLatin1(name));
-  }
-  QPushButton* Button(const char* name) { return In<QPushButton>("frm_mol", name); }
-  QString Label(const char* name) { return In<QLabel>("frm_mol", name)->text(); }
-  QStringList Labels() {
-    QStringList out;
-    for (const char* name : {"lbl_nseqs", "lbl_large", "lbl_align", "lbl_sites", "lbl_k",
-                             "lbl_gaps", "lbl_muts", "lbl_div"}) {
-      out << Label(name);
-    }
-    return out;
-  }
-  QString Pane(const char* name) { return In<QTextEdit>("frm_mol", name)->toPlainText(); }
-  void Click(QPushButton* button) {
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(WaitForRun(Window()));
-  }
-  void Open(const QString& path) {
-    app.io.open_answers.push_back(path);
-    Click(Button("cmd_ok_open_file"));
-  }
-  QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = app.TempPath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  QString Cell(const char* form, const char* grid, int row, int column) {
-    QTableView* table = In<QTableView>(form, grid);
-    const QModelIndex cell = table == nullptr ? QModelIndex() : table->model()->index(row, column);
-    if (!cell.isValid() || cell.data().isNull()) return QStringLiteral("<none>");
-    return cell.data().toString();
-  }
-};
-
-// A stand-in aligner: a shell script with the given body, started directly as
-// the aligner program is (the window never goes through a shell itself).
-QString StandIn(MolApp& m, const QString& name, const QByteArray& body) {
-  const QString path = m.Write(name, "#!/bin/sh\n" + body);
-  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-  return path;
-}
 
 TEST(MolWindowTest, OpensWithItsControlsAndSingleInstance) {
   MolApp m;
@@ -335,7 +292,8 @@ TEST(MolWindowTest, AlignerRunsWithAFixedArgumentListInAPrivateFolder) {
   EXPECT_EQ(m.Window()->AlignedFilePath(), aligned);
   EXPECT_EQ(AppHarness::ReadFile(aligned), "#a x\nAC-T\nGG\n#b\nACGA\nGG\n");
   EXPECT_EQ(m.Pane("rtx_seqs"), ">a x\nAC-TGG\n>b\nACGAGG\n");
-  EXPECT_EQ(m.Labels(), QStringList({"2", "6", "No", "5", "1", "1", "2", "0.2000"}));
+  // The set shown is aligned now.
+  EXPECT_EQ(m.Labels(), QStringList({"2", "6", "Yes", "5", "1", "1", "2", "0.2000"}));
   EXPECT_TRUE(m.Button("cmd_save_file")->isEnabled());
   EXPECT_TRUE(m.Button("cmdFreqs")->isEnabled());
   EXPECT_TRUE(m.Button("cmdDist")->isEnabled());
@@ -468,7 +426,7 @@ TEST(MolWindowTest, ClustalWAlignsFilesWithAwkwardNames) {
     }
     EXPECT_NE(set.sequences[0].find('-') + set.sequences[1].find('-') + set.sequences[2].find('-'),
               3 * std::string::npos);
-    EXPECT_EQ(m.Label("lbl_align"), "No");
+    EXPECT_EQ(m.Label("lbl_align"), "Yes");
     EXPECT_EQ(m.Label("lbl_nseqs"), "3");
     EXPECT_FALSE(m.Label("lbl_div").isEmpty());
 
@@ -510,15 +468,6 @@ TEST(MolWindowTest, ClustalWRefusesASingleSequence) {
             "The aligner ClustalW wrote no alignment: Only 1 sequence, cannot do multiple "
             "alignment. The sequences shown are unchanged.");
   EXPECT_EQ(m.Pane("rtx_seqs"), ">only\nACGTACGT\n");
-}
-
-// Whether the process `pid` still runs (a zombie has ended).
-bool StillRuns(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray line = stat.readAll();
-  const qsizetype close = line.lastIndexOf(')');
-  return close > 0 && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
 // The aligner and whatever it starts go together: on Stop, and when the
@@ -563,6 +512,186 @@ TEST(MolWindowTest, StoppingTheAlignerEndsItsWholeProcessGroup) {
     EXPECT_FALSE(StillRuns(aligner));
     EXPECT_FALSE(StillRuns(child));
   }
+}
+
+// Opens the writing end of `fifo` once a reader has it open, never waiting
+// in open(); -1 when no reader came within a while.
+int OpenWriter(const QString& fifo) {
+  const QByteArray path = QFile::encodeName(fifo);
+  for (int attempt = 0; attempt < 2000; ++attempt) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO) return fd;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return -1;
+}
+
+// A window that waits on a named pipe in open() or read() would hang its
+// test: unless told that the test is done with the pipe, this releases such a
+// reader after a while (closing the test's writer and coming and going as a
+// writer itself), and says so, so that the test fails instead.
+class PipeWatchdog {
+ public:
+  explicit PipeWatchdog(const QString& fifo)
+      : m_thread([this, path = QFile::encodeName(fifo)] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (m_done_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; })) {
+            return;
+          }
+          m_fired = true;
+          const int writer = m_writer.exchange(-1);
+          if (writer >= 0) ::close(writer);
+          const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) ::close(fd);
+        }) {}
+  ~PipeWatchdog() { Finish(); }
+  // The test's own writer, closed by the watchdog if it fires.
+  void HoldWriter(int fd) { m_writer.store(fd); }
+  // True when the watchdog had to release the pipe.
+  bool Finish() {
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_done = true;
+    }
+    m_done_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+    const int writer = m_writer.exchange(-1);
+    if (writer >= 0) ::close(writer);
+    return m_fired;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_done_changed;
+  bool m_done = false;
+  bool m_fired = false;
+  std::atomic<int> m_writer{-1};
+  std::thread m_thread;
+};
+
+QString MakeFifo(MolApp& m, const QString& name) {
+  const QString path = m.app.TempPath(name);
+  EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  return path;
+}
+
+// A named pipe that gives nothing (no program writes to it, or one holds it
+// open and writes nothing) is waited on off the GUI thread: the window
+// answers meanwhile, and Stop ends the wait at once and leaves everything as
+// it was. So for the copy that "Align Sequences" makes of such a file.
+TEST(MolWindowTest, ANamedPipeThatGivesNothingFreezesNeitherTheWindowNorStop) {
+  for (const bool align : {false, true}) {
+    for (const bool silent_writer : {false, true}) {
+      SCOPED_TRACE(std::string(align ? "aligned" : "opened") +
+                   (silent_writer ? ", silent writer" : ", no writer"));
+      MolApp m;
+      const QString fifo = MakeFifo(m, QStringLiteral("pipe.fas"));
+      if (align) {
+        // Once read from a writer that came and went, the pipe is the file
+        // that "Align Sequences" copies for the aligner.
+        m.Window()->Aligner().SetProgram(StandIn(m, "never.sh", "exit 9\n"));
+        std::thread writer([fifo] {
+          const int fd = OpenWriter(fifo);
+          if (fd < 0) return;
+          [[maybe_unused]] const ssize_t n = ::write(fd, ">a\nACT\n>b\nACGA\n", 15);
+          ::close(fd);
+        });
+        m.Open(fifo);
+        writer.join();
+        ASSERT_EQ(m.Label("lbl_align"), "No")
+            << m.app.io.MessageTexts().join(QLatin1Char('\n')).toStdString();
+      } else {
+        m.Open(kData + "aligned.fas");
+      }
+      const QStringList labels = m.Labels();
+      const QString pane = m.Pane("rtx_seqs");
+      const QString path = m.Window()->SequenceFilePath();
+      m.app.io.messages.clear();
+
+      PipeWatchdog watchdog(fifo);
+      if (align) {
+        QTest::mouseClick(m.Button("cmd_align"), Qt::LeftButton);
+      } else {
+        m.app.io.open_answers.push_back(fifo);
+        QTest::mouseClick(m.Button("cmd_ok_open_file"), Qt::LeftButton);
+      }
+      if (silent_writer) {
+        const int fd = OpenWriter(fifo);
+        ASSERT_GE(fd, 0);
+        watchdog.HoldWriter(fd);
+      }
+      QTest::qWait(100);
+      ASSERT_TRUE(RunInProgress(m.Window()));
+      EXPECT_TRUE(m.Button("cmd_stop")->isEnabled());
+      m.Click(m.Button("cmd_stop"));
+      EXPECT_EQ(m.app.io.MessageTexts(), QStringList{"Run stopped."});
+      EXPECT_EQ(m.Labels(), labels);
+      EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+      EXPECT_EQ(m.Window()->SequenceFilePath(), path);
+      EXPECT_TRUE(m.Button("cmd_ok_open_file")->isEnabled());
+      EXPECT_FALSE(watchdog.Finish()) << "the window waited on the pipe";
+    }
+  }
+}
+
+// A writer that writes a whole file and goes: the pipe reads as that file.
+TEST(MolWindowTest, ANamedPipeReadsAsTheFileItsWriterWrote) {
+  MolApp m;
+  const QString fifo = MakeFifo(m, QStringLiteral("pipe.fas"));
+  const QByteArray text = AppHarness::ReadFile(kData + "aligned.fas");
+  PipeWatchdog watchdog(fifo);
+  std::thread writer([fifo, text] {
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    for (qsizetype at = 0; at < text.size(); at += 5) {
+      [[maybe_unused]] const ssize_t n =
+          ::write(fd, text.constData() + at,
+                  static_cast<std::size_t>(std::min<qsizetype>(5, text.size() - at)));
+    }
+    ::close(fd);
+  });
+  m.Open(fifo);
+  writer.join();
+  EXPECT_FALSE(watchdog.Finish());
+  EXPECT_TRUE(m.app.io.messages.empty());
+  EXPECT_EQ(m.Pane("rtx_seqs"), ">s0\nACGTA-GT\n>s1\nACGTTAGT\n>s2\nACCTT-GA\n>s3\nAC-TTAGT\n");
+  EXPECT_EQ(m.Labels(), QStringList({"4", "8", "Yes", "6", "2", "2", "4", "0.1984"}));
+}
+
+// What is not text is refused, naming the file, and changes nothing; UTF-8
+// reads, its mark no part of the first name.
+TEST(MolWindowTest, AFileThatIsNotTextIsRefusedNamingIt) {
+  MolApp m;
+  m.Open(kData + "aligned.fas");
+  const QStringList labels = m.Labels();
+  const QString pane = m.Pane("rtx_seqs");
+  const QString unicode = QStringLiteral(">s0\nACGT\n>s1\nAC-A\n");
+  QByteArray utf16(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2);
+  static const char kPngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+  QByteArray png(kPngStart, sizeof kPngStart - 1);
+  png += QByteArray(4096, '\xFF');
+  const std::pair<QString, const char*> files[] = {
+      {m.Write("notepad.fas", "\xFF\xFE" + utf16),
+       "The file %1 is not a text file of sequences: it is written in UTF-16. Save it as plain "
+       "text (UTF-8) and open it again."},
+      {m.Write("picture.fas", png), "The file %1 is not a text file of sequences."},
+  };
+  for (const auto& [path, message] : files) {
+    SCOPED_TRACE(path.toStdString());
+    m.app.io.messages.clear();
+    m.Open(path);
+    ASSERT_EQ(m.app.io.messages.size(), 1u);
+    EXPECT_EQ(m.app.io.messages[0].text, QString::fromLatin1(message).arg(path));
+    EXPECT_EQ(m.app.io.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(m.Labels(), labels);
+    EXPECT_EQ(m.Pane("rtx_seqs"), pane);
+  }
+
+  m.app.io.messages.clear();
+  m.Open(m.Write("bom.fas", "\xEF\xBB\xBF>s\xC3\xA9q\r\nAC-T\r\n>t\r\nACGA\r\n"));
+  EXPECT_TRUE(m.app.io.messages.empty());
+  EXPECT_EQ(m.Pane("rtx_seqs"), QStringLiteral(">s\u00E9q\nAC-T\n>t\nACGA\n"));
+  EXPECT_TRUE(m.Pane("rtx_extra").startsWith(QStringLiteral("s\u00E9q\nSequence size = 3\n")));
 }
 
 // The largest file the window reads.
