@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "common/plot_surface.h"
@@ -80,6 +82,13 @@ class PlotWidget : public QWidget, public PlotSurface {
 
   void SetCrossCursor(bool on);
 
+  // The series behind what the plot shows, as tab-separated text with a
+  // header row, for "Copy data"; the window that fills the plot sets it. An
+  // empty text means there is nothing to copy yet.
+  using DataSource = std::function<std::string()>;
+  void SetDataSource(DataSource source) { m_data_source = std::move(source); }
+  std::string Data() const { return m_data_source ? m_data_source() : std::string(); }
+
   // What drawing changes (the retained image, the scale, the position, the
   // width and the colours), kept so that a stopped run can put the surface
   // back as it was.
@@ -108,6 +117,7 @@ class PlotWidget : public QWidget, public PlotSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  DataSource m_data_source;
   // The retained image as it must be for the widget's present size and pixel
   // ratio: `m_image` itself, or a copy of it on a new canvas.
   QImage FittedImage() const;
