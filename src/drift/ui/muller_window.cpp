@@ -35,9 +35,10 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmb_pick, &QComboBox::activated, this, [this](int index) { cmb_pick_Click(index); });
+  // The bars drawn are those of the generation the pick list names.
   SetPlotTable(*ui.pct_muller, [this] {
-    const int generation = m_ui->cmb_pick->itemText(m_drawn_item).toInt();
-    return m_drawn_item < 0 ? DataTable() : LoadClassTable(m_result, generation);
+    if (m_drawn_item < 0) return DataTable();
+    return LoadClassTable(m_result, m_ui->cmb_pick->itemText(m_drawn_item).toInt());
   });
 }
 
