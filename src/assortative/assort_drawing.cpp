@@ -124,6 +124,38 @@ void PlotRestrictedTrajectory(PlotSurface& surface, const AssortativeState& stat
   }
 }
 
+namespace {
+
+DataTable AssortRows(const AssortativeState& state, std::size_t first) {
+  const auto& aa = state.AssortHistoryAA;
+  const auto& het = state.AssortHistoryAa;
+  DataTable table({"gen.", "p", "d", "h", "r"});
+  for (std::size_t i = first; i + 1 < aa.size(); ++i) {
+    table.AddRow(
+        {static_cast<std::int64_t>(i), het[i] / 2 + aa[i], aa[i], het[i], 1 - aa[i] - het[i]});
+  }
+  return table;
+}
+
+}  // namespace
+
+DataTable AssortTable(const AssortativeState& state) { return AssortRows(state, 0); }
+
+DataTable AssortTrajectoryTable(const AssortativeState& state) { return AssortRows(state, 1); }
+
+DataTable MatingMatrixTable(const MatingMarks& marks) {
+  const char* genotypes[] = {"AA", "Aa", "aa"};
+  DataTable table({"genotype", "AA", "Aa", "aa"});
+  for (std::size_t row = 0; row < 3; ++row) {
+    TableRow cells{std::string(genotypes[row])};
+    for (std::size_t column = 0; column < 3; ++column) {
+      cells.emplace_back(std::int64_t{marks[column * 3 + row + 1] ? 1 : 0});
+    }
+    table.AddRow(std::move(cells));
+  }
+  return table;
+}
+
 std::string AssortReport(const AssortativeState& state, char decimal) {
   ReportWriter w(decimal);
   w.Write("Group chosen : ", Sep::kDirect);

@@ -6,6 +6,7 @@
 
 #include "assortative/assortative.h"
 #include "common/plot_surface.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -55,5 +56,12 @@ void PlotRestrictedTrajectory(PlotSurface& surface, const AssortativeState& stat
 
 // The report of the shared history: the group, G, and generations 0..G.
 std::string AssortReport(const AssortativeState& state, char decimal);
+// Its table: p, d, h and r of generations 0..G; the Cartesian view shows the
+// same. The triangle shows generations 1..G of it.
+DataTable AssortTable(const AssortativeState& state);
+DataTable AssortTrajectoryTable(const AssortativeState& state);
+// The matrix as it is marked: 1 for a filled circle, 0 for an empty one, the
+// row genotype first.
+DataTable MatingMatrixTable(const MatingMarks& marks);
 
 }  // namespace maravel

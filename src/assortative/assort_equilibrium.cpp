@@ -363,6 +363,21 @@ void PlotEquilibriumTrajectory(PlotSurface& surface, const EquilibriumPath& path
   }
 }
 
+DataTable EquilibriumViewTable(const EquilibriumView& view) {
+  if (view.paths.empty()) return {};
+  DataTable table({"path", "gen.", "d", "h"});
+  std::int64_t number = 0;
+  for (const EquilibriumPath& path : view.paths) {
+    ++number;
+    const std::size_t m = static_cast<std::size_t>(std::min(199, path.n));
+    for (std::size_t i = 0; i <= m && i < path.populations.size(); ++i) {
+      table.AddRow(
+          {number, static_cast<std::int64_t>(i), path.populations[i].D, path.populations[i].H});
+    }
+  }
+  return table;
+}
+
 void DrawEquilibriumTriangle(PlotSurface& surface) {
   surface.SetDrawWidth(1);
   DrawGenotypeTriangle(surface);

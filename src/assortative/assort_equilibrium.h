@@ -4,6 +4,7 @@
 
 #include "assortative/assortative.h"
 #include "common/plot_surface.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -55,6 +56,10 @@ void DrawEquilibriumPath(PlotSurface& surface, const EquilibriumPath& path, bool
 // Red points of generations 0..min(199, n) (width 3), each joined to the
 // next when `link` is set.
 void PlotEquilibriumTrajectory(PlotSurface& surface, const EquilibriumPath& path, bool link);
+
+// The points the view draws ("Copy data"): d and h of each path's generations
+// 0..min(199, n), the paths numbered from 1 in drawing order.
+DataTable EquilibriumViewTable(const EquilibriumView& view);
 
 // Outline in the foreground colour at width 1, then the grey parabola.
 void DrawEquilibriumTriangle(PlotSurface& surface);

@@ -92,25 +92,54 @@ void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift, int first_p
   }
 }
 
-void DrawFinalFrequencyHistogram(const DriftState& state, PlotSurface& pct_aux2) {
-  if (!state.HasRun()) return;
-  int counts[10] = {};
+std::array<int, 10> FinalFrequencyCounts(const DriftState& state) {
+  std::array<int, 10> counts{};
+  if (!state.HasRun()) return counts;
   for (double p : state.FrequenciesAt(state.run.generations)) {
     if (p == 0) {
       ++counts[0];
       continue;
     }
-    for (int k = 0; k < 10; ++k) {
-      if (k / 10.0 < p && p <= (k + 1) / 10.0) {
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+      if (static_cast<double>(k) / 10 < p && p <= static_cast<double>(k + 1) / 10) {
         ++counts[k];
         break;
       }
     }
   }
+  return counts;
+}
+
+void DrawFinalFrequencyHistogram(const DriftState& state, PlotSurface& pct_aux2) {
+  if (!state.HasRun()) return;
+  const std::array<int, 10> counts = FinalFrequencyCounts(state);
   for (int k = 0; k < 10; ++k) {
-    const double fraction = counts[k] / static_cast<double>(state.run.populations);
+    const double fraction =
+        counts[static_cast<std::size_t>(k)] / static_cast<double>(state.run.populations);
     pct_aux2.FillBox(k, 10, k + 1, 10 - 10 * fraction, kBar);
   }
+}
+
+DataTable DriftPathsTable(const DriftState& state) {
+  if (!state.HasRun()) return {};
+  const std::int64_t length = std::int64_t{state.run.generations} + 1;
+  return DataTable({"pop.", "gen.", "p"}, state.run.populations * length,
+                   [&state, length](std::int64_t row) {
+                     const auto i = static_cast<int>(row / length);
+                     const auto g = static_cast<int>(row % length);
+                     return TableRow{std::int64_t{i + 1}, std::int64_t{g}, state.p(i, g)};
+                   });
+}
+
+DataTable FinalFrequencyTable(const DriftState& state) {
+  if (!state.HasRun()) return {};
+  DataTable table({"p from", "p to", "populations", "share"});
+  const std::array<int, 10> counts = FinalFrequencyCounts(state);
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    table.AddRow({static_cast<double>(k) / 10, static_cast<double>(k + 1) / 10,
+                  std::int64_t{counts[k]}, counts[k] / static_cast<double>(state.run.populations)});
+  }
+  return table;
 }
 
 std::string DriftPointerText(double x, double y) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/plot_surface.h"
 #include "drift/drift_state.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -32,9 +34,18 @@ void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift);
 // PlotDriftPaths draws them: drawing consecutive ranges draws the same.
 void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift, int first_population,
                     int count);
-// Ten bars of the share of populations whose final p lies in
-// (k/10, (k+1)/10], p = 0 counting in the first; nothing before a run.
+// How many populations' final p lies in (k/10, (k+1)/10], p = 0 counting in
+// the first; all 0 before a run.
+std::array<int, 10> FinalFrequencyCounts(const DriftState& state);
+// Ten bars of the share of populations in each of those classes; nothing
+// before a run.
 void DrawFinalFrequencyHistogram(const DriftState& state, PlotSurface& pct_aux2);
+
+// The data behind the two plots ("Copy data"), empty before a run: every
+// population's p at generations 0 .. G (made row by row from `state`, which
+// must outlive the table unchanged), and the ten classes of the histogram.
+DataTable DriftPathsTable(const DriftState& state);
+DataTable FinalFrequencyTable(const DriftState& state);
 
 // The tooltip of pct_drift for the pointer at (x, y): the p under it, or
 // "Out of graph boundaries" left of the axis or below p = 0.

@@ -114,6 +114,44 @@ std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t 
   return WholeReport(*DriftSelectedGenerationStream(state, generation, decimal));
 }
 
+namespace {
+
+// Row k of a table of `generations_per_population` rows per population is
+// population k / that at the generation `generation` gives for k % that.
+template <typename Generation>
+DataTable DriftTable(const DriftState& state, int generations_per_population,
+                     Generation generation) {
+  if (!state.HasRun() || generations_per_population < 1) {
+    return DataTable({"pop.", "gen.", "p", "d", "h", "r"});
+  }
+  return DataTable({"pop.", "gen.", "p", "d", "h", "r"},
+                   std::int64_t{state.run.populations} * generations_per_population,
+                   [&state, generations_per_population, generation](std::int64_t row) {
+                     const auto i = static_cast<int>(row / generations_per_population);
+                     const int g = generation(static_cast<int>(row % generations_per_population));
+                     const float d = state.d(i, g);
+                     const float r = state.r(i, g);
+                     return TableRow{
+                         std::int64_t{i + 1}, std::int64_t{g}, state.p(i, g), d, 1 - (r + d), r};
+                   });
+}
+
+}  // namespace
+
+DataTable DriftAllValuesTable(const DriftState& state) {
+  return DriftTable(state, state.run.generations, [](int k) { return k + 1; });
+}
+
+DataTable DriftFinalValuesTable(const DriftState& state) {
+  return DriftTable(state, 1, [&state](int) { return state.run.generations; });
+}
+
+DataTable DriftSelectedGenerationTable(const DriftState& state, std::int64_t generation) {
+  const bool valid = generation >= 1 && generation <= state.run.generations;
+  return DriftTable(state, valid ? 1 : 0,
+                    [generation](int) { return static_cast<int>(generation); });
+}
+
 std::optional<std::int64_t> ReadSelectedGeneration(std::string_view answer) {
   const double value = ReadNumber(answer);
   if (!(value > 0)) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "common/refusal.h"
 #include "drift/drift_state.h"
+#include "report/data_table.h"
 #include "report/report_stream.h"
 
 namespace maravel {
@@ -36,6 +37,15 @@ std::string DriftFinalValuesReport(const DriftState& state, char decimal = '.');
 // 1 .. G (empty otherwise).
 std::string DriftSelectedGenerationReport(const DriftState& state, std::int64_t generation,
                                           char decimal = '.');
+
+// The same three as tables, one row per population and generation in the
+// reports' order, with the reports' columns: population, generation, p, d, h
+// and r at full precision. Rows are made as they are written, from `state`,
+// which must outlive the table unchanged; no rows before a run or for a
+// generation outside 1 .. G.
+DataTable DriftAllValuesTable(const DriftState& state);
+DataTable DriftFinalValuesTable(const DriftState& state);
+DataTable DriftSelectedGenerationTable(const DriftState& state, std::int64_t generation);
 
 // The answer to kSelectGenerationPrompt, rounded to nearest with ties to
 // even; nullopt when the command ends silently (empty, not a number, 0 or

@@ -740,6 +740,16 @@ void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_
   if (shown == 0) print_centred(kRatchetAllBeyondClasses, 0.45);
 }
 
+DataTable LoadClassTable(const RatchetResult& result, int generation) {
+  if (!result.HasRun() || generation < 0 || generation > result.generations) return {};
+  DataTable table({"gen.", "mutations", "chromosomes"});
+  for (int k = 0; k < kLoadClasses; ++k) {
+    table.AddRow({std::int64_t{generation}, std::int64_t{k},
+                  std::int64_t{result.LoadHistogram(generation, k)}});
+  }
+  return table;
+}
+
 std::vector<std::string> RatchetPickItems(int generations) {
   std::vector<std::string> items;
   for (int g = 0; g <= generations; g += 20) items.push_back(NumberText(g));

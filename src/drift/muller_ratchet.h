@@ -13,6 +13,7 @@
 #include "common/refusal.h"
 #include "common/stepped_job.h"
 #include "drift/drift_texts.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -249,6 +250,9 @@ void SetRatchetScale(PlotSurface& pct_muller);
 // explained by kRatchetAllBeyondClasses across the middle. A generation
 // outside the run draws nothing.
 void DrawLoadBars(const RatchetResult& result, int generation, PlotSurface& pct_muller);
+// What those bars stand for ("Copy data"): the chromosomes carrying 0 .. 10
+// mutations at that generation; no rows for a generation outside the run.
+DataTable LoadClassTable(const RatchetResult& result, int generation);
 // Items of earlier, longer runs stay in the pick list; the last run has no
 // bars beyond its own G, which is told plainly (information, no box).
 [[nodiscard]] Refusals CheckPickedGeneration(const RatchetResult& result, int generation);

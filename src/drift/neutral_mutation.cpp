@@ -131,4 +131,15 @@ void cartesian_plot_freqmut(const NeutralMutationRun& run, PlotSurface& pct_freq
   }
 }
 
+DataTable MutationPathsTable(const NeutralMutationRun& run) {
+  if (run.generations <= 0) return {};
+  const std::int64_t length = std::int64_t{run.generations} + 1;
+  return DataTable({"mutation", "gen.", "p"}, (std::int64_t{run.last_mutation} + 1) * length,
+                   [&run, length](std::int64_t row) {
+                     const auto k = static_cast<int>(row / length);
+                     const auto g = static_cast<int>(row % length);
+                     return TableRow{std::int64_t{k}, std::int64_t{g}, run.f(k, g)};
+                   });
+}
+
 }  // namespace maravel

@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "common/refusal.h"
 #include "drift/drift_texts.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -96,5 +97,9 @@ void cartesian_plot_freqmut(const NeutralMutationRun& run, PlotSurface& pct_freq
 
 // The user scale of pct_freqmut.
 void SetFreqMutScale(PlotSurface& pct_freqmut);
+
+// What pct_freqmut shows of a run ("Copy data"): every mutation's frequency at
+// generations 0 .. G, a row each, made from `run` as the table is written.
+DataTable MutationPathsTable(const NeutralMutationRun& run);
 
 }  // namespace maravel

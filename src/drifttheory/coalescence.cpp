@@ -408,19 +408,30 @@ void DrawGenealogy(const Genealogy& genealogy, std::int64_t generations, double 
           0.25 * line, under);
 }
 
-void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist) {
+TmrcaBins BinTmrca(const CoalescenceTally& tally) {
   const std::vector<std::int64_t> times = tally.Times();
   const double kingman = KingmanExpectedTmrca(tally.lineages, tally.effective_size);
   const double exact = ExactExpectedTmrca(tally.lineages, tally.effective_size);
   double longest = 2 * std::max(kingman, exact);
   for (const std::int64_t t : times) longest = std::max(longest, static_cast<double>(t));
-  const double span = NiceCeiling(std::max(longest, 1.0));
-  const double width = span / kHistogramBins;
-  std::vector<int> counts(kHistogramBins, 0);
+  TmrcaBins bins;
+  bins.span = NiceCeiling(std::max(longest, 1.0));
+  bins.width = bins.span / kHistogramBins;
+  bins.counts.assign(kHistogramBins, 0);
   for (const std::int64_t t : times) {
-    const auto bin = static_cast<int>(std::floor(static_cast<double>(t) / width));
-    ++counts[static_cast<std::size_t>(std::clamp(bin, 0, kHistogramBins - 1))];
+    const auto bin = static_cast<int>(std::floor(static_cast<double>(t) / bins.width));
+    ++bins.counts[static_cast<std::size_t>(std::clamp(bin, 0, kHistogramBins - 1))];
   }
+  return bins;
+}
+
+void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist) {
+  const double kingman = KingmanExpectedTmrca(tally.lineages, tally.effective_size);
+  const double exact = ExactExpectedTmrca(tally.lineages, tally.effective_size);
+  const TmrcaBins bins = BinTmrca(tally);
+  const double span = bins.span;
+  const double width = bins.width;
+  const std::vector<int>& counts = bins.counts;
   const int highest = std::max(1, *std::max_element(counts.begin(), counts.end()));
   const auto y_max = static_cast<double>(highest);
   const double line = kHistLine * y_max;
@@ -470,6 +481,59 @@ void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist) {
     mark(*mean, "mean = " + FormatNumber(*mean, "0.0", decimal), kMean);
   }
   pct_hist.SetDrawWidth(1);
+}
+
+DataTable GenealogyTable(const Genealogy& genealogy, std::int64_t generations) {
+  if (genealogy.mergers.empty()) return {};
+  DataTable table({"node", "gen.", "joins"});
+  int node = genealogy.sample_size;
+  for (const CoalescentMerger& merger : genealogy.mergers) {
+    ++node;
+    if (merger.generation > generations) break;
+    std::string joins;
+    for (const int child : merger.children) {
+      if (!joins.empty()) joins.push_back(' ');
+      joins += std::to_string(child + 1);
+    }
+    table.AddRow({std::int64_t{node}, merger.generation, std::move(joins)});
+  }
+  return table;
+}
+
+DataTable TmrcaHistogramTable(const CoalescenceTally& tally) {
+  if (tally.runs.empty()) return {};
+  const TmrcaBins bins = BinTmrca(tally);
+  DataTable table({"TMRCA from", "TMRCA to", "runs"});
+  for (std::size_t b = 0; b < bins.counts.size(); ++b) {
+    table.AddRow({static_cast<double>(b) * bins.width, static_cast<double>(b + 1) * bins.width,
+                  std::int64_t{bins.counts[b]}});
+  }
+  return table;
+}
+
+DataTable CoalescenceTable(const CoalescenceHistory& history) {
+  DataTable table({"run", "n", "Ne", "G", "TMRCA", "merger", "merger gen.", "lineages joined"});
+  std::int64_t number = 0;
+  for (const CoalescenceTally& tally : history.tallies) {
+    for (const CoalescenceRecord& run : tally.runs) {
+      const TableRow key{++number, std::int64_t{run.settings.lineages},
+                         std::int64_t{run.settings.effective_size},
+                         std::int64_t{run.settings.generations}, run.tmrca};
+      std::int64_t merger = 0;
+      for (const CoalescentMerger& m : run.mergers) {
+        TableRow row = key;
+        row.insert(row.end(),
+                   {++merger, m.generation, static_cast<std::int64_t>(m.children.size())});
+        table.AddRow(std::move(row));
+      }
+      if (run.mergers.empty()) {
+        TableRow row = key;
+        row.resize(8, std::string());
+        table.AddRow(std::move(row));
+      }
+    }
+  }
+  return table;
 }
 
 std::string CoalescenceReport(const CoalescenceHistory& history, char decimal) {

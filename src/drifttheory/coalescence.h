@@ -9,6 +9,7 @@
 #include "common/plot_surface.h"
 #include "common/random.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -153,13 +154,32 @@ std::string KingmanTmrcaText(int lineages, int effective_size, char decimal = '.
 void DrawGenealogy(const Genealogy& genealogy, std::int64_t generations, double increments,
                    PlotSurface& pct_tree);
 
+// The tally's times in twenty bins of `width` generations over 0 .. span, a
+// round number that holds every time and twice either expectation.
+struct TmrcaBins {
+  double span = 0;
+  double width = 0;
+  std::vector<int> counts;
+};
+TmrcaBins BinTmrca(const CoalescenceTally& tally);
+
 // pct_hist: the tally's times in twenty bins, Kingman's expectation marked in
 // red, the exact one in green and the tally's mean in blue.
 void DrawTmrcaHistogram(const CoalescenceTally& tally, PlotSurface& pct_hist);
+
+// What the two plots show ("Copy data"): each merger drawn (up to generation
+// G) as its node, generation and the nodes it joins, tips numbered 1 .. n and
+// merger m n + m; the tally's bins. Empty before a run.
+DataTable GenealogyTable(const Genealogy& genealogy, std::int64_t generations);
+DataTable TmrcaHistogramTable(const CoalescenceTally& tally);
 
 // "Save File": for each tally its n and Ne, runs, mean and both
 // expectations, then one line per run with n, Ne, G, its time to the MRCA
 // and each merger's generation and the number of lineages it joins.
 std::string CoalescenceReport(const CoalescenceHistory& history, char decimal);
+// The report's runs as one table, a row per merger: the run's number, n, Ne, G
+// and time to the MRCA, then the merger's number, generation and the number of
+// lineages it joins.
+DataTable CoalescenceTable(const CoalescenceHistory& history);
 
 }  // namespace maravel

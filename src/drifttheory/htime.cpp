@@ -274,4 +274,29 @@ std::string HTimeReport(const HTimeRun& run, char decimal) {
   return WholeReport(*HTimeReportStream(run, decimal));
 }
 
+namespace {
+
+DataTable HTimeColumns(const HTimeRun& run, bool own_starts) {
+  std::vector<std::string> columns{"gen.", "H"};
+  for (std::size_t r = 1; r <= run.replicates.size(); ++r) {
+    columns.push_back("Drift " + NumberText(static_cast<std::int64_t>(r)));
+  }
+  return DataTable(std::move(columns), static_cast<std::int64_t>(run.expected.size()),
+                   [&run, own_starts](std::int64_t line) {
+                     const auto g = static_cast<std::size_t>(line);
+                     TableRow row{line, run.expected[g]};
+                     for (std::size_t r = 0; r < run.replicates.size(); ++r) {
+                       const bool start = own_starts && g == 0 && r < run.replicate_starts.size();
+                       row.emplace_back(start ? run.replicate_starts[r] : run.replicates[r][g]);
+                     }
+                     return row;
+                   });
+}
+
+}  // namespace
+
+DataTable HTimeTable(const HTimeRun& run) { return HTimeColumns(run, false); }
+
+DataTable HTimePlotTable(const HTimeRun& run) { return HTimeColumns(run, true); }
+
 }  // namespace maravel

@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "common/refusal.h"
 #include "common/stepped_job.h"
+#include "report/data_table.h"
 #include "report/report_stream.h"
 
 namespace maravel {
@@ -116,6 +117,11 @@ class HTimeSimulation : public SteppedJob {
 std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plot);
 
 std::string HTimeReport(const HTimeRun& run, char decimal);
+// The report's table: generation, H and each replicate, generations 0 .. G,
+// made from `run` as it is written (`run` must outlive it unchanged). The plot's
+// table differs only where a replicate's path starts: at its own H.
+DataTable HTimeTable(const HTimeRun& run);
+DataTable HTimePlotTable(const HTimeRun& run);
 // The same report a block of lines at a time; `run` must outlive it unchanged.
 std::unique_ptr<ReportStream> HTimeReportStream(const HTimeRun& run, char decimal);
 

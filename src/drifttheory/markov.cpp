@@ -232,4 +232,25 @@ void MarkovAdvance::CaptureFrame() {
   for (std::size_t k = m_frame.size(); k < m_shown.size(); ++k) m_frame.push_back(m_shown[k]);
 }
 
+DataTable MarkovTable(const TransitionMatrix& matrix, const std::vector<double>& probabilities) {
+  const int s = matrix.size();
+  std::vector<std::string> columns{"State", "P"};
+  for (int c = 0; c < s; ++c) columns.push_back("to " + std::to_string(c));
+  DataTable table(std::move(columns));
+  for (int r = 0; r < s; ++r) {
+    TableRow row{std::int64_t{r}, probabilities[static_cast<std::size_t>(r)]};
+    for (int c = 0; c < s; ++c) row.emplace_back(matrix(r, c));
+    table.AddRow(std::move(row));
+  }
+  return table;
+}
+
+DataTable MarkovDistributionTable(const std::vector<double>& probabilities) {
+  DataTable table({"State", "P"});
+  for (std::size_t t = 0; t < probabilities.size(); ++t) {
+    table.AddRow({static_cast<std::int64_t>(t), probabilities[t]});
+  }
+  return table;
+}
+
 }  // namespace maravel

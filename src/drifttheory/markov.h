@@ -9,6 +9,7 @@
 #include "common/plot_surface.h"
 #include "common/refusal.h"
 #include "common/stepped_job.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -137,5 +138,11 @@ class MarkovAdvance : public SteppedJob {
 std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
                          const std::vector<double>& probabilities, std::int64_t generations_run,
                          char decimal);
+// The same as one table, a row per state: the state, its probability and the
+// row of the matrix ("to 0", "to 1", ...).
+DataTable MarkovTable(const TransitionMatrix& matrix, const std::vector<double>& probabilities);
+// What the chart shows ("Copy data"): each state's probability; empty before a
+// start is chosen.
+DataTable MarkovDistributionTable(const std::vector<double>& probabilities);
 
 }  // namespace maravel

@@ -49,6 +49,11 @@ std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(
           MigrationGenotypeTexts(series.IslandFrequency.at(g), decimal)};
 }
 
+DataTable ContinentIslandTable(const ContinentIslandSeries& series) {
+  return FrequencyPathsTable("p Cont.", series.ContinentFrequency, "p Island",
+                             series.IslandFrequency, series.GenerationCount);
+}
+
 std::string ContinentIslandReport(const ContinentIslandInputs& stored,
                                   const ContinentIslandSeries& series, char decimal) {
   ReportWriter w(decimal);

@@ -7,6 +7,7 @@
 #include "common/plot_surface.h"
 #include "flow/flow_state.h"
 #include "flow/unit_inputs.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -33,6 +34,8 @@ void DrawContinentIslandPaths(PlotSurface& surface, const ContinentIslandSeries&
 std::array<std::array<std::string, 4>, 2> ShowContinentIslandGenotypes(
     const ContinentIslandSeries& series, char decimal = '.');
 
+// The report's table, and what the plot shows of the last run.
+DataTable ContinentIslandTable(const ContinentIslandSeries& series);
 std::string ContinentIslandReport(const ContinentIslandInputs& stored,
                                   const ContinentIslandSeries& series, char decimal = '.');
 

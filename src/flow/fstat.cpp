@@ -370,6 +370,32 @@ void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, i
   }
 }
 
+DataTable FCurvesTable(const FStatState& state) {
+  if (!state.HasRun()) return {};
+  DataTable table({"gen.", "Fis", "Fit", "Fst"});
+  for (int g = 0; g <= state.run.generations; ++g) {
+    const std::size_t e = state.Entry(g, 0);
+    table.AddRow({std::int64_t{g}, state.FIS[e], state.FIT[e], state.FST[e]});
+  }
+  return table;
+}
+
+DataTable FStatPathsTable(const FStatState& state, const std::vector<int>& picks) {
+  const std::int64_t paths = DriftPathCount(state, picks);
+  if (paths == 0) return {};
+  const std::int64_t length = std::int64_t{state.run.generations} + 1;
+  const auto plotted = static_cast<std::int64_t>(picks.size());
+  return DataTable({"locus", "population", "gen.", "p"}, paths * length,
+                   [&state, &picks, length, plotted](std::int64_t row) {
+                     const std::int64_t k = row / length;
+                     const auto i = static_cast<int>(k / plotted);
+                     const int j = picks[static_cast<std::size_t>(k % plotted)];
+                     const auto g = static_cast<int>(row % length);
+                     return TableRow{std::int64_t{i + 1}, std::int64_t{j}, std::int64_t{g},
+                                     state.Allele(g, i, j - 1)};
+                   });
+}
+
 void PrintFLegend(PlotSurface& pct_f) {
   const struct {
     const char* caption;

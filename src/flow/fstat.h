@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "common/refusal.h"
 #include "common/stepped_job.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -150,6 +151,12 @@ void printF(const FStatState& state, PlotSurface& pct_f);
 // The paths of the picked populations (numbers 1..K, see
 // PickDriftPopulations) at every locus.
 void printdrift(const FStatState& state, const std::vector<int>& picks, PlotSurface& pct_drift);
+
+// What the two surfaces show of a run ("Copy data"): Fis, Fit and Fst of the
+// first locus at generations 0 .. T; the picked populations' p at every locus
+// and generation 0 .. T, a row each (made from `state` as it is written).
+DataTable FCurvesTable(const FStatState& state);
+DataTable FStatPathsTable(const FStatState& state, const std::vector<int>& picks);
 
 // printF in pieces: the curves over generations first..last, then the legend.
 void PrintFGenerations(const FStatState& state, PlotSurface& pct_f, int first, int last);

@@ -87,6 +87,20 @@ std::unique_ptr<ReportStream> FStatReportStream(const FStatState& state, char de
       });
 }
 
+DataTable FStatTable(const FStatState& state) {
+  const std::int64_t lines =
+      state.HasRun() ? std::int64_t{state.run.loci} * state.run.generations : 0;
+  return DataTable(
+      {"locus", "gen.", "HI", "HS", "HT", "Fis", "Fit", "Fst"}, lines, [&state](std::int64_t line) {
+        const int generations = state.run.generations;
+        const auto i = static_cast<int>(line / generations);
+        const auto g = static_cast<int>(line % generations) + 1;
+        const std::size_t e = state.Entry(g, i);
+        return TableRow{std::int64_t{i + 1}, std::int64_t{g}, state.HI[e],  state.HS[e],
+                        state.HT[e],         state.FIS[e],    state.FIT[e], state.FST[e]};
+      });
+}
+
 std::string FStatReport(const FStatState& state, char decimal) {
   return WholeReport(*FStatReportStream(state, decimal));
 }

@@ -6,6 +6,7 @@
 
 #include "common/refusal.h"
 #include "flow/fstat.h"
+#include "report/data_table.h"
 #include "report/report_stream.h"
 
 namespace maravel {
@@ -22,5 +23,8 @@ inline constexpr std::int64_t kMaxFStatReportLines = 1000000;
 // reads `state`, which must outlive it unchanged.
 std::string FStatReport(const FStatState& state, char decimal);
 std::unique_ptr<ReportStream> FStatReportStream(const FStatState& state, char decimal);
+// The report's lines as a table with its columns, made as it is written from
+// `state`, which must outlive it unchanged.
+DataTable FStatTable(const FStatState& state);
 
 }  // namespace maravel

@@ -88,6 +88,11 @@ std::array<std::array<std::string, 4>, 2> ShowGeneFlowGenotypes(const GeneFlowSe
           MigrationGenotypeTexts(series.Population2Frequency.at(g), decimal)};
 }
 
+DataTable GeneFlowTable(const GeneFlowSeries& series) {
+  return FrequencyPathsTable("p(Pop 1)", series.Population1Frequency, "p(Pop2)",
+                             series.Population2Frequency, SeriesGenerations(series));
+}
+
 std::string GeneFlowReport(const GeneFlowSeries& series, char decimal) {
   ReportWriter w(decimal);
   w.Write("Gene flow", Sep::kEndLine);

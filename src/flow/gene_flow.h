@@ -36,6 +36,8 @@ void DrawGeneFlowCaptions(PlotSurface& surface);
 std::array<std::array<std::string, 4>, 2> ShowGeneFlowGenotypes(const GeneFlowSeries& series,
                                                                 char decimal = '.');
 
+// The report's table, and what the plot shows of the last run.
+DataTable GeneFlowTable(const GeneFlowSeries& series);
 std::string GeneFlowReport(const GeneFlowSeries& series, char decimal = '.');
 
 }  // namespace maravel

@@ -1,5 +1,7 @@
 #include "flow/migration_plot.h"
 
+#include <algorithm>
+
 #include "report/number_format.h"
 
 namespace maravel {
@@ -54,6 +56,18 @@ std::array<std::string, 4> MigrationGenotypeTexts(double p, char decimal) {
   const double q = 1 - p;
   return {FormatNumber(p, "0.0000", decimal), FormatNumber(p * p, "0.0000", decimal),
           FormatNumber(2 * p * q, "0.0000", decimal), FormatNumber(q * q, "0.0000", decimal)};
+}
+
+DataTable FrequencyPathsTable(std::string first_name, std::span<const double> first,
+                              std::string second_name, std::span<const double> second,
+                              int generations) {
+  DataTable table({"gen.", std::move(first_name), std::move(second_name)});
+  for (std::size_t t = 0; t <= static_cast<std::size_t>(std::max(generations, 0)) &&
+                          t < first.size() && t < second.size();
+       ++t) {
+    table.AddRow({static_cast<std::int64_t>(t), first[t], second[t]});
+  }
+  return table;
 }
 
 }  // namespace maravel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/plot_surface.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -28,6 +29,13 @@ void DrawMigrationFrame(PlotSurface& surface, MigrationFrameKind kind, int gener
 // the run goes (nothing when G = 0).
 void DrawFrequencyPaths(PlotSurface& surface, int generations, std::span<const double> first,
                         Rgb first_color, std::span<const double> second, Rgb second_color);
+
+// The two paths as a table, which is both what a report lists and what the
+// plot shows of its last run: generation, then each path's p, generations 0 ..
+// G as far as both paths reach.
+DataTable FrequencyPathsTable(std::string first_name, std::span<const double> first,
+                              std::string second_name, std::span<const double> second,
+                              int generations);
 
 // The pointer read-out: 1 - y in single precision, or the out-of-bounds text.
 std::string MigrationPointerText(double x, double y);

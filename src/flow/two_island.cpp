@@ -55,6 +55,11 @@ std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIsland
           MigrationGenotypeTexts(series.Island2Frequency.at(g), decimal)};
 }
 
+DataTable TwoIslandTable(const TwoIslandSeries& series) {
+  return FrequencyPathsTable("p island 1.", series.Island1Frequency, "p island 2",
+                             series.Island2Frequency, series.Generations);
+}
+
 std::string TwoIslandReport(const TwoIslandInputs& stored, const TwoIslandSeries& series,
                             char decimal) {
   ReportWriter w(decimal);

@@ -37,6 +37,8 @@ std::optional<double> TwoIslandEquilibrium(double p1, double p2, double m1, doub
 std::array<std::array<std::string, 4>, 2> ShowTwoIslandGenotypes(const TwoIslandSeries& series,
                                                                  char decimal = '.');
 
+// The report's table, and what the plot shows of the last run.
+DataTable TwoIslandTable(const TwoIslandSeries& series);
 std::string TwoIslandReport(const TwoIslandInputs& stored, const TwoIslandSeries& series,
                             char decimal = '.');
 

@@ -75,6 +75,19 @@ ChiSquareOutcome ChiSquareCompute(const std::array<std::string, 3>& counts) {
   return out;
 }
 
+DataTable ChiSquareTable(const std::array<std::string, 3>& counts, const ChiSquareBoxes& boxes) {
+  DataTable table(
+      {"Genotype", "N observed", "P observed", "N expected", "P expected", "Chi-square"});
+  const char* genotypes[] = {"AA", "Aa", "aa"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    table.AddRow({std::string(genotypes[i]), ReadNumber(counts[i]), ReadNumber(boxes.obs[i]),
+                  ReadNumber(boxes.expN[i]), ReadNumber(boxes.exp[i]), ReadNumber(boxes.chi[i])});
+  }
+  table.AddRow({std::string("Total"), ReadNumber(boxes.totalExp), std::string(), std::string(),
+                std::string(), ReadNumber(boxes.totalChi)});
+  return table;
+}
+
 std::string ChiSquareReport(const std::array<std::string, 3>& counts, const ChiSquareBoxes& boxes,
                             char decimal) {
   ReportWriter report(decimal);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -35,5 +36,9 @@ struct ChiSquareOutcome {
 // The report, every value read back from its box.
 std::string ChiSquareReport(const std::array<std::string, 3>& counts, const ChiSquareBoxes& boxes,
                             char decimal = '.');
+// The same values as one table: a row per genotype with its observed and
+// expected numbers and frequencies and its part of the chi-square, then a
+// "Total" row with the sample size and the chi-square.
+DataTable ChiSquareTable(const std::array<std::string, 3>& counts, const ChiSquareBoxes& boxes);
 
 }  // namespace maravel

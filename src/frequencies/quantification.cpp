@@ -76,4 +76,10 @@ void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state) {
   chart.DrawPoint(1 - state.p, 1 - state.h);
 }
 
+DataTable Quanti2Table(const Quanti2State& state) {
+  DataTable table({"P(AA)", "P(Aa)", "P(aa)", "p", "q"});
+  table.AddRow({state.d, state.h, state.r, state.p, state.q});
+  return table;
+}
+
 }  // namespace maravel

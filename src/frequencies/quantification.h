@@ -5,6 +5,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -67,5 +68,7 @@ void plot_freqs(PlotSurface& chart);
 // curve, with its P(AA) and P(aa) on the blue and red curves straight below or
 // above it. Draw width 3 (kept afterwards), foreground colour.
 void PlotQuanti2Point(PlotSurface& chart, const Quanti2State& state);
+// The population marked ("Copy data"): its five stored values.
+DataTable Quanti2Table(const Quanti2State& state);
 
 }  // namespace maravel

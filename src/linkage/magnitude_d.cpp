@@ -177,6 +177,39 @@ std::string DecayPointerText(double x, double y, char decimal) {
   return "Out of graph boundaries";
 }
 
+namespace {
+
+// The rows a report lists: the generations asked, up to the stored run's T.
+int DecayRows(double generations, const DecayState& state) {
+  const auto asked = RoundToInt16(generations);
+  int rows = asked ? *asked : state.DecayGenerations;
+  rows = std::min<int>(rows, state.DecayGenerations);
+  if (state.DisequilibriumSeries.size() < static_cast<std::size_t>(rows) + 1) rows = 0;
+  return rows;
+}
+
+}  // namespace
+
+DataTable DecayTable(double generations, const DecayState& state) {
+  DataTable table({"Gen", "D"});
+  const int rows = DecayRows(generations, state);
+  for (int i = 1; i <= rows; ++i) {
+    table.AddRow({std::int64_t{i}, state.DisequilibriumSeries[static_cast<std::size_t>(i)]});
+  }
+  return table;
+}
+
+DataTable DecayCurveTable(const DecayState& state) {
+  const int t_max = state.DecayGenerations;
+  const auto& series = state.DisequilibriumSeries;
+  if (t_max < 1 || series.size() < static_cast<std::size_t>(t_max) + 2) return {};
+  DataTable table({"Gen", "D"});
+  for (int i = 0; i <= t_max; ++i) {
+    table.AddRow({std::int64_t{i}, series[static_cast<std::size_t>(i) + 1]});
+  }
+  return table;
+}
+
 std::string DecayReport(double r, double d0, double generations, const DecayState& state,
                         char decimal) {
   ReportWriter w(decimal);
@@ -190,10 +223,7 @@ std::string DecayReport(double r, double d0, double generations, const DecayStat
   w.EndLine();
   w.Write("Gen", Sep::kNextZone);
   w.Write("D", Sep::kEndLine);
-  const auto asked = RoundToInt16(generations);
-  int rows = asked ? *asked : state.DecayGenerations;
-  rows = std::min<int>(rows, state.DecayGenerations);
-  if (state.DisequilibriumSeries.size() < static_cast<std::size_t>(rows) + 1) rows = 0;
+  const int rows = DecayRows(generations, state);
   for (int i = 1; i <= rows; ++i) {
     w.Write(static_cast<std::int16_t>(i), Sep::kNextZone);
     w.Write(

@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "common/refusal.h"
 #include "linkage/linkage_state.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -62,5 +63,10 @@ std::string DecayPointerText(double x, double y, char decimal = '.');
 // stored run's T even when the generations box now asks for more.
 std::string DecayReport(double r, double d0, double generations, const DecayState& state,
                         char decimal = '.');
+// Its table: the same rows of generation and D.
+DataTable DecayTable(double generations, const DecayState& state);
+// What the last curve shows ("Copy data"): the D plotted at each generation 0 ..
+// T, which is the series one generation on.
+DataTable DecayCurveTable(const DecayState& state);
 
 }  // namespace maravel

@@ -68,23 +68,35 @@ void SetGameteHistogramScale(PlotSurface& surface) {
   surface.SetUserScale(-0.05, -0.1, 1.144, 1.258);
 }
 
+namespace {
+
+const char* const kGametes[] = {"AB", "Ab", "aB", "ab"};
+
+// Each gamete's share of the total; a share of an empty or unusable total is
+// none at all.
+GameteArray Shares(const GameteArray& values) {
+  const double total = values[0] + values[1] + values[2] + values[3];
+  GameteArray shares{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const double s = values[k] / total;
+    shares[k] = std::isfinite(s) ? s : 0.0;
+  }
+  return shares;
+}
+
+}  // namespace
+
 void DrawGameteHistogram(PlotSurface& surface, const GameteArray& observed,
                          const GameteArray& expected) {
-  // A share of an empty or unusable total is drawn as no bar at all.
-  auto share = [](double v, double total) {
-    const double s = v / total;
-    return std::isfinite(s) ? s : 0.0;
-  };
-  const double a = observed[0] + observed[1] + observed[2] + observed[3];
-  const double b = expected[0] + expected[1] + expected[2] + expected[3];
-  const char* captions[] = {"AB", "Ab", "aB", "ab"};
+  const GameteArray a = Shares(observed);
+  const GameteArray b = Shares(expected);
   surface.DrawLine(0, 1, 0.95, 1);
   for (std::size_t k = 0; k < 4; ++k) {
     const double left = 0.25 * static_cast<double>(k);
-    surface.FillBox(left, 1, left + 0.1, 1 - share(observed[k], a));
-    surface.DrawBox(left + 0.1, 1, left + 0.2, 1 - share(expected[k], b));
+    surface.FillBox(left, 1, left + 0.1, 1 - a[k]);
+    surface.DrawBox(left + 0.1, 1, left + 0.2, 1 - b[k]);
     surface.MoveTo(left + 0.08, 1.01);
-    surface.PrintText(captions[k]);
+    surface.PrintText(kGametes[k]);
   }
   surface.MoveTo(surface.ScaleWidth() / 3, 1.05);
   surface.PrintText("Gamete categories");
@@ -94,6 +106,33 @@ void DrawGameteHistogram(PlotSurface& surface, const GameteArray& observed,
   surface.DrawBox(0.5, -0.06, 0.53, -0.03);
   surface.MoveTo(0.54, -0.07);
   surface.PrintText("Expected Frequencies");
+}
+
+DataTable GameteHistogramTable(const GameteArray& observed, const GameteArray& expected) {
+  const GameteArray a = Shares(observed);
+  const GameteArray b = Shares(expected);
+  DataTable table({"gamete", "observed", "expected"});
+  for (std::size_t k = 0; k < 4; ++k) table.AddRow({std::string(kGametes[k]), a[k], b[k]});
+  return table;
+}
+
+DataTable LinkageTable(const LinkageReportTexts& texts, char decimal) {
+  DataTable table({"value", "gamete", "number"});
+  const auto add = [&table](const char* what, std::string gamete, double value) {
+    table.AddRow({std::string(what), std::move(gamete), value});
+  };
+  for (std::size_t k = 0; k < 4; ++k) {
+    add("Observed (absolute)", kGametes[k], ReadNumber(texts.observed[k]));
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    add("Expected (absolute)", kGametes[k], ReadDisplayed(texts.expectedNumber[k], decimal));
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    add("Expected (relative)", kGametes[k], ReadDisplayed(texts.expectedFrequency[k], decimal));
+  }
+  add("Chi-square", "", ReadDisplayed(texts.chi, decimal));
+  add("Linkage Disequilibrium (D)", "", ReadDisplayed(texts.D, decimal));
+  return table;
 }
 
 std::string LinkageReport(const LinkageReportTexts& texts, char decimal) {

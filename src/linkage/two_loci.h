@@ -6,6 +6,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -63,5 +64,12 @@ struct LinkageReportTexts {
 };
 
 std::string LinkageReport(const LinkageReportTexts& texts, char decimal = '.');
+// The same values as one long table: what each is, the gamete it belongs to
+// (none for the chi-square and D) and its value.
+DataTable LinkageTable(const LinkageReportTexts& texts, char decimal = '.');
+
+// What the histogram shows ("Copy data"): each gamete's share of the observed
+// and of the expected numbers.
+DataTable GameteHistogramTable(const GameteArray& observed, const GameteArray& expected);
 
 }  // namespace maravel

@@ -41,6 +41,16 @@ std::array<std::string, 6> ShowInbreedingFrequencies(double p, double f, char de
           fmt(hw.dominant), fmt(hw.heterozygous), fmt(hw.recessive)};
 }
 
+DataTable InbreedingTable(double p, double f) {
+  const InbreedingGenotypes g = InbreedingFrequencies(p, f);
+  const InbreedingGenotypes hw = InbreedingFrequencies(p, 0);
+  DataTable table({"Genotype", "Inbreeding", "Panmixia"});
+  table.AddRow({std::string("P(AA)"), g.dominant, hw.dominant});
+  table.AddRow({std::string("P(Aa)"), g.heterozygous, hw.heterozygous});
+  table.AddRow({std::string("P(aa)"), g.recessive, hw.recessive});
+  return table;
+}
+
 std::string InbreedingReport(double p, double f, char decimal) {
   const InbreedingGenotypes g = InbreedingFrequencies(p, f);
   const InbreedingGenotypes hw = InbreedingFrequencies(p, 0);

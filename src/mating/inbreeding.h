@@ -6,6 +6,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -36,5 +37,8 @@ std::array<std::string, 6> ShowInbreedingFrequencies(double p, double f, char de
 
 // The report bytes of the last accepted composition.
 std::string InbreedingReport(double p, double f, char decimal = '.');
+// Its table, which is also what the triangle shows of the composition: each
+// genotype's frequency under inbreeding and under panmixia.
+DataTable InbreedingTable(double p, double f);
 
 }  // namespace maravel

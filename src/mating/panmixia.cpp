@@ -37,6 +37,15 @@ std::array<std::string, 10> ShowPanmixiaFrequencies(double dominant, double hete
           f(p * p),    f((1 - p) * (2 * p)), f((1 - p) * (1 - p)),           f(p), f(1 - p)};
 }
 
+DataTable PanmixiaTable(double dominant, double heterozygous) {
+  const double p = dominant + heterozygous / 2;
+  DataTable table({"Frequencies", "P(AA)", "P(Aa)", "P(aa)", "p", "q"});
+  table.AddRow(
+      {std::string("Initial"), dominant, heterozygous, 1 - dominant - heterozygous, p, 1 - p});
+  table.AddRow({std::string("Panmixia"), p * p, (1 - p) * (2 * p), (1 - p) * (1 - p), p, 1 - p});
+  return table;
+}
+
 std::string PanmixiaPointerText(double x, char decimal) {
   const float p = static_cast<float>(x);
   const float q = static_cast<float>(1 - x);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/plot_surface.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -32,6 +33,10 @@ void PlotPanmicticGenotypes(PlotSurface& triangle, double p, double heterozygous
 // P(Aa), P(aa), p, q of the typed composition, then p2, 2pq, q2, p, q.
 std::array<std::string, 10> ShowPanmixiaFrequencies(double dominant, double heterozygous,
                                                     char decimal = '.');
+
+// What the triangle shows of a composition ("Copy data"): P(AA), P(Aa),
+// P(aa), p and q of the typed composition and of its panmictic one.
+DataTable PanmixiaTable(double dominant, double heterozygous);
 
 // The pointer read-out over the triangle: x and 1 - x, read as p and q.
 std::string PanmixiaPointerText(double x, char decimal = '.');

@@ -62,6 +62,23 @@ ParabolaPress ReadParabolaPress(double x, double y) {
   return press;
 }
 
+DataTable HardyWeinbergTable() {
+  DataTable table({"p", "P(AA)", "P(Aa)", "P(aa)"});
+  for (int k = 0; k <= 1000; ++k) {
+    const double p = k / 1000.0;
+    table.AddRow({p, p * p, (1 - p) * (2 * p), (1 - p) * (1 - p)});
+  }
+  return table;
+}
+
+DataTable ParabolaPressTable(double x, double y) {
+  const ParabolaPress press = ReadParabolaPress(x, y);
+  if (!press.inside) return {};
+  DataTable table({"p", "P(AA)", "P(Aa)", "P(aa)"});
+  table.AddRow({press.x, press.dominant, press.heterozygous, press.recessive});
+  return table;
+}
+
 void DrawParabolaConstruction(PlotSurface& anim, double x, double y, char decimal) {
   anim.ClearSurface();
   DrawGenotypeTriangle(anim);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/plot_surface.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -30,6 +31,12 @@ struct ParabolaPress {
   bool inside = false;
 };
 ParabolaPress ReadParabolaPress(double x, double y);
+
+// What the two triangles show ("Copy data"): the Hardy-Weinberg compositions
+// at p = 0, 0.001, ... 1; the composition of a press inside the triangle (no
+// rows for one outside).
+DataTable HardyWeinbergTable();
+DataTable ParabolaPressTable(double x, double y);
 
 // Clears the interactive surface, redraws the triangle and parabola and, for a
 // press inside the triangle, draws the construction with its "0.####" texts.

@@ -112,6 +112,32 @@ std::array<std::string, 7> ShowXLinkedFrequencies(const XLinkedState& state, cha
           fmt(f), fmt(1 - f)};
 }
 
+DataTable XLinkedTable(const XLinkedState& state) {
+  DataTable table({"gen.", "p(m)", "q(m)", "p(f)", "p2(f)", "2pq(f)", "q2(m)"});
+  for (int g = 0; g <= kXLinkedGenerations; ++g) {
+    const double m = state.MaleFrequency[g];
+    const double f = state.FemaleFrequency[g];
+    table.AddRow({std::int64_t{g}, m, 1 - m, f, f * f, (1 - f) * (2 * f), (1 - f) * (1 - f)});
+  }
+  return table;
+}
+
+DataTable XLinkedFrequencyTable(const XLinkedState& state) {
+  DataTable table({"gen.", "p(m)", "p(f)"});
+  for (int g = 0; g <= kXLinkedGenerations; ++g) {
+    table.AddRow({std::int64_t{g}, state.MaleFrequency[g], state.FemaleFrequency[g]});
+  }
+  return table;
+}
+
+DataTable XLinkedDifferenceTable(const XLinkedState& state) {
+  DataTable table({"gen.", "Delta p"});
+  for (int g = 0; g <= kXLinkedGenerations; ++g) {
+    table.AddRow({std::int64_t{g}, state.SexDifference[g]});
+  }
+  return table;
+}
+
 std::string XLinkedReport(const XLinkedState& state, char decimal) {
   ReportWriter report(decimal);
   report.Write("Panmixia - X-linked", Sep::kEndLine);

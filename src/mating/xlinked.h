@@ -6,6 +6,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -58,6 +59,12 @@ std::array<std::string, 7> ShowXLinkedFrequencies(const XLinkedState& state, cha
 
 // The report bytes of the last run.
 std::string XLinkedReport(const XLinkedState& state, char decimal = '.');
+// Its table: the report's columns at generations 0 .. 15.
+DataTable XLinkedTable(const XLinkedState& state);
+// What the two plots show of a run ("Copy data"): p of males and of females,
+// and their difference, at generations 0 .. 15.
+DataTable XLinkedFrequencyTable(const XLinkedState& state);
+DataTable XLinkedDifferenceTable(const XLinkedState& state);
 
 // The pointer read-out over the main plot: the frequency 1 - y, or
 // "Out of graph boundaries".

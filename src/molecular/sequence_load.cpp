@@ -52,6 +52,7 @@ void SequenceLoad::Step() {
     case Stage::kComposition:
       m_result.summary.emplace();
       m_result.summary->composition_text = BaseCompositionText(m_result.read.set, m_decimal);
+      m_result.summary->composition_table = BaseCompositionTable(m_result.read.set);
       m_stage = Stage::kSites;
       return;
     case Stage::kSites:
@@ -69,6 +70,8 @@ void SequenceLoad::Step() {
     case Stage::kTable:
       m_result.summary->pairwise_table =
           PairwiseTable(m_result.read.set, m_result.summary->diversity, m_decimal);
+      m_result.summary->pairwise_data =
+          PairwiseDataTable(m_result.read.set, m_result.summary->diversity);
       m_stage = Stage::kDone;
       return;
     case Stage::kDone:

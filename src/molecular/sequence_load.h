@@ -17,9 +17,11 @@ namespace maravel {
 // that was summarised (calcFreqs, nuclPoly and calcDiv).
 struct SequenceSummary {
   std::string composition_text;
+  DataTable composition_table;
   SiteCounts sites;
   Diversity diversity;
   TextTable pairwise_table;
+  DataTable pairwise_data;
 };
 
 struct LoadedSequences {

@@ -1,6 +1,8 @@
 #include "molecular/statistics.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "report/number_format.h"
 
@@ -21,50 +23,71 @@ std::string Ratio(long numerator, long denominator, const char* pattern, char de
                       decimal);
 }
 
+// A non-empty sequence's name (without its first character), length and
+// numbers of A, C, G, T and gaps; its size leaves the gaps out.
+struct Composition {
+  std::string name;
+  long length = 0;
+  std::array<long, 5> counts{};
+  long Size() const { return length - counts[4]; }
+};
+
+std::vector<Composition> Compositions(const SequenceSet& set) {
+  constexpr std::string_view kCounted = "ACGT-";
+  std::vector<Composition> compositions;
+  for (int s = 0; s < set.Count(); ++s) {
+    const std::string& sequence = set.sequences[s];
+    if (sequence.empty()) continue;
+    Composition& composition = compositions.emplace_back();
+    composition.name = set.names[s].substr(1);
+    composition.length = static_cast<long>(sequence.size());
+    for (const char c : sequence) {
+      const std::size_t k = kCounted.find(c);
+      if (k != std::string_view::npos) ++composition.counts[k];
+    }
+  }
+  return compositions;
+}
+
 }  // namespace
 
 std::string BaseCompositionText(const SequenceSet& set, char decimal) {
   std::string text;
   const auto line = [&text](const std::string& s) { text += s + "\r\n"; };
-  for (int s = 0; s < set.Count(); ++s) {
-    const std::string& sequence = set.sequences[s];
-    if (sequence.empty()) continue;
-    long counts[5] = {0, 0, 0, 0, 0};  // A, C, G, T, gap
-    for (const char c : sequence) {
-      switch (c) {
-        case 'A':
-          ++counts[0];
-          break;
-        case 'C':
-          ++counts[1];
-          break;
-        case 'G':
-          ++counts[2];
-          break;
-        case 'T':
-          ++counts[3];
-          break;
-        case '-':
-          ++counts[4];
-          break;
-        default:
-          break;
-      }
-    }
-    const long length = static_cast<long>(sequence.size());
-    const long size = length - counts[4];
-    line(set.names[s].substr(1));
+  for (const Composition& c : Compositions(set)) {
+    const long size = c.Size();
+    line(c.name);
     line("Sequence size = " + std::to_string(size));
     const char* bases[4] = {"A", "C", "G", "T"};
-    for (int b = 0; b < 4; ++b) {
+    for (std::size_t b = 0; b < 4; ++b) {
       line(std::string("Frequency of ") + bases[b] + " = " +
-           Ratio(counts[b], size, "0.00000", decimal) + "(N = " + std::to_string(counts[b]) + ")");
+           Ratio(c.counts[b], size, "0.00000", decimal) + "(N = " + std::to_string(c.counts[b]) +
+           ")");
     }
-    line("Gaps = " + Ratio(counts[4], length, "0.00000", decimal) +
-         "(N = " + std::to_string(counts[4]) + ")");
+    line("Gaps = " + Ratio(c.counts[4], c.length, "0.00000", decimal) +
+         "(N = " + std::to_string(c.counts[4]) + ")");
     line("");
   }
   return text;
+}
+
+DataTable BaseCompositionTable(const SequenceSet& set) {
+  DataTable table(
+      {"Sequence", "Size", "A", "N(A)", "C", "N(C)", "G", "N(G)", "T", "N(T)", "Gaps", "N(gaps)"});
+  // A ratio of nothing is undefined, as the pane says.
+  const auto ratio = [](long part, long whole) -> TableCell {
+    if (whole == 0) return std::string(kUndefinedText);
+    return static_cast<double>(part) / static_cast<double>(whole);
+  };
+  for (const Composition& c : Compositions(set)) {
+    TableRow row{c.name, std::int64_t{c.Size()}};
+    for (std::size_t b = 0; b < 5; ++b) {
+      row.push_back(ratio(c.counts[b], b < 4 ? c.Size() : c.length));
+      row.emplace_back(std::int64_t{c.counts[b]});
+    }
+    table.AddRow(std::move(row));
+  }
+  return table;
 }
 
 SiteCounts CountSites(const SequenceSet& set) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "molecular/sequences.h"
+#include "report/data_table.h"
 
 namespace maravel {
 
@@ -17,6 +18,9 @@ namespace maravel {
 // extra-information pane shows it, each line ended by CR LF. A sequence made
 // only of gaps has no size to divide by: its frequencies read "n/a".
 std::string BaseCompositionText(const SequenceSet& set, char decimal = '.');
+// The same as a table, a row per non-empty sequence: its name, its size, then
+// each base's frequency and number, and the share and number of gaps.
+DataTable BaseCompositionTable(const SequenceSet& set);
 
 // nuclPoly: segregating sites (k) and sites where some sequence has a gap.
 // Neighbouring sequences are compared at each position; a site is

@@ -176,6 +176,23 @@ MutationEndHeights MutationEquilibriumHeights(double u, double v) {
   return {0.0f, 0.0f};
 }
 
+DataTable MutationTable(const MutationState& state) {
+  DataTable table({"gen.", "p"});
+  for (std::size_t g = 0; g < state.MutationFrequency.size(); ++g) {
+    table.AddRow({static_cast<std::int64_t>(g), state.MutationFrequency[g]});
+  }
+  return table;
+}
+
+DataTable MutationEquilibriumTable(double u, double v) {
+  DataTable table({"q", "delta q"});
+  for (int i = 0; i <= 10; ++i) {
+    const double q = i / 10.0;
+    table.AddRow({q, u - (u + v) * q});
+  }
+  return table;
+}
+
 void DrawMutationEquilibrium(double u, double v, PlotSurface& surface, char decimal) {
   const MutationEndHeights h = MutationEquilibriumHeights(u, v);
   const double y0 = surface.ScaleHeight() / 2;

@@ -8,6 +8,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -75,6 +76,8 @@ struct MutationOkOutcome {
 // The "Save File" report; `title` heads it.
 std::string MutationReport(std::string_view title, const MutationState& state, double u, double v,
                            char decimal);
+// Its table, which is also what the plot shows: p at generations 0 .. N.
+DataTable MutationTable(const MutationState& state);
 
 // pct_delta of frm_mutequi: x from -0.1 to 1.111, y from -0.05 to 2.15.
 void SetMutationEquilibriumScale(PlotSurface& surface);
@@ -84,6 +87,8 @@ struct MutationEndHeights {
 };
 MutationEndHeights MutationEquilibriumHeights(double u, double v);
 void DrawMutationEquilibrium(double u, double v, PlotSurface& surface, char decimal);
+// The line it draws ("Copy data"): delta q = u - (u + v) q at q = 0, 0.1, ... 1.
+DataTable MutationEquilibriumTable(double u, double v);
 std::string MutationEquilibriumToolTip(double x, char decimal);
 
 }  // namespace maravel

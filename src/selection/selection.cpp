@@ -128,6 +128,30 @@ std::array<std::string, 10> ShowSelectionResults(const SelectionRun& run, char d
           f(dp), f(hp), f(1 - hp - dp), f(hp / 2 + dp), f(1 - (hp / 2 + dp))};
 }
 
+namespace {
+
+DataTable SelectionRows(const SelectionRun& run, int first, int last) {
+  DataTable table({"Gen", "d (post)", "h (post)", "d(pre)", "h(pre)"});
+  for (int g = first; g <= last; ++g) {
+    table.AddRow({std::int64_t{g}, run.PostSelectionAA[g], run.PostSelectionAa[g],
+                  run.PreSelectionAA[g], run.PreSelectionAa[g]});
+  }
+  return table;
+}
+
+}  // namespace
+
+DataTable SelectionTable(const SelectionRun& run) {
+  return SelectionRows(run, 1, run.LastGeneration());
+}
+
+DataTable SelectionPathTable(const SelectionRun& run) {
+  if (!run.generation_zero_selected || run.LastGeneration() < 0) return {};
+  return SelectionRows(
+      run, 0,
+      run.frequencies_accepted ? std::min(run.generations_selected, run.LastGeneration()) : 0);
+}
+
 std::string SelectionReport(const SelectionRun& run, char decimal) {
   ReportWriter w(decimal);
   if (run.frequency_dependent) {

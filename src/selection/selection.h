@@ -7,6 +7,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -54,6 +55,12 @@ std::array<std::string, 10> ShowSelectionResults(const SelectionRun& run, char d
 
 // The "Save File" report of a completed run.
 std::string SelectionReport(const SelectionRun& run, char decimal);
+// Its table: generation, then d and h after and before selection, generations
+// 1 .. N.
+DataTable SelectionTable(const SelectionRun& run);
+// What the triangle shows of a run ("Copy data"), as far as it got: the same
+// columns from generation 0 on.
+DataTable SelectionPathTable(const SelectionRun& run);
 
 // What the selection window types into its boxes, and what "Ok" did.
 struct SelectionOkInputs {

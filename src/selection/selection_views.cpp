@@ -54,6 +54,18 @@ void DrawSelectionCartesian(const SelectionRun& run, PlotSurface& surface) {
   surface.DrawPoint(1, 1);
 }
 
+DataTable SelectionCartesianTable(const SelectionRun& run) {
+  const int last = run.LastGeneration();
+  if (last < 1 || run.SelectionGenerationCount < 1) return {};
+  DataTable table({"Gen", "p", "P(AA)", "P(Aa)", "P(aa)"});
+  for (int g = 0; g <= last; ++g) {
+    const double d = run.PostSelectionAA[g];
+    const double h = run.PostSelectionAa[g];
+    table.AddRow({std::int64_t{g}, h / 2 + d, d, h, 1 - d - h});
+  }
+  return table;
+}
+
 std::string CartesianToolTip(double x, double y, char decimal) {
   if (x >= 0 && 1 - y >= 0) return NumberText(static_cast<float>(1 - y), decimal);
   return kOutOfGraphText;
@@ -179,6 +191,16 @@ void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decima
                               {0.6, y0 - e.min - 0.01, FormatNumber(e.min, "#0.####", decimal)}};
   for (const Caption& caption : captions) Print(surface, caption);
   if (disadvantage) Print(surface, UnstableCaption(surface, interior(), y0, captions, decimal));
+}
+
+DataTable DeltaQTable(const std::array<float, 3>& w) {
+  if (!DeltaQDrawable(w)) return {};
+  DataTable table({"q", "delta q"});
+  for (int i = 0; i <= 10000; ++i) {
+    const double q = i / 10000.0;
+    table.AddRow({q, DeltaQ(w, q)});
+  }
+  return table;
 }
 
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal) {

@@ -5,6 +5,7 @@
 
 #include "common/plot_surface.h"
 #include "common/refusal.h"
+#include "report/data_table.h"
 #include "selection/selection_state.h"
 
 namespace maravel {
@@ -28,6 +29,9 @@ void SetCartesianScale(PlotSurface& surface);
 // Draws nothing when there is no run to show.
 void DrawSelectionCartesian(const SelectionRun& run, PlotSurface& surface);
 std::string CartesianToolTip(double x, double y, char decimal);
+// What it shows ("Copy data"): p, P(AA), P(Aa) and P(aa) after selection,
+// generations 0 .. N; empty when it draws nothing.
+DataTable SelectionCartesianTable(const SelectionRun& run);
 
 // pct_delta of frm_deltaq: x from -0.1 to 1.111, y from 0 to 0.7.
 void SetDeltaQScale(PlotSurface& surface);
@@ -50,6 +54,9 @@ DeltaQExtremes DeltaQExtremesOf(const std::array<float, 3>& w);
 // interior point stable; with heterozygote disadvantage q = 0 and 1 stable
 // and the interior point unstable, captioned with its q.
 void DrawDeltaQ(const std::array<float, 3>& w, PlotSurface& surface, char decimal);
+// The points it draws ("Copy data"): delta q at q = 0, 0.0001, ... 1; empty for
+// fitnesses it does not draw.
+DataTable DeltaQTable(const std::array<float, 3>& w);
 std::string DeltaQToolTip(double x, double y, double scale_height, char decimal);
 
 }  // namespace maravel

@@ -140,6 +140,12 @@ TEST(BaseCompositionTextTest, OtherCharactersAndAllGaps) {
             "Frequency of T = n/a(N = 0)\r\n"
             "Gaps = 1,00000(N = 3)\r\n"
             "\r\n");
+  // Its table: the same counts, an undefined ratio as the pane says it, a point
+  // whatever the pane's separator.
+  EXPECT_EQ(CsvText(BaseCompositionTable(set)),
+            "Sequence,Size,A,N(A),C,N(C),G,N(G),T,N(T),Gaps,N(gaps)\r\n"
+            "s0,4,0,0,0,0,0,0,0,0,0,0\r\n"
+            "s1,0,n/a,0,n/a,0,n/a,0,n/a,0,1,3\r\n");
 }
 
 }  // namespace

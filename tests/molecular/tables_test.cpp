@@ -32,6 +32,8 @@ TEST(PairwiseTableTest, OneRowPerPairAndItsReport) {
 TEST(PairwiseTableTest, UndefinedPairsAndASingleSequence) {
   const SequenceSet set = Set({">g", ">b"}, {"--", "AC"});
   EXPECT_EQ(PairwiseTable(set, PairwiseDiversity(set), ',')[1], (Row{"g", "b", "n/a"}));
+  EXPECT_EQ(CsvText(PairwiseDataTable(set, PairwiseDiversity(set))),
+            "Species 1,Species 2,Pi\r\ng,b,n/a\r\n");
   const SequenceSet one = Set({">only"}, {"ACGT"});
   const TextTable table = PairwiseTable(one, PairwiseDiversity(one));
   EXPECT_EQ(table.size(), 1u);
@@ -52,6 +54,11 @@ TEST(SiteDistributionTableTest, ProportionsOfAllSequencesSiteBySite) {
   const TextTable t4 = SiteDistributionTable(four, ',');
   EXPECT_EQ(t4[1], (Row{"1", "0,7500", "0,0000", "0,0000", "0,0000", "0,0000"}));
   EXPECT_EQ(t4[2], (Row{"2", "0,0000", "0,0000", "0,0000", "0,2500", "0,2500"}));
+  // The same as numbers, and for an empty set every proportion undefined.
+  EXPECT_EQ(CsvText(SiteDistributionDataTable(four)),
+            "Site,A,C,T,G,Gaps\r\n1,0.75,0,0,0,0\r\n2,0,0,0,0.25,0.25\r\n3,0,0,0,0,0\r\n");
+  EXPECT_EQ(CsvText(SiteDistributionDataTable(SequenceSet())),
+            "Site,A,C,T,G,Gaps\r\n1,n/a,n/a,n/a,n/a,n/a\r\n");
 }
 
 TEST(SiteDistributionTableTest, ReportHoldsEveryRowTabSeparated) {

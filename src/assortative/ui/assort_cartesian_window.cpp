@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 #include "assortative/assort_cartesian.h"
+#include "assortative/assort_drawing.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/launcher.h"
 #include "shell/ui/window_helpers.h"
@@ -35,7 +37,12 @@ AssortCartesianWindow::~AssortCartesianWindow() = default;
 void AssortCartesianWindow::Redraw() {
   PlotWidget& chart = *m_ui->pct_cartesian;
   chart.ClearSurface();
-  PlotAssortCartesian(chart, m_context.state.assortative());
+  const AssortativeState& state = m_context.state.assortative();
+  PlotAssortCartesian(chart, state);
+  // The history drawn, which later runs do not redraw.
+  SetPlotTable(chart, [drawn = std::make_shared<const AssortativeState>(state)] {
+    return AssortTable(*drawn);
+  });
 }
 void RequestAssortCartesianView(const ToolContext& context) {
   context.launcher.Open<AssortCartesianWindow>()->Redraw();

@@ -6,6 +6,7 @@
 #include "assortative/assort_equilibrium.h"
 #include "common/genotype_triangle.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/launcher.h"
 #include "ui_assort_equilibrium_window.h"
@@ -46,6 +47,9 @@ AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, Rest
   PlotWidget& surface = *window->Surface();
   const EquilibriumView view = RunEquilibriumView(state.assortative(), kind, type);
   DrawEquilibriumView(surface, view, state.flags().AssortLinkPoints);
+  SetPlotTable(surface, [drawn = std::make_shared<const EquilibriumView>(view)] {
+    return EquilibriumViewTable(*drawn);
+  });
   state.flags().AssortLinkPoints = false;
   DrawEquilibriumTriangle(surface);
   return window;

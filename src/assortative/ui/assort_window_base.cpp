@@ -58,6 +58,9 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   connect(ui.cmd_cartesian, &QPushButton::clicked, this,
           [this] { RequestAssortCartesianView(m_context); });
   connect(ui.cmd_equilibrium, &QPushButton::clicked, this, [this] { cmd_equilibrium_Click(); });
+  SetPlotTable(*ui.pct_triangle, [this] {
+    return m_has_run ? AssortTrajectoryTable(m_context.state.assortative()) : DataTable();
+  });
 }
 
 AssortWindowBase::~AssortWindowBase() = default;
@@ -112,9 +115,10 @@ void AssortWindowBase::cmd_equilibrium_Click() {
 }
 
 void AssortWindowBase::SaveReport() {
-  SaveReportCommand(m_context.interaction, m_has_run, [this] {
-    return AssortReport(m_context.state.assortative(), LocaleDecimal());
-  });
+  SaveReportCommand(
+      m_context.interaction, m_has_run,
+      [this] { return AssortReport(m_context.state.assortative(), LocaleDecimal()); },
+      [this] { return AssortTable(m_context.state.assortative()); });
 }
 
 }  // namespace maravel

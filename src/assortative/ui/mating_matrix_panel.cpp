@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/ui/circle_shape.h"
 
 namespace maravel {
@@ -29,6 +30,7 @@ MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width)
   pct_matrix->setFont(QFont(QStringLiteral("Arial"), 9));
   pct_matrix->SetUserScale(0, 0, kMatrixScaleWidth, kMatrixScaleHeight);
   DrawMatingMatrixGrid(*pct_matrix);
+  SetPlotTable(*pct_matrix, [this] { return MatingMatrixTable(m_marks); });
 
   for (int k = 1; k <= 9; ++k) {
     const MatrixRect r = MatingCircleBounds(k);

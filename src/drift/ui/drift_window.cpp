@@ -76,6 +76,8 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   connect(ui.mnu_gensel, &QAction::triggered, this, [this] { mnu_gensel_Click(); });
   connect(ui.pct_drift, &PlotWidget::MouseMove, this,
           [this](double x, double y) { m_ui->pct_drift->SetToolTip(DriftPointerText(x, y)); });
+  SetPlotTable(*ui.pct_drift, [this] { return DriftPathsTable(m_context.state.drift()); });
+  SetPlotTable(*ui.pct_aux2, [this] { return FinalFrequencyTable(m_context.state.drift()); });
 }
 
 DriftWindow::~DriftWindow() = default;
@@ -216,12 +218,12 @@ void DriftWindow::cmd_clear_screen_Click() {
   m_ui->lbl_lost->clear();
 }
 
-void DriftWindow::SaveReport(std::unique_ptr<ReportStream> report) {
+void DriftWindow::SaveReport(std::unique_ptr<ReportStream> report, DataTable table) {
   Interaction& io = m_context.interaction;
   io.ShowMessage(ToQString(kSavingLastRunMessage), MessageKind::Information, kAppTitle);
   const QString path = SaveTextDialog(io);
   if (path.isEmpty()) return;
-  WriteReportInRun(m_run, io, path, std::move(report), m_ui->pgb_drift);
+  WriteReportInRun(m_run, io, path, std::move(report), std::move(table), m_ui->pgb_drift);
 }
 
 bool DriftWindow::NoDataToSave() {
@@ -232,12 +234,14 @@ bool DriftWindow::NoDataToSave() {
 
 void DriftWindow::mnu_saveall_Click() {
   if (NoDataToSave()) return;
-  SaveReport(DriftAllValuesStream(m_context.state.drift(), LocaleDecimal()));
+  const DriftState& drift = m_context.state.drift();
+  SaveReport(DriftAllValuesStream(drift, LocaleDecimal()), DriftAllValuesTable(drift));
 }
 
 void DriftWindow::mnu_finalvalues_Click() {
   if (NoDataToSave()) return;
-  SaveReport(DriftFinalValuesStream(m_context.state.drift(), LocaleDecimal()));
+  const DriftState& drift = m_context.state.drift();
+  SaveReport(DriftFinalValuesStream(drift, LocaleDecimal()), DriftFinalValuesTable(drift));
 }
 
 void DriftWindow::mnu_gensel_Click() {
@@ -249,7 +253,8 @@ void DriftWindow::mnu_gensel_Click() {
   if (!generation) return;
   const DriftState& drift = m_context.state.drift();
   if (ShowRefusals(io, *this, CheckSelectedGeneration(drift, *generation))) return;
-  SaveReport(DriftSelectedGenerationStream(drift, *generation, LocaleDecimal()));
+  SaveReport(DriftSelectedGenerationStream(drift, *generation, LocaleDecimal()),
+             DriftSelectedGenerationTable(drift, *generation));
 }
 
 }  // namespace maravel

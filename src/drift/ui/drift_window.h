@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "drift/drift_state.h"
+#include "report/data_table.h"
 #include "report/report_stream.h"
 #include "shell/ui/form_window.h"
 #include "shell/ui/run_driver.h"
@@ -50,7 +51,7 @@ class DriftWindow : public FormWindow<Ui::DriftWindow> {
   void mnu_gensel_Click();
   // Before any run: says so and gives true.
   bool NoDataToSave();
-  void SaveReport(std::unique_ptr<ReportStream> report);
+  void SaveReport(std::unique_ptr<ReportStream> report, DataTable table);
   // The paths of a finished run, then its commit: the program's drift state,
   // the counters and the histogram.
   void DrawRun(const std::shared_ptr<DriftState>& result);

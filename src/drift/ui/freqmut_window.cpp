@@ -32,6 +32,7 @@ FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
   // The same read-out as the drift plot: the p under the pointer.
   connect(ui.pct_freqmut, &PlotWidget::MouseMove, this,
           [this](double x, double y) { m_ui->pct_freqmut->SetToolTip(DriftPointerText(x, y)); });
+  SetPlotTable(*ui.pct_freqmut, [this] { return MutationPathsTable(m_run); });
 }
 
 FreqMutWindow::~FreqMutWindow() = default;

@@ -4,6 +4,7 @@
 
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
 #include "shell/ui/run_driver.h"
@@ -34,6 +35,11 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmb_pick, &QComboBox::activated, this, [this](int index) { cmb_pick_Click(index); });
+  // The bars drawn are those of the generation the pick list names.
+  SetPlotTable(*ui.pct_muller, [this] {
+    if (m_drawn_item < 0) return DataTable();
+    return LoadClassTable(m_result, m_ui->cmb_pick->itemText(m_drawn_item).toInt());
+  });
 }
 
 MullerWindow::~MullerWindow() = default;

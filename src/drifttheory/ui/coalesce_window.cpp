@@ -25,12 +25,15 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
   connect(ui.cmd_save, &QPushButton::clicked, this, [this] {
-    SaveReportCommand(m_context.interaction, !m_history.Empty(),
-                      [this] { return CoalescenceReport(m_history, LocaleDecimal()); });
+    SaveReportCommand(
+        m_context.interaction, !m_history.Empty(),
+        [this] { return CoalescenceReport(m_history, LocaleDecimal()); },
+        [this] { return CoalescenceTable(m_history); });
   });
   connect(ui.cmd_picture, &QPushButton::clicked, this, [this] {
     SavePicturesCommand(m_context.interaction, {m_ui->pct_tree, m_ui->pct_hist});
   });
+  SetPlotTable(*ui.pct_hist, [this] { return TmrcaHistogramTable(m_history.Current()); });
 }
 
 CoalesceWindow::~CoalesceWindow() = default;
@@ -52,6 +55,9 @@ void CoalesceWindow::cmd_ok_Click() {
 
   m_ui->pct_tree->ClearSurface();
   DrawGenealogy(m_genealogy, settings.generations, settings.increments, *m_ui->pct_tree);
+  SetPlotTable(*m_ui->pct_tree, [this, generations = settings.generations] {
+    return GenealogyTable(m_genealogy, generations);
+  });
   m_ui->pct_hist->ClearSurface();
   DrawTmrcaHistogram(m_history.Current(), *m_ui->pct_hist);
   m_ui->lbl_tmrca->setText(ToQString(TmrcaText(m_genealogy)));

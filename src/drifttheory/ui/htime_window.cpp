@@ -29,6 +29,7 @@ HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_savepic, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_h); });
   connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
+  SetPlotTable(*ui.pct_h, [this] { return m_has_run ? HTimePlotTable(m_run) : DataTable(); });
 }
 
 HTimeWindow::~HTimeWindow() = default;
@@ -76,8 +77,10 @@ void HTimeWindow::cmd_ok_Click() {
 }
 
 void HTimeWindow::cmd_savefile_Click() {
-  SaveReportInRun(m_run_session, m_context.interaction, m_has_run,
-                  [this] { return HTimeReportStream(m_run, LocaleDecimal()); });
+  SaveReportInRun(
+      m_run_session, m_context.interaction, m_has_run,
+      [this] { return HTimeReportStream(m_run, LocaleDecimal()); },
+      [this] { return HTimeTable(m_run); });
 }
 
 }  // namespace maravel

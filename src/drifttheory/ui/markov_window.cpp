@@ -61,6 +61,7 @@ MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_save_picture, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_markov); });
   connect(ui.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  SetPlotTable(*ui.pct_markov, [this] { return MarkovDistributionTable(m_probabilities); });
 }
 
 MarkovWindow::~MarkovWindow() = default;
@@ -227,10 +228,13 @@ void MarkovWindow::cmd_cancel2_Click() {
 }
 
 void MarkovWindow::cmd_save_file_Click() {
-  SaveReportCommand(m_context.interaction, m_running, [this] {
-    return MarkovReport(m_population, m_matrix, m_probabilities, m_total_generations,
-                        LocaleDecimal());
-  });
+  SaveReportCommand(
+      m_context.interaction, m_running,
+      [this] {
+        return MarkovReport(m_population, m_matrix, m_probabilities, m_total_generations,
+                            LocaleDecimal());
+      },
+      [this] { return MarkovTable(m_matrix, m_probabilities); });
 }
 
 }  // namespace maravel

@@ -25,6 +25,9 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
         {{{ui.lbl_cp, ui.lbl_c_p2, ui.lbl_c_2pq, ui.lbl_c_q2},
           {ui.lbl_ip, ui.lbl_i_p2, ui.lbl_i_2pq, ui.lbl_i_q2}}}},
        MigrationFrameKind::kIsland);
+  SetPlotTable(*ui.pct_contisland, [this] {
+    return m_has_run ? ContinentIslandTable(m_context.state.flow().continentIsland) : DataTable();
+  });
 }
 
 ContinentIslandWindow::~ContinentIslandWindow() = default;
@@ -50,9 +53,11 @@ void ContinentIslandWindow::cmd_ok_Click() {
 }
 
 void ContinentIslandWindow::cmd_save_file_Click() {
-  SaveReportCommand(m_context.interaction, m_has_run, [this] {
-    return ContinentIslandReport(m_stored, m_context.state.flow().continentIsland, LocaleDecimal());
-  });
+  const ContinentIslandSeries& series = m_context.state.flow().continentIsland;
+  SaveReportCommand(
+      m_context.interaction, m_has_run,
+      [&] { return ContinentIslandReport(m_stored, series, LocaleDecimal()); },
+      [&] { return ContinentIslandTable(series); });
 }
 
 }  // namespace maravel

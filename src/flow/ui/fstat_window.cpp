@@ -44,6 +44,8 @@ FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
 
   SetFStatScales(*ui.pct_drift, *ui.pct_f);
   cartesianF(*ui.pct_drift, *ui.pct_f);
+  SetPlotTable(*ui.pct_drift, [this] { return FStatPathsTable(m_state, m_picks); });
+  SetPlotTable(*ui.pct_f, [this] { return FCurvesTable(m_state); });
 }
 
 FStatWindow::~FStatWindow() = default;
@@ -102,8 +104,9 @@ void FStatWindow::DrawRun(const std::shared_ptr<FStatState>& result,
   RunSession::Phase draw;
   draw.job = std::move(drawing);
   draw.on_worker = false;
-  draw.done = [this, result](SteppedJob&) {
+  draw.done = [this, result, picks](SteppedJob&) {
     m_state = std::move(*result);
+    m_picks = picks;
     m_has_run = true;
   };
   m_run.Run(std::move(draw));
@@ -128,8 +131,9 @@ void FStatWindow::cmd_clear_screen_Click() {
 void FStatWindow::cmd_savefile_Click() {
   Interaction& io = m_context.interaction;
   if (m_has_run && ShowRefusals(io, *this, CheckFStatReportSize(m_state))) return;
-  SaveReportInRun(m_run, io, m_has_run,
-                  [this] { return FStatReportStream(m_state, LocaleDecimal()); });
+  SaveReportInRun(
+      m_run, io, m_has_run, [this] { return FStatReportStream(m_state, LocaleDecimal()); },
+      [this] { return FStatTable(m_state); });
 }
 
 void FStatWindow::cmd_savepic_Click() {

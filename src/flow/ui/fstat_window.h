@@ -43,6 +43,7 @@ class FStatWindow : public FormWindow<Ui::FStatWindow> {
 
   FStatState m_state;
   bool m_has_run = false;
+  std::vector<int> m_picks;  // the populations pct_drift shows of the last run
 
   RunSession m_run;
 };

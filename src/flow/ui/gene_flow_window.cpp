@@ -26,6 +26,10 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
         {{{ui.lbl_p1_p, ui.lbl_p1_p2, ui.lbl_p1_2pq, ui.lbl_p1_q2},
           {ui.lbl_p2_p, ui.lbl_p2_p2, ui.lbl_p2_2pq, ui.lbl_p2_q2}}}},
        MigrationFrameKind::kGeneFlow);
+  // What the plot shows: the last run with valid inputs, drawn in this window.
+  SetPlotTable(*ui.pct_flow, [this] {
+    return m_ran_in_this_window ? GeneFlowTable(m_context.state.flow().geneFlow) : DataTable();
+  });
 }
 
 GeneFlowWindow::~GeneFlowWindow() = default;
@@ -70,8 +74,9 @@ void GeneFlowWindow::cmd_save_file_Click() {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Warning, kAppTitle);
     return;
   }
-  SaveReportCommand(m_context.interaction, true,
-                    [&flow] { return GeneFlowReport(flow, LocaleDecimal()); });
+  SaveReportCommand(
+      m_context.interaction, true, [&flow] { return GeneFlowReport(flow, LocaleDecimal()); },
+      [&flow] { return GeneFlowTable(flow); });
 }
 
 }  // namespace maravel

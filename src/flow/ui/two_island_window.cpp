@@ -25,6 +25,9 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
         {{{ui.lbl_p1, ui.lbl_i1_p2, ui.lbl_i1_2pq, ui.lbl_i1_q2},
           {ui.lbl_p2, ui.lbl_i2_p2, ui.lbl_i2_2pq, ui.lbl_i2_q2}}}},
        MigrationFrameKind::kIsland);
+  SetPlotTable(*ui.pct_twoisland, [this] {
+    return m_has_run ? TwoIslandTable(m_context.state.flow().twoIsland) : DataTable();
+  });
 }
 
 TwoIslandWindow::~TwoIslandWindow() = default;
@@ -52,9 +55,11 @@ void TwoIslandWindow::cmd_ok_Click() {
 }
 
 void TwoIslandWindow::cmd_save_file_Click() {
-  SaveReportCommand(m_context.interaction, m_has_run, [this] {
-    return TwoIslandReport(m_stored, m_context.state.flow().twoIsland, LocaleDecimal());
-  });
+  const TwoIslandSeries& series = m_context.state.flow().twoIsland;
+  SaveReportCommand(
+      m_context.interaction, m_has_run,
+      [&] { return TwoIslandReport(m_stored, series, LocaleDecimal()); },
+      [&] { return TwoIslandTable(series); });
 }
 
 }  // namespace maravel

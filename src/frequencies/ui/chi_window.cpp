@@ -56,8 +56,6 @@ void ChiWindow::cmd_saveValue_Click() {
                                       kAppTitle);
     return;
   }
-  const QString path = SaveTextDialog(m_context.interaction);
-  if (path.isEmpty()) return;
   std::array<std::string, 3> counts;
   ChiSquareBoxes boxes;
   for (int i = 0; i < 3; ++i) {
@@ -69,7 +67,9 @@ void ChiWindow::cmd_saveValue_Click() {
   }
   boxes.totalExp = ToStd(m_ui->txt_totalExp->text());
   boxes.totalChi = ToStd(m_ui->txt_totalchi->text());
-  WriteReportFile(m_context.interaction, path, ChiSquareReport(counts, boxes, LocaleDecimal()));
+  SaveReportCommand(
+      m_context.interaction, true, [&] { return ChiSquareReport(counts, boxes, LocaleDecimal()); },
+      [&] { return ChiSquareTable(counts, boxes); });
 }
 
 }  // namespace maravel

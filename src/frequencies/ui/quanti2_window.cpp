@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "shell/ui/interaction.h"
 #include "shell/ui/window_helpers.h"
 #include "ui_quanti2_window.h"
@@ -63,6 +64,7 @@ void Quanti2Window::cmd_ok_Click() {
                            ToStd(ui.txt_p->text()), ToStd(ui.txt_q->text())};
   if (ShowRefusals(m_context.interaction, *this, Quanti2Ok(m_state, boxes))) return;
   PlotQuanti2Point(*ui.pct_freqs, m_state);
+  SetPlotTable(*ui.pct_freqs, [marked = m_state] { return Quanti2Table(marked); });
 }
 
 }  // namespace maravel

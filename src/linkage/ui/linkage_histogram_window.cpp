@@ -29,6 +29,8 @@ void LinkageHistogramWindow::cmd_savepic_Click() {
 
 void LinkageHistogramWindow::Draw(const GameteArray& observed, const GameteArray& expected) {
   DrawGameteHistogram(*m_ui->pct_histo, observed, expected);
+  SetPlotTable(*m_ui->pct_histo,
+               [observed, expected] { return GameteHistogramTable(observed, expected); });
 }
 
 }  // namespace maravel

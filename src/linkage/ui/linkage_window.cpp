@@ -64,17 +64,17 @@ void LinkageWindow::cmd_save_file_Click() {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Plain, kAppTitle);
     return;
   }
-  SaveReportCommand(m_context.interaction, true, [this] {
-    LinkageReportTexts texts;
-    for (std::size_t k = 0; k < 4; ++k) {
-      texts.observed[k] = BoxText(m_link[k]);
-      texts.expectedNumber[k] = ToStd(m_linkA[k]->text());
-      texts.expectedFrequency[k] = ToStd(m_linkR[k]->text());
-    }
-    texts.chi = ToStd(m_ui->txt_chi->text());
-    texts.D = ToStd(m_ui->txt_D->text());
-    return LinkageReport(texts, LocaleDecimal());
-  });
+  LinkageReportTexts texts;
+  for (std::size_t k = 0; k < 4; ++k) {
+    texts.observed[k] = BoxText(m_link[k]);
+    texts.expectedNumber[k] = ToStd(m_linkA[k]->text());
+    texts.expectedFrequency[k] = ToStd(m_linkR[k]->text());
+  }
+  texts.chi = ToStd(m_ui->txt_chi->text());
+  texts.D = ToStd(m_ui->txt_D->text());
+  SaveReportCommand(
+      m_context.interaction, true, [&] { return LinkageReport(texts, LocaleDecimal()); },
+      [&] { return LinkageTable(texts, LocaleDecimal()); });
 }
 
 }  // namespace maravel

@@ -31,6 +31,9 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
   connect(&pct_D, &PlotWidget::MouseMove, this, [&pct_D](double x, double y) {
     pct_D.SetToolTip(DecayPointerText(x, y, LocaleDecimal()));
   });
+  SetPlotTable(pct_D, [this] {
+    return HasDecayData ? DecayCurveTable(m_context.state.linkage().decay) : DataTable();
+  });
 }
 
 MagnitudeDWindow::~MagnitudeDWindow() = default;
@@ -82,10 +85,14 @@ void MagnitudeDWindow::cmd_savefile_Click() {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Plain, kAppTitle);
     return;
   }
-  SaveReportCommand(m_context.interaction, true, [this] {
-    return DecayReport(ReadBox(m_ui->txt_r), ReadBox(m_ui->txt_d), ReadBox(m_ui->txt_gentorun),
-                       m_context.state.linkage().decay, LocaleDecimal());
-  });
+  const DecayState& decay = m_context.state.linkage().decay;
+  SaveReportCommand(
+      m_context.interaction, true,
+      [&] {
+        return DecayReport(ReadBox(m_ui->txt_r), ReadBox(m_ui->txt_d), ReadBox(m_ui->txt_gentorun),
+                           decay, LocaleDecimal());
+      },
+      [&] { return DecayTable(ReadBox(m_ui->txt_gentorun), decay); });
 }
 
 }  // namespace maravel

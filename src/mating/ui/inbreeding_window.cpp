@@ -34,6 +34,8 @@ InbreedingWindow::InbreedingWindow(const ToolContext& context, QWidget* parent)
   connect(ui.pct_triangle, &PlotWidget::MouseMove, this, [this](double x, double) {
     m_ui->pct_triangle->SetToolTip(PanmixiaPointerText(x, LocaleDecimal()));
   });
+  SetPlotTable(*ui.pct_triangle,
+               [this] { return m_has_run ? InbreedingTable(m_p, m_f) : DataTable(); });
 }
 
 InbreedingWindow::~InbreedingWindow() = default;
@@ -63,8 +65,10 @@ void InbreedingWindow::cmd_clear_Click() {
 }
 
 void InbreedingWindow::cmd_save_Click() {
-  SaveReportCommand(m_context.interaction, m_has_run,
-                    [this] { return InbreedingReport(m_p, m_f, LocaleDecimal()); });
+  SaveReportCommand(
+      m_context.interaction, m_has_run,
+      [this] { return InbreedingReport(m_p, m_f, LocaleDecimal()); },
+      [this] { return InbreedingTable(m_p, m_f); });
 }
 
 }  // namespace maravel

@@ -72,6 +72,7 @@ void PanmixiaWindow::cmd_ok_Click() {
 
   PlotInitialGenotypes(*ui.pct_triangle, p, h);
   PlotPanmicticGenotypes(*ui.pct_triangle, p, h);
+  SetPlotTable(*ui.pct_triangle, [d, h] { return PanmixiaTable(d, h); });
   ui.fra_values->show();
   const auto texts = ShowPanmixiaFrequencies(d, h, LocaleDecimal());
   for (std::size_t i = 0; i < texts.size(); ++i) m_values[i]->setText(ToQString(texts[i]));

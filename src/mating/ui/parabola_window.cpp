@@ -21,6 +21,7 @@ ParabolaWindow::ParabolaWindow(const ToolContext& context, QWidget* parent)
   ui.pct_anim->installEventFilter(this);
   SetParabolaScales(*ui.pct_triangle, *ui.pct_anim, *ui.pct_aux1);
   DrawParabolaDiagram(*ui.pct_triangle, *ui.pct_aux1);
+  SetPlotTable(*ui.pct_triangle, [] { return HardyWeinbergTable(); });
 
   connect(ui.cmd_show, &QPushButton::clicked, this, [this] { cmd_show_Click(); });
   connect(ui.pct_anim, &PlotWidget::MouseDown, this,
@@ -41,6 +42,7 @@ void ParabolaWindow::cmd_show_Click() {
 void ParabolaWindow::pct_anim_MouseDown(double x, double y) {
   PlotWidget& anim = *m_ui->pct_anim;
   DrawParabolaConstruction(anim, x, y, anim.DecimalSeparator());
+  SetPlotTable(anim, [x, y] { return ParabolaPressTable(x, y); });
 }
 
 bool ParabolaWindow::eventFilter(QObject* watched, QEvent* event) {

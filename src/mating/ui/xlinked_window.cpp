@@ -37,6 +37,13 @@ XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
   connect(ui.pct_xlinked, &PlotWidget::MouseMove, this, [this](double x, double y) {
     m_ui->pct_xlinked->SetToolTip(XLinkedPointerText(x, y, LocaleDecimal()));
   });
+  // The last complete run: a refused one draws only its frame.
+  SetPlotTable(*ui.pct_xlinked, [this] {
+    return m_completed.XLinkedHasRun ? XLinkedFrequencyTable(m_completed) : DataTable();
+  });
+  SetPlotTable(*ui.pct_xdelta, [this] {
+    return m_completed.XLinkedHasRun ? XLinkedDifferenceTable(m_completed) : DataTable();
+  });
 }
 
 XLinkedWindow::~XLinkedWindow() = default;
@@ -65,8 +72,10 @@ void XLinkedWindow::cmd_clear_Click() {
 }
 
 void XLinkedWindow::cmd_save_Click() {
-  SaveReportCommand(m_context.interaction, m_state.XLinkedHasRun,
-                    [this] { return XLinkedReport(m_completed, LocaleDecimal()); });
+  SaveReportCommand(
+      m_context.interaction, m_state.XLinkedHasRun,
+      [this] { return XLinkedReport(m_completed, LocaleDecimal()); },
+      [this] { return XLinkedTable(m_completed); });
 }
 
 }  // namespace maravel

@@ -71,15 +71,15 @@ void MolTableWindow::BindGrid(QTableView& grid, const std::vector<int>& column_w
   connect(&cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
 }
 
-void MolTableWindow::Fill(TextTable table) {
+void MolTableWindow::Fill(TextTable table, DataTable values) {
   m_model->SetTable(std::move(table));
+  m_data = std::move(values);
   m_grid->scrollToTop();
 }
 
 void MolTableWindow::cmd_save_file_Click() {
-  const QString path = SaveTextDialog(m_context.interaction);
-  if (path.isEmpty()) return;
-  WriteReportFile(m_context.interaction, path, m_report(Table()));
+  SaveReportCommand(
+      m_context.interaction, true, [this] { return m_report(Table()); }, [this] { return m_data; });
 }
 
 MolPolyWindow::MolPolyWindow(const ToolContext& context, QWidget* parent)

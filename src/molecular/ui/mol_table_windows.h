@@ -1,9 +1,10 @@
 #pragma once
 
 // The two companion tables of frm_mol. frm_mol fills a table by handing it
-// the cell texts (row 0 the heading row); the grid shows them and "Save
-// Values" writes the same texts in the table's own report layout, so a saved
-// file always holds what the grid shows. Opening a table again refills it.
+// the cell texts (row 0 the heading row) and the same values as numbers; the
+// grid shows the texts and "Save Values" writes them in the table's own report
+// layout, so a saved text file always holds what the grid shows, or the
+// numbers at full precision to a CSV name. Opening a table again refills it.
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -51,7 +52,7 @@ class TextTableModel : public QAbstractTableModel {
 
 class MolTableWindow : public QWidget {
  public:
-  void Fill(TextTable table);
+  void Fill(TextTable table, DataTable values);
   const TextTable& Table() const { return m_model->Table(); }
 
  protected:
@@ -67,6 +68,7 @@ class MolTableWindow : public QWidget {
 
   ToolContext m_context;
   std::function<std::string(const TextTable&)> m_report;
+  DataTable m_data;
   TextTableModel* m_model = nullptr;
   QTableView* m_grid = nullptr;
 };

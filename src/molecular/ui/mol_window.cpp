@@ -196,6 +196,8 @@ void MolWindow::Summarise(const SequenceSummary& summary) {
   const char decimal = LocaleDecimal();
   m_composition_text = summary.composition_text;
   m_pairwise_table = summary.pairwise_table;
+  m_pairwise_data = summary.pairwise_data;
+  m_composition_table = summary.composition_table;
   m_has_summary = true;
 
   const QString pane = PaneText(m_composition_text);
@@ -318,7 +320,7 @@ void MolWindow::cmd_save_file_Click() {
 }
 
 void MolWindow::cmdFreqs_Click() {
-  m_context.launcher.Open<MolPolyWindow>()->Fill(m_pairwise_table);
+  m_context.launcher.Open<MolPolyWindow>()->Fill(m_pairwise_table, m_pairwise_data);
 }
 
 void MolWindow::cmdDist_Click() {
@@ -327,21 +329,26 @@ void MolWindow::cmdDist_Click() {
   // end.
   if (!BeginRun(m_ui->cmdFreqs)) return;
   auto table = std::make_shared<TextTable>();
+  auto values = std::make_shared<DataTable>();
   auto make = std::make_unique<StepSequence>();
-  make->Then(
-      [this, table, decimal = LocaleDecimal()] { *table = SiteDistributionTable(m_set, decimal); });
+  make->Then([this, table, values, decimal = LocaleDecimal()] {
+    *table = SiteDistributionTable(m_set, decimal);
+    *values = SiteDistributionDataTable(m_set);
+  });
   RunSession::Phase phase;
   phase.job = std::move(make);
-  phase.done = [this, table](SteppedJob&) {
+  phase.done = [this, table, values](SteppedJob&) {
     m_run.Finish();
-    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(*table));
+    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(*table), std::move(*values));
   };
   m_run.Run(std::move(phase));
 }
 
 void MolWindow::Command2_Click() {
-  SaveReportCommand(m_context.interaction, m_has_summary,
-                    [this] { return BaseCompositionReport(m_composition_text); });
+  SaveReportCommand(
+      m_context.interaction, m_has_summary,
+      [this] { return BaseCompositionReport(m_composition_text); },
+      [this] { return m_composition_table; });
 }
 
 }  // namespace maravel

@@ -104,6 +104,8 @@ class MolWindow : public FormWindow<Ui::MolWindow> {
   bool m_has_summary = false;
   std::string m_composition_text;
   TextTable m_pairwise_table;
+  DataTable m_pairwise_data;
+  DataTable m_composition_table;
 
   // The sequence pane on show: the form's rtx_seqs until a run brings its own.
   QTextEdit* rtx_seqs = nullptr;

@@ -25,9 +25,12 @@ void TellNotSaved(Interaction& interaction, const QString& path, const QString& 
 
 }  // namespace
 
+bool IsCsvName(const QString& path) {
+  return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
 QString SaveTextDialog(Interaction& interaction) {
-  return interaction.SaveFileName(
-      FileDialogRequest{QStringLiteral("Text Files(*.txt)|*.txt"), QStringLiteral("txt")});
+  return interaction.SaveFileName(FileDialogRequest{kReportFilter, QStringLiteral("txt")});
 }
 
 QString SavePictureDialog(Interaction& interaction, const QString& title) {
@@ -128,28 +131,44 @@ void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& 
   run.Run(std::move(phase));
 }
 
+void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& path,
+                      std::unique_ptr<ReportStream> report, DataTable table,
+                      QProgressBar* progress_bar, const QString& title) {
+  WriteReportInRun(run, interaction, path,
+                   IsCsvName(path) ? CsvStream(std::move(table)) : std::move(report), progress_bar,
+                   title);
+}
+
 void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
                      const std::function<std::unique_ptr<ReportStream>()>& make_report,
-                     QProgressBar* progress_bar) {
+                     const std::function<DataTable()>& make_table, QProgressBar* progress_bar) {
   if (!has_run) {
     interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Warning, kAppTitle);
     return;
   }
   const QString path = SaveTextDialog(interaction);
   if (path.isEmpty()) return;
-  WriteReportInRun(run, interaction, path, make_report(), progress_bar);
+  WriteReportInRun(run, interaction, path,
+                   IsCsvName(path) ? CsvStream(make_table()) : make_report(), progress_bar);
 }
 
 bool SaveReportCommand(Interaction& interaction, bool has_run,
                        const std::function<std::string()>& make_report,
-                       const QString& no_data_message, const QString& title) {
+                       const std::function<DataTable()>& make_table, const QString& no_data_message,
+                       const QString& title) {
   if (!has_run) {
     interaction.ShowMessage(no_data_message, MessageKind::Warning, title);
     return false;
   }
   const QString path = SaveTextDialog(interaction);
   if (path.isEmpty()) return false;
-  return WriteReportFile(interaction, path, make_report(), title);
+  return WriteReportFile(interaction, path, IsCsvName(path) ? CsvText(make_table()) : make_report(),
+                         title);
+}
+
+void SetPlotTable(PlotWidget& plot, std::function<DataTable()> make_table) {
+  plot.SetDataSource(
+      [make = std::move(make_table)] { return make ? TsvText(make(), LocaleDecimal()) : ""; });
 }
 
 bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/refusal.h"
+#include "report/data_table.h"
 #include "report/report_stream.h"
 #include "shell/ui/interaction.h"
 #include "shell/ui/window_helpers.h"
@@ -23,6 +24,12 @@ class RunSession;
 // Pictures are saved as bitmaps unless the name chosen ends in ".png".
 inline const QString kPictureFilter =
     QStringLiteral("Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png");
+
+// A report is saved as text unless the name chosen ends in ".csv": then its
+// table is saved as comma-separated values.
+inline const QString kReportFilter =
+    QStringLiteral("Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
+bool IsCsvName(const QString& path);
 
 // The file dialogs every tool uses.
 QString SaveTextDialog(Interaction& interaction);
@@ -44,19 +51,32 @@ bool WriteReportFile(Interaction& interaction, const QString& path, const std::s
 void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& path,
                       std::unique_ptr<ReportStream> report, QProgressBar* progress_bar = nullptr,
                       const QString& title = kAppTitle);
+// The same of the text report, or of its table when `path` is a CSV name.
+void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& path,
+                      std::unique_ptr<ReportStream> report, DataTable table,
+                      QProgressBar* progress_bar = nullptr, const QString& title = kAppTitle);
 
 // The common "Save File" as a run of the window: "No data to save" before a
-// run, then the save dialog, then WriteReportInRun.
+// run, then the save dialog, then WriteReportInRun of the text report or of
+// its table.
 void SaveReportInRun(RunSession& run, Interaction& interaction, bool has_run,
                      const std::function<std::unique_ptr<ReportStream>()>& make_report,
+                     const std::function<DataTable()>& make_table,
                      QProgressBar* progress_bar = nullptr);
 
 // The common "Save File": "No data to save" before a run, then the save
-// dialog, then the report. True when a report was written.
+// dialog, then the text report or, for a CSV name, its table. True when a
+// file was written.
 bool SaveReportCommand(Interaction& interaction, bool has_run,
                        const std::function<std::string()>& make_report,
+                       const std::function<DataTable()>& make_table,
                        const QString& no_data_message = ToQString(kNoDataToSave),
                        const QString& title = kAppTitle);
+
+// What "Copy data" of `plot` copies: the table `make_table` makes at that
+// moment, as tab-separated text in the numbers of the user's locale. The
+// table is made only when copied, so setting it costs nothing.
+void SetPlotTable(PlotWidget& plot, std::function<DataTable()> make_table);
 
 // Writes a picture (see WritePicture) or tells in a warning why it could not.
 bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "selection/selection_views.h"
 #include "shell/program_state.h"
 #include "shell/ui/window_helpers.h"
@@ -45,7 +46,12 @@ CartesianSelectionWindow::CartesianSelectionWindow(const ToolContext& context, Q
 CartesianSelectionWindow::~CartesianSelectionWindow() = default;
 
 void CartesianSelectionWindow::DrawSelectionCartesian() {
-  maravel::DrawSelectionCartesian(m_context.state.selection().selection.run, *m_ui->pct_cartesian);
+  const SelectionRun& run = m_context.state.selection().selection.run;
+  maravel::DrawSelectionCartesian(run, *m_ui->pct_cartesian);
+  // The run drawn, which a later run of the selection window does not redraw.
+  SetPlotTable(*m_ui->pct_cartesian, [drawn = std::make_shared<const SelectionRun>(run)] {
+    return SelectionCartesianTable(*drawn);
+  });
 }
 
 }  // namespace maravel

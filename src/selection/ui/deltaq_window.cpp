@@ -1,6 +1,7 @@
 #include "selection/ui/deltaq_window.h"
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "selection/selection_views.h"
 #include "shell/program_state.h"
 #include "shell/ui/window_helpers.h"
@@ -27,6 +28,7 @@ void DeltaQWindow::DrawDeltaQ() {
   if (run.LastGeneration() < 0) return;
   if (ShowRefusals(m_context.interaction, *this, CheckDeltaQ(run.SelectionFitness))) return;
   maravel::DrawDeltaQ(run.SelectionFitness, *m_ui->pct_delta, LocaleDecimal());
+  SetPlotTable(*m_ui->pct_delta, [w = run.SelectionFitness] { return DeltaQTable(w); });
 }
 
 }  // namespace maravel

@@ -27,6 +27,10 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
   connect(m_controls.cmd_save_pic, &QPushButton::clicked, this, [this] { cmd_save_pic_Click(); });
   connect(m_controls.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
   connect(m_ui->cmd_equilibrium, &QPushButton::clicked, this, [this] { cmd_equilibrium_Click(); });
+  SetPlotTable(*m_ui->pct_mutation, [this] {
+    const MutationState& state = m_context.state.selection().mutation;
+    return state.MutationHasRun ? MutationTable(state) : DataTable();
+  });
 }
 
 MutationWindow::~MutationWindow() = default;
@@ -49,7 +53,7 @@ void MutationWindow::cmd_savefile_Click() {
         return MutationReport("Mutation", state, m_window.ForwardMutationRate,
                               m_window.BackMutationRate, LocaleDecimal());
       },
-      ToQString(kNoDataToSave), kTitle);
+      [&] { return MutationTable(state); }, ToQString(kNoDataToSave), kTitle);
 }
 
 void MutationWindow::cmd_equilibrium_Click() {

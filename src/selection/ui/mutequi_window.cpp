@@ -1,6 +1,7 @@
 #include "selection/ui/mutequi_window.h"
 
 #include "plot/ui/plot_widget.h"
+#include "report/ui/save_commands.h"
 #include "selection/mutation.h"
 #include "shell/ui/window_helpers.h"
 #include "ui_mutequi_window.h"
@@ -22,6 +23,7 @@ MutationEquilibriumWindow::~MutationEquilibriumWindow() = default;
 
 void MutationEquilibriumWindow::DrawEquilibrium(double u, double v) {
   DrawMutationEquilibrium(u, v, *m_ui->pct_delta, LocaleDecimal());
+  SetPlotTable(*m_ui->pct_delta, [u, v] { return MutationEquilibriumTable(u, v); });
 }
 
 }  // namespace maravel

@@ -79,6 +79,7 @@ void SelectionWindow::cmd_ok_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const SelectionOkOutcome out = SelectionOk(state, in, *m_ui->pct_triangle, LocaleDecimal());
   QApplication::restoreOverrideCursor();
+  SetPlotTable(*m_ui->pct_triangle, [run = &state.run] { return SelectionPathTable(*run); });
 
   if (out.zero_d) m_ui->txt_d->setText(QStringLiteral("0"));
   if (out.zero_h) m_ui->txt_h->setText(QStringLiteral("0"));
@@ -102,8 +103,10 @@ void SelectionWindow::cmd_save_picture_Click() {
 }
 
 void SelectionWindow::cmd_save_file_Click() {
-  SaveReportCommand(m_context.interaction, m_has_run,
-                    [this] { return SelectionReport(m_last_run, LocaleDecimal()); });
+  SaveReportCommand(
+      m_context.interaction, m_has_run,
+      [this] { return SelectionReport(m_last_run, LocaleDecimal()); },
+      [this] { return SelectionTable(m_last_run); });
 }
 
 void SelectionWindow::cmd_cartesian_Click() {

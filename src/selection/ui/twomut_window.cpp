@@ -22,6 +22,8 @@ TwoWayMutationWindow::TwoWayMutationWindow(const ToolContext& context, QWidget* 
   connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(m_controls.cmd_save_pic, &QPushButton::clicked, this, [this] { cmd_save_pic_Click(); });
   connect(m_controls.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
+  SetPlotTable(*m_ui->pct_twomut,
+               [this] { return m_state.MutationHasRun ? MutationTable(m_state) : DataTable(); });
 }
 
 TwoWayMutationWindow::~TwoWayMutationWindow() = default;
@@ -41,7 +43,7 @@ void TwoWayMutationWindow::cmd_savefile_Click() {
         return MutationReport("Two way mutation", m_state, m_window.ForwardMutationRate,
                               m_window.BackMutationRate, LocaleDecimal());
       },
-      ToQString(kNoDataToSave), kTitle);
+      [this] { return MutationTable(m_state); }, ToQString(kNoDataToSave), kTitle);
 }
 
 }  // namespace maravel

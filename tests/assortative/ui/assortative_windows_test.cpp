@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "assortative/assort_drawing.h"
+#include "assortative/assort_equilibrium.h"
 #include "assortative/ui/assort_equilibrium_window.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "mating/ui/plot_pixels.h"
@@ -18,6 +19,7 @@
 #include "report/number_format.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -238,6 +240,64 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
             " 8            0.4073        0.1236        0.5673        0.3090\r\n"
             " 9            0.4073        0.1236        0.5673        0.3090\r\n"
             " 10           0.4073        0.1236        0.5673        0.3090\r\n");
+}
+
+// The same road to numbers: the report's table to a CSV name, and "Copy
+// data" of the matrix, the triangle (generations 1 .. G), the equilibrium
+// view (its paths) and the Cartesian view (generations 0 .. G, as drawn).
+TEST(RestrictedMatingWindowTest, SterileRoadSavesAndCopiesItsNumbers) {
+  AppHarness app;
+  Assort w(app, "mnu_assortative_sterile", "frm_assort");
+  auto* triangle = w.Find<PlotWidget>("pct_triangle");
+  EXPECT_EQ(triangle->Data(), "");
+  for (int k : {1, 5, 9}) w.ClickCircle(k);
+  EXPECT_EQ(ParsePlotData(w.Find<PlotWidget>("pct_matrix")->Data()),
+            (CsvRecords{{"genotype", "AA", "Aa", "aa"},
+                        {"AA", "0", "1", "1"},
+                        {"Aa", "1", "0", "1"},
+                        {"aa", "1", "1", "0"}}));
+  w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
+  w.Ok("0.2", "0.3");
+  const AssortativeState& state = app.state.assortative();
+  app.io.save_answers = {app.TempPath("sterile.csv")};
+  w.Click("cmd_savefile");
+  const CsvRecords saved = ParseCsv(AppHarness::ReadFile(app.TempPath("sterile.csv")));
+  ASSERT_EQ(saved.size(), 12u);
+  EXPECT_EQ(saved[0], (std::vector<std::string>{"gen.", "p", "d", "h", "r"}));
+  EXPECT_EQ(saved[1], (std::vector<std::string>{"0", CellText(0.15 + 0.2), "0.2", "0.3",
+                                                CellText(1 - 0.2 - 0.3)}));
+  for (std::size_t g = 0; g <= 10; ++g) {
+    const double d = state.AssortHistoryAA[g], h = state.AssortHistoryAa[g];
+    EXPECT_EQ(saved[g + 1],
+              (std::vector<std::string>{std::to_string(g), CellText(h / 2 + d), CellText(d),
+                                        CellText(h), CellText(1 - d - h)}));
+  }
+  // The triangle marks generations 1 .. G.
+  CsvRecords trajectory{saved[0]};
+  trajectory.insert(trajectory.end(), saved.begin() + 2, saved.end());
+  EXPECT_EQ(ParsePlotData(triangle->Data()), trajectory);
+
+  w.Click("cmd_equilibrium");
+  const EquilibriumView view =
+      RunEquilibriumView(app.state.assortative(), RestrictionKind::kSterile, 3);
+  const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0]->Surface()->Data());
+  ASSERT_FALSE(view.paths.empty());
+  EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "gen.", "d", "h"}));
+  std::size_t points = 0;
+  for (const EquilibriumPath& p : view.paths) {
+    points += std::min<std::size_t>(static_cast<std::size_t>(std::min(199, p.n)) + 1,
+                                    p.populations.size());
+  }
+  ASSERT_EQ(paths.size(), points + 1);
+  EXPECT_EQ(paths[1], (std::vector<std::string>{"1", "0", CellText(view.paths[0].populations[0].D),
+                                                CellText(view.paths[0].populations[0].H)}));
+  EXPECT_EQ(paths.back()[0], std::to_string(view.paths.size()));
+
+  w.Click("cmd_cartesian");
+  auto* cartesian = app.window.findChild<QWidget*>("frm_assort_cartesian");
+  ASSERT_NE(cartesian, nullptr);
+  const PlotWidget& curves = *cartesian->findChild<PlotWidget*>("pct_cartesian");
+  EXPECT_EQ(ParsePlotData(curves.Data()), saved);
 }
 
 TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKind) {

@@ -16,6 +16,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -241,6 +242,78 @@ TEST_F(DriftWindowTest, ReportsSaveTheLastRunAlsoAfterClearScreen) {
             QStringList({"Saving data from the last run only", "Saving data from the last run only",
                          "Saving data from the last run only"}));
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Information);
+}
+
+// Each of the three reports saved to a CSV name is its table, rows of
+// population and generation, which a CSV reader takes back to the run's exact
+// values.
+TEST_F(DriftWindowTest, EachReportSavesItsTableAsCsv) {
+  Type("txt_generation", "5");
+  Ok();
+  app.io.save_answers = {app.TempPath("all.csv"), app.TempPath("final.csv"),
+                         app.TempPath("gen2.CSV")};
+  app.io.input_answers = {"2"};
+  Popup("mnu_saveall");
+  Popup("mnu_finalvalues");
+  Popup("mnu_gensel");
+  EXPECT_EQ(app.io.messages.size(), 3u);
+  const DriftState& drift = app.state.drift();
+  const struct {
+    const char* file;
+    int generations_per_population;
+    int first_generation;
+  } cases[] = {{"all.csv", 5, 1}, {"final.csv", 1, 5}, {"gen2.CSV", 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const CsvRecords records = ParseCsv(AppHarness::ReadFile(app.TempPath(c.file)));
+    ASSERT_EQ(records.size(), 1u + 10u * static_cast<std::size_t>(c.generations_per_population));
+    EXPECT_EQ(records[0], (std::vector<std::string>{"pop.", "gen.", "p", "d", "h", "r"}));
+    for (std::size_t k = 0; k + 1 < records.size(); ++k) {
+      const std::vector<std::string>& row = records[k + 1];
+      const int i = static_cast<int>(k) / c.generations_per_population;
+      const int g = c.first_generation + static_cast<int>(k) % c.generations_per_population;
+      ASSERT_EQ(row[0], std::to_string(i + 1));
+      ASSERT_EQ(row[1], std::to_string(g));
+      EXPECT_EQ(Number(row[2]), drift.p(i, g));
+      EXPECT_EQ(Single(row[3]), drift.d(i, g));
+      EXPECT_EQ(Single(row[4]), 1 - (drift.r(i, g) + drift.d(i, g)));
+      EXPECT_EQ(Single(row[5]), drift.r(i, g));
+    }
+  }
+}
+
+// "Copy data" of the paths: every population's p from generation 0 on; of the
+// histogram: its ten classes. Nothing before a run.
+TEST_F(DriftWindowTest, CopyDataGivesThePathsAndTheHistogramOfTheLastRun) {
+  PlotWidget* paths = app.Find<PlotWidget>("pct_drift");
+  PlotWidget* histogram = app.Find<PlotWidget>("pct_aux2");
+  EXPECT_EQ(paths->Data(), "");
+  EXPECT_EQ(histogram->Data(), "");
+  Type("txt_generation", "5");
+  Ok();
+  const DriftState& drift = app.state.drift();
+  const CsvRecords rows = ParsePlotData(paths->Data());
+  ASSERT_EQ(rows.size(), 1u + 10u * 6u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"pop.", "gen.", "p"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0", "0.5"}));
+  for (std::size_t k = 0; k < 60; ++k) {
+    const int i = static_cast<int>(k / 6), g = static_cast<int>(k % 6);
+    EXPECT_EQ(rows[k + 1][1], std::to_string(g));
+    EXPECT_EQ(Number(rows[k + 1][2]), drift.p(i, g));
+  }
+  const CsvRecords classes = ParsePlotData(histogram->Data());
+  ASSERT_EQ(classes.size(), 11u);
+  EXPECT_EQ(classes[0], (std::vector<std::string>{"p from", "p to", "populations", "share"}));
+  EXPECT_EQ(classes[10][0], "0.9");
+  EXPECT_EQ(classes[10][1], "1");
+  const std::array<int, 10> counts = FinalFrequencyCounts(drift);
+  int total = 0;
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_EQ(classes[k + 1][2], std::to_string(counts[k]));
+    EXPECT_EQ(Number(classes[k + 1][3]), counts[k] / 10.0);
+    total += std::stoi(classes[k + 1][2]);
+  }
+  EXPECT_EQ(total, 10);
 }
 
 TEST_F(DriftWindowTest, AGenerationOutsideTheLastRunIsRefusedOrIgnored) {

@@ -7,6 +7,7 @@
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -93,6 +94,28 @@ TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
   // The axes are drawn again.
   const QImage image = Plot()->LogicalImage();
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+}
+
+// "Copy data": every mutation's path of the last run, generations 0 .. G.
+TEST_F(FreqMutWindowTest, CopyDataGivesThePathsOfTheLastRun) {
+  EXPECT_EQ(Plot()->Data(), "");
+  Box("txt_gen")->setText("40");
+  Box("txt_int")->setText("15");
+  Ok();
+  const NeutralMutationRun& run = window->LastRun();
+  const CsvRecords rows = ParsePlotData(Plot()->Data());
+  ASSERT_EQ(rows.size(), 1u + 3u * 41u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"mutation", "gen.", "p"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"0", "0", "0.05"}));
+  for (std::size_t k = 0; k < 3 * 41; ++k) {
+    const int m = static_cast<int>(k / 41), g = static_cast<int>(k % 41);
+    ASSERT_EQ(rows[k + 1][0], std::to_string(m));
+    ASSERT_EQ(rows[k + 1][1], std::to_string(g));
+    EXPECT_EQ(Number(rows[k + 1][2]), run.f(m, g));
+  }
+  // Mutation 2 arises at generation 30.
+  EXPECT_EQ(rows[1 + 2 * 41 + 29][2], "0");
+  EXPECT_EQ(rows[1 + 2 * 41 + 30][2], "0.05");
 }
 
 TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {

@@ -12,6 +12,7 @@
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -117,6 +118,34 @@ TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   Ok();
   EXPECT_EQ(Pick()->count(), 22);
   EXPECT_EQ(Pick()->currentIndex(), 21);
+}
+
+// "Copy data": the chromosomes of each load class at the generation drawn,
+// which follows the pick list.
+TEST_F(MullerWindowTest, CopyDataGivesTheLoadClassesOfTheGenerationDrawn) {
+  PlotWidget* chart = app.Find<PlotWidget>("pct_muller");
+  EXPECT_EQ(chart->Data(), "");
+  Ok();
+  const RatchetResult& result = window->LastRun();
+  for (const int generation : {200, 0, 100}) {
+    SCOPED_TRACE(generation);
+    if (generation != 200) Choose(QString::number(generation));
+    const CsvRecords rows = ParsePlotData(chart->Data());
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"gen.", "mutations", "chromosomes"}));
+    int total = 0;
+    for (int k = 0; k < 11; ++k) {
+      const std::vector<std::string>& row = rows[static_cast<std::size_t>(k) + 1];
+      EXPECT_EQ(row[0], std::to_string(generation));
+      EXPECT_EQ(row[1], std::to_string(k));
+      EXPECT_EQ(row[2], std::to_string(result.LoadHistogram(generation, k)));
+      total += std::stoi(row[2]);
+    }
+    EXPECT_LE(total, 20);
+    if (generation == 0) {
+      EXPECT_EQ(rows[1][2], "19");
+    }
+  }
 }
 
 TEST_F(MullerWindowTest, OneGenerationShowsItsBarsAndThePickListEndsAtG) {

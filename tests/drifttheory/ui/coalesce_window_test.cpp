@@ -15,6 +15,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -306,6 +307,78 @@ TEST_F(CoalesceWindowTest, SavesEveryRunAsAReport) {
                 row.captured(3);
   }
   EXPECT_EQ(seen, QStringList({"1/10/3000", "2/10/250", "3/5/250"}));
+}
+
+// To a CSV name: a row per merger of every run, keyed by the run.
+TEST_F(CoalesceWindowTest, SavesEveryMergerOfEveryRunAsCsv) {
+  Box("txt_lineages")->setText(QStringLiteral("3"));
+  Ok();
+  Ok();
+  Box("txt_lineages")->setText(QStringLiteral("2"));
+  Ok();
+  app.io.save_answers = {app.TempPath("coalescence.csv")};
+  Button("cmd_save")->click();
+  const CsvRecords records = ParseCsv(AppHarness::ReadFile(app.TempPath("coalescence.csv")));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0], (std::vector<std::string>{"run", "n", "Ne", "G", "TMRCA", "merger",
+                                                  "merger gen.", "lineages joined"}));
+  std::vector<const CoalescenceRecord*> runs;
+  for (const CoalescenceTally& tally : window->History().tallies) {
+    for (const CoalescenceRecord& run : tally.runs) runs.push_back(&run);
+  }
+  ASSERT_EQ(runs.size(), 3u);
+  std::size_t row = 1;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    for (std::size_t m = 0; m < runs[r]->mergers.size(); ++m, ++row) {
+      ASSERT_LT(row, records.size());
+      const CoalescentMerger& merger = runs[r]->mergers[m];
+      EXPECT_EQ(records[row],
+                (std::vector<std::string>{std::to_string(r + 1), r < 2 ? "3" : "2", "100", "3000",
+                                          std::to_string(runs[r]->tmrca), std::to_string(m + 1),
+                                          std::to_string(merger.generation),
+                                          std::to_string(merger.children.size())}));
+    }
+  }
+  EXPECT_EQ(row, records.size());
+}
+
+// "Copy data": the tree's mergers up to G, and the bins of the histogram.
+TEST_F(CoalesceWindowTest, CopyDataGivesTheTreeAndTheHistogram) {
+  EXPECT_EQ(Plot("pct_tree")->Data(), "");
+  EXPECT_EQ(Plot("pct_hist")->Data(), "");
+  Box("txt_lineages")->setText(QStringLiteral("4"));
+  Ok();
+  Ok();
+  const Genealogy& genealogy = window->LastGenealogy();
+  const CsvRecords tree = ParsePlotData(Plot("pct_tree")->Data());
+  ASSERT_EQ(tree.size(), genealogy.mergers.size() + 1);
+  EXPECT_EQ(tree[0], (std::vector<std::string>{"node", "gen.", "joins"}));
+  // The MRCA is the last node, and every tip and merger below it is joined once.
+  EXPECT_EQ(tree.back()[0], std::to_string(4 + genealogy.mergers.size()));
+  EXPECT_EQ(tree.back()[1], std::to_string(genealogy.tmrca));
+  int joined = 0;
+  for (std::size_t r = 1; r < tree.size(); ++r) {
+    joined += static_cast<int>(QString::fromStdString(tree[r][2]).split(QLatin1Char(' ')).size());
+  }
+  EXPECT_EQ(joined, 4 + static_cast<int>(genealogy.mergers.size()) - 1);
+  const CsvRecords bins = ParsePlotData(Plot("pct_hist")->Data());
+  ASSERT_EQ(bins.size(), 21u);
+  EXPECT_EQ(bins[0], (std::vector<std::string>{"TMRCA from", "TMRCA to", "runs"}));
+  EXPECT_EQ(bins[1][0], "0");
+  int runs = 0;
+  for (std::size_t b = 1; b < bins.size(); ++b) runs += std::stoi(bins[b][2]);
+  EXPECT_EQ(runs, 2);
+  // A tree cut at G shows only the mergers up to it.
+  Box("txt_ne")->setText(QStringLiteral("10000"));
+  Type("txt_gen", QStringLiteral("100"));
+  Ok();
+  for (const std::vector<std::string>& row : ParsePlotData(Plot("pct_tree")->Data())) {
+    if (row[1] != "gen.") {
+      EXPECT_LE(std::stoi(row[1]), 100);
+    }
+  }
+  EXPECT_LT(ParsePlotData(Plot("pct_tree")->Data()).size(),
+            window->LastGenealogy().mergers.size() + 1);
 }
 
 // One picture of the tree over the histogram, the histogram centred on the

@@ -10,6 +10,7 @@
 #include "drifttheory/htime.h"
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -99,6 +100,36 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
                         "       Drift 4       Drift 5       Drift 6       \r\n"
                         " 0            0.0950        0.0950        0.0950"));
   EXPECT_TRUE(report.contains("\r\n 100          0.0575        "));
+}
+
+// A CSV name gets the report's table; "Copy data" the same series as the
+// plot shows them, each replicate's path starting at its own H.
+TEST_F(HTimeWindowTest, SaveFileAndCopyDataGiveTheSeriesOfTheLastRun) {
+  PlotWidget* plot = app.Find<PlotWidget>("pct_h");
+  EXPECT_EQ(plot->Data(), "");
+  Box("txt_gen")->setText("20");
+  Box("txt_drift")->setText("3");
+  Ok();
+  const HTimeRun& run = window->LastRun();
+  app.io.save_answers = {app.TempPath("h.csv")};
+  Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
+  const CsvRecords saved = ParseCsv(AppHarness::ReadFile(app.TempPath("h.csv")));
+  const CsvRecords copied = ParsePlotData(plot->Data());
+  for (const CsvRecords* records : {&saved, &copied}) {
+    ASSERT_EQ(records->size(), 22u);
+    EXPECT_EQ((*records)[0],
+              (std::vector<std::string>{"gen.", "H", "Drift 1", "Drift 2", "Drift 3"}));
+    for (std::size_t g = 0; g <= 20; ++g) {
+      const std::vector<std::string>& row = (*records)[g + 1];
+      EXPECT_EQ(row[0], std::to_string(g));
+      EXPECT_EQ(Number(row[1]), run.expected[g]);
+      for (std::size_t r = 0; r < 3; ++r) {
+        const bool own_start = records == &copied && g == 0;
+        EXPECT_EQ(Number(row[r + 2]), own_start ? run.replicate_starts[r] : run.replicates[r][g]);
+      }
+    }
+  }
 }
 
 TEST_F(HTimeWindowTest, RefusedFrequencyDrawsNothingAndKeepsTheLastRun) {

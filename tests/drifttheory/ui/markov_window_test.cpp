@@ -13,6 +13,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -249,6 +250,30 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
   EXPECT_EQ(app.io.save_requests[1].filter, kPictureFilter);
   const QImage saved(picture);
   EXPECT_EQ(saved.size(), app.Find<PlotWidget>("pct_markov")->size());
+}
+
+// To a CSV name: a row per state with its probability and its row of the
+// matrix. "Copy data": the distribution the chart shows.
+TEST_F(MarkovWindowTest, SaveFileAndCopyDataGiveTheChainAsItStands) {
+  PlotWidget* chart = app.Find<PlotWidget>("pct_markov");
+  BuildChain("1");
+  EXPECT_EQ(chart->Data(), "");
+  StartFrom(1);
+  EXPECT_EQ(ParsePlotData(chart->Data()),
+            (CsvRecords{{"State", "P"}, {"0", "0"}, {"1", "1"}, {"2", "0"}}));
+  Run("3");
+  const std::vector<double>& p = window->StateProbabilities();
+  app.io.save_answers = {app.TempPath("markov.csv")};
+  Button("cmd_save_file")->click();
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(app.TempPath("markov.csv"))),
+            (CsvRecords{{"State", "P", "to 0", "to 1", "to 2"},
+                        {"0", CellText(p[0]), "1", "0", "0"},
+                        {"1", CellText(p[1]), "0.25", "0.5", "0.25"},
+                        {"2", CellText(p[2]), "0", "0", "1"}}));
+  EXPECT_EQ(Number(CellText(p[1])), 0.125);
+  const CsvRecords shown = ParsePlotData(chart->Data());
+  ASSERT_EQ(shown.size(), 4u);
+  for (std::size_t t = 0; t < 3; ++t) EXPECT_EQ(Number(shown[t + 1][1]), p[t]);
 }
 
 // A short run is drawn a generation a frame and ends where the chain does

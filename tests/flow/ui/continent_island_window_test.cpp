@@ -114,7 +114,8 @@ TEST(ContinentIslandWindowTest, SaveFileWritesTheStoredInputsAndTheLastRun) {
   app.io.save_answers.push_back(path);
   app.Click("cmd_save_file");
   ASSERT_EQ(app.io.save_requests.size(), 1u);
-  EXPECT_EQ(app.io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(app.io.save_requests[0].filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   EXPECT_EQ(AppHarness::ReadFile(path),
             QByteArray("Continent-island model of migration\r\n"
                        "Initial continent allele frequency p : 0.5000\r\n"

@@ -11,6 +11,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -191,6 +192,70 @@ TEST_F(FStatWindowTest, SavesTheReportOfTheLastRun) {
   const std::string report = FStatReport(window->Results(), '.');
   EXPECT_EQ(AppHarness::ReadFile(path).toStdString(), report);
   EXPECT_NE(report.find("Number of nuclear loci :  2 \r\n"), std::string::npos);
+}
+
+// To a CSV name: the report's line per locus and generation, every index at
+// full precision. "Copy data": the curves of the first locus, and the paths of
+// the populations the plot picked, at every locus.
+TEST_F(FStatWindowTest, SaveFileAndCopyDataGiveTheNumbersOfTheLastRun) {
+  EXPECT_EQ(Plot("pct_f")->Data(), "");
+  EXPECT_EQ(Plot("pct_drift")->Data(), "");
+  Type("txt_nloci", "2");
+  Type("txt_gen", "5");
+  Type("txt_nplot", "3");
+  Ok();
+  const FStatState& run = window->Results();
+  app.io.save_answers = {app.TempPath("f.csv")};
+  Button("cmd_savefile")->click();
+  ASSERT_TRUE(WaitForRun(window));
+  const CsvRecords saved = ParseCsv(AppHarness::ReadFile(app.TempPath("f.csv")));
+  ASSERT_EQ(saved.size(), 11u);
+  EXPECT_EQ(saved[0],
+            (std::vector<std::string>{"locus", "gen.", "HI", "HS", "HT", "Fis", "Fit", "Fst"}));
+  for (int line = 0; line < 10; ++line) {
+    const int i = line / 5, g = line % 5 + 1;
+    const std::size_t e = run.Entry(g, i);
+    EXPECT_EQ(
+        saved[static_cast<std::size_t>(line) + 1],
+        (std::vector<std::string>{std::to_string(i + 1), std::to_string(g), CellText(run.HI[e]),
+                                  CellText(run.HS[e]), CellText(run.HT[e]), CellText(run.FIS[e]),
+                                  CellText(run.FIT[e]), CellText(run.FST[e])}));
+  }
+
+  const CsvRecords curves = ParsePlotData(Plot("pct_f")->Data());
+  ASSERT_EQ(curves.size(), 7u);
+  EXPECT_EQ(curves[0], (std::vector<std::string>{"gen.", "Fis", "Fit", "Fst"}));
+  for (std::size_t g = 0; g <= 5; ++g) {
+    const std::size_t e = run.Entry(static_cast<int>(g), 0);
+    EXPECT_EQ(curves[g + 1],
+              (std::vector<std::string>{std::to_string(g), CellText(run.FIS[e]),
+                                        CellText(run.FIT[e]), CellText(run.FST[e])}));
+  }
+
+  // The picks of the run, as the model makes them with the same generator.
+  FStatTypedInputs typed;
+  typed.loci = 2;
+  typed.generations = 5;
+  typed.plotted = 3;
+  Random random;
+  random.SetFixedSeed(17);
+  FStatState reference;
+  RunFStat(reference, random, CheckFStatInputs(typed).parameters);
+  const std::vector<int> picks = PickDriftPopulations(reference, random);
+  ASSERT_EQ(picks.size(), 3u);
+  const CsvRecords paths = ParsePlotData(Plot("pct_drift")->Data());
+  ASSERT_EQ(paths.size(), 1u + 2u * 3u * 6u);
+  EXPECT_EQ(paths[0], (std::vector<std::string>{"locus", "population", "gen.", "p"}));
+  std::size_t row = 1;
+  for (int i = 0; i < 2; ++i) {
+    for (const int j : picks) {
+      for (int g = 0; g <= 5; ++g, ++row) {
+        EXPECT_EQ(paths[row],
+                  (std::vector<std::string>{std::to_string(i + 1), std::to_string(j),
+                                            std::to_string(g), CellText(run.Allele(g, i, j - 1))}));
+      }
+    }
+  }
 }
 
 TEST_F(FStatWindowTest, SavesBothPlotsSideBySide) {

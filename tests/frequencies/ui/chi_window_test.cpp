@@ -4,6 +4,7 @@
 
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -83,7 +84,8 @@ TEST(ChiWindowTest, NothingToSaveBeforeOkThenTheReport) {
   w.Run("30", "40", "30");
   w.Click("cmd_saveValue");
   ASSERT_EQ(w.app.io.save_requests.size(), 1u);
-  EXPECT_EQ(w.app.io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(w.app.io.save_requests[0].filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   const QByteArray report = AppHarness::ReadFile(path);
   EXPECT_TRUE(report.startsWith("Chi-square test - 2 alleles\r\n"));
   EXPECT_TRUE(report.contains("N(AA) =  30 \r\n"));
@@ -92,6 +94,23 @@ TEST(ChiWindowTest, NothingToSaveBeforeOkThenTheReport) {
   EXPECT_TRUE(
       report.endsWith("Chi-square total =           4 \r\n"
                       "d.f. = 1, Critical value 3.84\r\n\r\n\r\n"));
+}
+
+// To a CSV name: a row per genotype with the values the boxes show, then the
+// total, for a spreadsheet to read.
+TEST(ChiWindowTest, SaveToACsvNameWritesTheSummaryTable) {
+  Chi w;
+  w.Run("30", "40", "30");
+  w.app.io.save_answers.push_back(w.app.TempPath("chi.csv"));
+  w.Click("cmd_saveValue");
+  EXPECT_TRUE(w.app.io.messages.empty());
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(w.app.TempPath("chi.csv"))),
+            (CsvRecords{
+                {"Genotype", "N observed", "P observed", "N expected", "P expected", "Chi-square"},
+                {"AA", "30", "0.3", "25", "0.25", "1"},
+                {"Aa", "40", "0.4", "50", "0.5", "2"},
+                {"aa", "30", "0.3", "25", "0.25", "1"},
+                {"Total", "100", "", "", "", "4"}}));
 }
 
 TEST(ChiWindowTest, ClearEmptiesEveryBoxAndKeepsTheFlag) {

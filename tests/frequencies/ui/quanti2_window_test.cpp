@@ -7,6 +7,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -117,6 +118,21 @@ TEST(Quanti2WindowTest, OkMarksThePointsAndTheyAccumulate) {
   // (1 at the left, 0 at the right) reads its p.
   EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.5, 0.5)), QColor(0, 0, 0));
   EXPECT_EQ(w.chart->LogicalImage().pixelColor(Pixel(*w.chart, 0.3, 0.58)), QColor(0, 0, 0));
+}
+
+// "Copy data": the population marked last, as the boxes hold it.
+TEST(Quanti2WindowTest, CopyDataGivesThePopulationMarkedLast) {
+  Quanti2 w;
+  EXPECT_EQ(w.chart->Data(), "");
+  w.Type("0.25", "0.5");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  w.Type("0.49", "0.42");
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  w.Type("2", "0");  // refused: nothing new is marked
+  QTest::mouseClick(w.ok, Qt::LeftButton);
+  ASSERT_EQ(w.app.io.messages.size(), 1u);
+  EXPECT_EQ(ParsePlotData(w.chart->Data()), (CsvRecords{{"P(AA)", "P(Aa)", "P(aa)", "p", "q"},
+                                                        {"0.49", "0.42", "0.09", "0.7", "0.3"}}));
 }
 
 TEST(Quanti2WindowTest, TheDotOfACommonAlleleStandsNearTheLeftOfTheTopScale) {

@@ -6,6 +6,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -88,6 +89,13 @@ TEST(LinkageWindowTest, HistogramOpensItsWindowAndDrawsTheBars) {
   const double y = (1 - 0.2 - (-0.1)) / 1.258 * 449;
   EXPECT_EQ(image.pixelColor(static_cast<int>(x), static_cast<int>(y)), Qt::black);
 
+  // "Copy data": each gamete's share of the observed and of the expected numbers.
+  EXPECT_EQ(ParsePlotData(plot->Data()), (CsvRecords{{"gamete", "observed", "expected"},
+                                                     {"AB", "0.4", "0.25"},
+                                                     {"Ab", "0.1", "0.25"},
+                                                     {"aB", "0.1", "0.25"},
+                                                     {"ab", "0.4", "0.25"}}));
+
   const QString path = app.TempPath("h.bmp");
   app.io.save_answers.push_back(path);
   app.Find<QPushButton>("cmd_savepic")->click();
@@ -120,6 +128,26 @@ TEST(LinkageWindowTest, SaveFileReadsTheDisplayedTexts) {
                       "Linkage Disequilibrium (D) :  0.15 \r\n"
                       "\r\n"
                       "\r\n"));
+
+  // To a CSV name: the same values, one a row, each named with its gamete.
+  app.io.save_answers.push_back(app.TempPath("l.csv"));
+  app.Click("cmd_save_file");
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(app.TempPath("l.csv"))),
+            (CsvRecords{{"value", "gamete", "number"},
+                        {"Observed (absolute)", "AB", "40"},
+                        {"Observed (absolute)", "Ab", "10"},
+                        {"Observed (absolute)", "aB", "10"},
+                        {"Observed (absolute)", "ab", "40"},
+                        {"Expected (absolute)", "AB", "25"},
+                        {"Expected (absolute)", "Ab", "25"},
+                        {"Expected (absolute)", "aB", "25"},
+                        {"Expected (absolute)", "ab", "25"},
+                        {"Expected (relative)", "AB", "0.25"},
+                        {"Expected (relative)", "Ab", "0.25"},
+                        {"Expected (relative)", "aB", "0.25"},
+                        {"Expected (relative)", "ab", "0.25"},
+                        {"Chi-square", "", "36"},
+                        {"Linkage Disequilibrium (D)", "", "0.15"}}));
 }
 
 }  // namespace

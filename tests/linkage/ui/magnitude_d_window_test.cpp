@@ -8,6 +8,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -144,6 +145,33 @@ TEST(MagnitudeDWindowTest, SavingAfterRaisingTheBoxStopsAtTheStoredRun) {
   const QByteArray report = AppHarness::ReadFile(path);
   EXPECT_TRUE(report.contains("Generations run :            40 \r\n"));
   EXPECT_TRUE(report.endsWith(" 5            0.0886\r\n\r\n"));
+
+  // To a CSV name: the same rows, D at full precision.
+  app.io.save_answers.push_back(app.TempPath("d.csv"));
+  app.Find<QPushButton>("cmd_savefile")->click();
+  const DecayState& decay = app.state.linkage().decay;
+  CsvRecords rows{{"Gen", "D"}};
+  for (std::size_t g = 1; g <= 5; ++g) {
+    rows.push_back({std::to_string(g), CellText(decay.DisequilibriumSeries[g])});
+  }
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(app.TempPath("d.csv"))), rows);
+  EXPECT_EQ(rows[1][1], "0.135");
+}
+
+// "Copy data": the last curve as it is plotted, generation g showing the D of
+// the series one generation on.
+TEST(MagnitudeDWindowTest, CopyDataGivesTheLastCurve) {
+  MagDApp app;
+  PlotWidget* chart = app.Find<PlotWidget>("pct_D");
+  EXPECT_EQ(chart->Data(), "");
+  app.Type("txt_gentorun", "5");
+  app.Ok();
+  const DecayState& decay = app.state.linkage().decay;
+  CsvRecords curve{{"Gen", "D"}};
+  for (std::size_t g = 0; g <= 5; ++g) {
+    curve.push_back({std::to_string(g), CellText(decay.DisequilibriumSeries[g + 1])});
+  }
+  EXPECT_EQ(ParsePlotData(chart->Data()), curve);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "mating/inbreeding.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
+#include "report/data_table.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -109,6 +112,19 @@ TEST(InbreedingWindowTest, ReportOfTheLastCompositionAndClearScreen) {
             "P(AA)         0.1950        0.0900\r\n"
             "P(Aa)         0.2100        0.4200\r\n"
             "P(aa)         0.5950        0.4900\r\n");
+
+  // To a CSV name, and "Copy data" of the triangle: the report's table.
+  const InbreedingGenotypes g = InbreedingFrequencies(0.3, 0.5);
+  const InbreedingGenotypes hw = InbreedingFrequencies(0.3, 0);
+  const CsvRecords table{{"Genotype", "Inbreeding", "Panmixia"},
+                         {"P(AA)", CellText(g.dominant), CellText(hw.dominant)},
+                         {"P(Aa)", CellText(g.heterozygous), CellText(hw.heterozygous)},
+                         {"P(aa)", CellText(g.recessive), CellText(hw.recessive)}};
+  EXPECT_NEAR(Number(table[1][1]), 0.195, 1e-15);
+  w.app.io.save_answers = {w.app.TempPath("inbreeding.csv")};
+  w.Click("cmd_save");
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(w.app.TempPath("inbreeding.csv"))), table);
+  EXPECT_EQ(ParsePlotData(w.triangle->Data()), table);
 
   w.Click("cmd_clear");
   EXPECT_FALSE(w.frame->isVisible());

@@ -11,6 +11,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -111,6 +112,22 @@ TEST(PanmixiaWindowTest, CompositionsAndTheirLabels) {
   EXPECT_TRUE(w.app.io.messages.empty());
   // The marks accumulate: the blue Hardy-Weinberg point of (0.25, 0.5) stays.
   EXPECT_TRUE(ColourNear(*w.triangle, 0.5, 0.5, QColor(0, 0, 255)));
+}
+
+// "Copy data": the last composition marked and its panmictic one, at full
+// precision; a refused one changes nothing.
+TEST(PanmixiaWindowTest, CopyDataGivesTheLastCompositionMarked) {
+  Panmixia w;
+  EXPECT_EQ(w.triangle->Data(), "");
+  w.Ok("0.1", "0.3");
+  w.Ok("0.9", "0.3");
+  const CsvRecords expected{
+      {"Frequencies", "P(AA)", "P(Aa)", "P(aa)", "p", "q"},
+      {"Initial", "0.1", "0.3", CellText(1 - 0.1 - 0.3), CellText(0.1 + 0.15), CellText(1 - 0.25)},
+      {"Panmixia", CellText(0.25 * 0.25), CellText(0.75 * 0.5), CellText(0.75 * 0.75), "0.25",
+       "0.75"}};
+  EXPECT_EQ(w.app.io.messages.size(), 1u);
+  EXPECT_EQ(ParsePlotData(w.triangle->Data()), expected);
 }
 
 TEST(PanmixiaWindowTest, RefusedCompositionsEmptyTheirBoxesAndKeepTheResults) {

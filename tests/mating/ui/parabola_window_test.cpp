@@ -7,6 +7,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -47,6 +48,28 @@ TEST(ParabolaWindowTest, OpensWithTheStaticDrawingsAndTheInteractiveSurfaceHidde
   EXPECT_TRUE(ColourNear(*w.key, 0.5, 0.8, QColor(255, 0, 0), 1));
   EXPECT_TRUE(ColourNear(*w.key, 0.3, 0.65, QColor(0, 255, 0), 1));
   EXPECT_TRUE(ColourNear(*w.key, 0.7, 0.65, QColor(0, 0, 255), 1));
+}
+
+// "Copy data": the Hardy-Weinberg compositions of the static triangle, and
+// the composition of the last press inside the interactive one. The key is a
+// figure with no data.
+TEST(ParabolaWindowTest, CopyDataGivesTheParabolaAndTheLastPress) {
+  Parabola w;
+  const CsvRecords parabola = ParsePlotData(w.triangle->Data());
+  ASSERT_EQ(parabola.size(), 1002u);
+  EXPECT_EQ(parabola[0], (std::vector<std::string>{"p", "P(AA)", "P(Aa)", "P(aa)"}));
+  EXPECT_EQ(parabola[1], (std::vector<std::string>{"0", "0", "0", "1"}));
+  EXPECT_EQ(parabola[501], (std::vector<std::string>{"0.5", "0.25", "0.5", "0.25"}));
+  EXPECT_EQ(parabola[1001], (std::vector<std::string>{"1", "1", "0", "0"}));
+  EXPECT_EQ(w.key->Data(), "");
+  EXPECT_EQ(w.anim->Data(), "");
+  w.Click("cmd_show");
+  w.Press(0.5, 0.5);
+  EXPECT_EQ(ParsePlotData(w.anim->Data()),
+            (CsvRecords{{"p", "P(AA)", "P(Aa)", "P(aa)"}, {"0.5", "0.25", "0.5", "0.25"}}));
+  // Outside the triangle nothing is drawn, so there is nothing to copy.
+  w.Press(0.1, 0.2);
+  EXPECT_EQ(w.anim->Data(), "");
 }
 
 TEST(ParabolaWindowTest, SavePictureBeforeInteractWritesNothing) {

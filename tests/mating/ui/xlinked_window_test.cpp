@@ -11,6 +11,7 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -145,6 +146,41 @@ TEST(XLinkedWindowTest, SaveFileNeedsARunAndSurvivesClearScreen) {
                       "        0.5000        0.2500        \r\n"));
   EXPECT_EQ(QByteArray::fromStdString(complete), report);
   EXPECT_TRUE(report.contains("\r\n 0            0.5000        0.5000        0.5000"));
+}
+
+// To a CSV name: the report's seven columns for generations 0 .. 15. "Copy
+// data": both frequencies and their difference, of the last complete run.
+TEST(XLinkedWindowTest, SaveFileAndCopyDataGiveTheLastCompleteRun) {
+  XLinked w;
+  EXPECT_EQ(w.main_plot->Data(), "");
+  EXPECT_EQ(w.delta_plot->Data(), "");
+  w.Ok("0.2", "0.9");
+  const XLinkedState run = w.app.state.xlinked();
+  w.Ok("1.2", "0.5");  // refused: the plots and the file keep the run before
+  w.app.io.save_answers = {w.app.TempPath("x.csv")};
+  w.Click("cmd_save");
+  const CsvRecords saved = ParseCsv(AppHarness::ReadFile(w.app.TempPath("x.csv")));
+  const CsvRecords frequencies = ParsePlotData(w.main_plot->Data());
+  const CsvRecords difference = ParsePlotData(w.delta_plot->Data());
+  ASSERT_EQ(saved.size(), 17u);
+  ASSERT_EQ(frequencies.size(), 17u);
+  ASSERT_EQ(difference.size(), 17u);
+  EXPECT_EQ(saved[0],
+            (std::vector<std::string>{"gen.", "p(m)", "q(m)", "p(f)", "p2(f)", "2pq(f)", "q2(m)"}));
+  EXPECT_EQ(frequencies[0], (std::vector<std::string>{"gen.", "p(m)", "p(f)"}));
+  EXPECT_EQ(difference[0], (std::vector<std::string>{"gen.", "Delta p"}));
+  EXPECT_EQ(saved[1][1], "0.9");
+  EXPECT_EQ(saved[1][3], "0.2");
+  for (std::size_t g = 0; g <= 15; ++g) {
+    const double m = run.MaleFrequency[g], f = run.FemaleFrequency[g];
+    EXPECT_EQ(saved[g + 1],
+              (std::vector<std::string>{std::to_string(g), CellText(m), CellText(1 - m),
+                                        CellText(f), CellText(f * f), CellText((1 - f) * (2 * f)),
+                                        CellText((1 - f) * (1 - f))}));
+    EXPECT_EQ(frequencies[g + 1],
+              (std::vector<std::string>{std::to_string(g), CellText(m), CellText(f)}));
+    EXPECT_EQ(Number(difference[g + 1][1]), run.SexDifference[g]);
+  }
 }
 
 TEST(XLinkedWindowTest, ReopeningForgetsTheRunAndPictureSavesTheMainPlot) {

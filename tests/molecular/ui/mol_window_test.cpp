@@ -26,6 +26,7 @@
 #include "molecular/sequences.h"
 #include "molecular/ui/mol_app.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 #include "support/run_wait.h"
 
 // Readable failure output for texts compared as QStrings.
@@ -115,8 +116,22 @@ TEST(MolWindowTest, AnAlignedFileIsSummarisedAtOnce) {
   m.app.io.save_answers.push_back(path);
   m.Click(m.Button("Command2"));
   ASSERT_EQ(m.app.io.save_requests.size(), 1u);
-  EXPECT_EQ(m.app.io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(m.app.io.save_requests[0].filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   EXPECT_EQ(AppHarness::ReadFile(path).toStdString(), kAlignedComposition + "\r\n");
+
+  // To a CSV name: a row per sequence, every ratio at full precision.
+  m.app.io.save_answers.push_back(m.app.TempPath("extra.csv"));
+  m.Click(m.Button("Command2"));
+  const CsvRecords table = ParseCsv(AppHarness::ReadFile(m.app.TempPath("extra.csv")));
+  ASSERT_EQ(table.size(), 5u);
+  EXPECT_EQ(table[0], (std::vector<std::string>{"Sequence", "Size", "A", "N(A)", "C", "N(C)", "G",
+                                                "N(G)", "T", "N(T)", "Gaps", "N(gaps)"}));
+  EXPECT_EQ(table[1], (std::vector<std::string>{"s0", "7", CellText(2.0 / 7), "2",
+                                                CellText(1.0 / 7), "1", CellText(2.0 / 7), "2",
+                                                CellText(2.0 / 7), "2", "0.125", "1"}));
+  EXPECT_EQ(table[2], (std::vector<std::string>{"s1", "8", "0.25", "2", "0.125", "1", "0.25", "2",
+                                                "0.375", "3", "0", "0"}));
 }
 
 TEST(MolWindowTest, AnUnalignedFileShowsOnlyCountAndLength) {
@@ -213,13 +228,22 @@ TEST(MolWindowTest, PairwiseTableShowsAndSavesEveryPair) {
   const QString path = m.app.TempPath("pairs.txt");
   m.app.io.save_answers.push_back(path);
   m.Click(save);
-  EXPECT_EQ(m.app.io.save_requests.back().filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(m.app.io.save_requests.back().filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   EXPECT_EQ(m.app.io.save_requests.back().defaultExtension, "txt");
   EXPECT_EQ(AppHarness::ReadFile(path),
             "Nucleotide polymorphisms between species\r\n"
             "one\t\ttwo x\t\t0.25000\r\n"
             "one\t\tthree\t\t0.33333\r\n"
             "two x\t\tthree\t\t0.00000\r\n");
+  // To a CSV name: the same pairs at full precision.
+  m.app.io.save_answers.push_back(m.app.TempPath("pairs.csv"));
+  m.Click(save);
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(m.app.TempPath("pairs.csv"))),
+            (CsvRecords{{"Species 1", "Species 2", "Pi"},
+                        {"one", "two x", "0.25"},
+                        {"one", "three", CellText(1.0 / 3)},
+                        {"two x", "three", "0"}}));
 }
 
 TEST(MolWindowTest, SiteTableShowsAndSavesEverySite) {
@@ -251,6 +275,15 @@ TEST(MolWindowTest, SiteTableShowsAndSavesEverySite) {
             "3\t0.0000\t0.0000\t0.0000\t0.5000\t0.5000\r\n"
             "4\t0.5000\t0.0000\t0.5000\t0.0000\t0.0000\r\n"
             "5\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\r\n");
+  m.app.io.save_answers.push_back(m.app.TempPath("sites.csv"));
+  m.Click(m.In<QPushButton>("frm_mol4", "cmd_save_file"));
+  EXPECT_EQ(ParseCsv(AppHarness::ReadFile(m.app.TempPath("sites.csv"))),
+            (CsvRecords{{"Site", "A", "C", "T", "G", "Gaps"},
+                        {"1", "0.5", "0", "0", "0", "0"},
+                        {"2", "0", "1", "0", "0", "0"},
+                        {"3", "0", "0", "0", "0.5", "0.5"},
+                        {"4", "0.5", "0", "0.5", "0", "0"},
+                        {"5", "0", "0", "0", "0", "0"}}));
 
   // Pressing the button again after another file refills the same window.
   QWidget* same = form;

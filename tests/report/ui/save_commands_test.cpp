@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "plot/ui/plot_widget.h"
 #include "report/report_writer.h"
 #include "shell/ui/run_driver.h"
+#include "support/csv_check.h"
 #include "support/run_wait.h"
 #include "support/scripted_interaction.h"
 
@@ -24,12 +26,21 @@ QByteArray Read(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A table with every kind of field that needs care in a file.
+DataTable Table() {
+  DataTable table({"gen.", "p", "name"});
+  table.AddRow({std::int64_t{0}, 0.1, std::string("a, \"b\"")});
+  table.AddRow({std::int64_t{1}, 1.0 / 3, std::string("two\nlines")});
+  return table;
+}
+
 TEST(SaveCommandsTest, DialogsAskForTextAndPictureFiles) {
   ScriptedInteraction io;
   SaveTextDialog(io);
   SavePictureDialog(io);
   ASSERT_EQ(io.save_requests.size(), 2u);
-  EXPECT_EQ(io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(io.save_requests[0].filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   EXPECT_EQ(io.save_requests[0].defaultExtension, "txt");
   EXPECT_EQ(io.save_requests[1].filter,
             "Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png");
@@ -39,10 +50,16 @@ TEST(SaveCommandsTest, DialogsAskForTextAndPictureFiles) {
 TEST(SaveCommandsTest, SaveFileBeforeARunSaysSoAndAsksNothing) {
   ScriptedInteraction io;
   bool built = false;
-  EXPECT_FALSE(SaveReportCommand(io, false, [&] {
-    built = true;
-    return std::string("x");
-  }));
+  EXPECT_FALSE(SaveReportCommand(
+      io, false,
+      [&] {
+        built = true;
+        return std::string("x");
+      },
+      [&] {
+        built = true;
+        return DataTable();
+      }));
   ASSERT_EQ(io.messages.size(), 1u);
   EXPECT_EQ(io.messages[0].text, "No data to save");
   EXPECT_EQ(io.messages[0].kind, MessageKind::Warning);
@@ -56,17 +73,136 @@ TEST(SaveCommandsTest, SaveFileWritesTheReportBytesOrNothingWhenCancelled) {
   ScriptedInteraction io;
   const QString path = dir.filePath("report.txt");
   io.save_answers = {path};
-  EXPECT_TRUE(SaveReportCommand(io, true, [] { return std::string("Drift\r\n\r\n"); }));
+  EXPECT_TRUE(SaveReportCommand(
+      io, true, [] { return std::string("Drift\r\n\r\n"); }, Table));
   EXPECT_EQ(Read(path), QByteArray("Drift\r\n\r\n"));
   EXPECT_TRUE(io.messages.empty());
   // Cancelled: the report is not even built.
   bool built = false;
-  EXPECT_FALSE(SaveReportCommand(io, true, [&] {
-    built = true;
-    return std::string();
-  }));
+  EXPECT_FALSE(SaveReportCommand(
+      io, true,
+      [&] {
+        built = true;
+        return std::string();
+      },
+      [&] {
+        built = true;
+        return DataTable();
+      }));
   EXPECT_FALSE(built);
   EXPECT_TRUE(io.messages.empty());
+}
+
+// The name's ending decides, in any case: ".csv" writes the table, every
+// other name the text report, and only the one written is built.
+TEST(SaveCommandsTest, ACsvNameSavesTheTableAndAnyOtherNameTheTextReport) {
+  QTemporaryDir dir;
+  ScriptedInteraction io;
+  const struct {
+    const char* name;
+    bool csv;
+  } cases[] = {{"report.csv", true}, {"REPORT.CSV", true},  {"report.txt", false},
+               {"report", false},    {"report.dat", false}, {"report.csv.txt", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    io.save_answers = {path};
+    int texts = 0, tables = 0;
+    EXPECT_TRUE(SaveReportCommand(
+        io, true,
+        [&] {
+          ++texts;
+          return std::string("Drift\r\n");
+        },
+        [&] {
+          ++tables;
+          return Table();
+        }));
+    EXPECT_EQ(texts, c.csv ? 0 : 1);
+    EXPECT_EQ(tables, c.csv ? 1 : 0);
+    if (c.csv) {
+      EXPECT_EQ(ParseCsv(Read(path)), (CsvRecords{{"gen.", "p", "name"},
+                                                  {"0", "0.1", "a, \"b\""},
+                                                  {"1", "0.3333333333333333", "two\nlines"}}));
+    } else {
+      EXPECT_EQ(Read(path), QByteArray("Drift\r\n"));
+    }
+  }
+  EXPECT_TRUE(io.messages.empty());
+}
+
+// A file is read anywhere: its numbers carry a point whatever the locale.
+// "Copy data" goes to a spreadsheet of this user: its numbers are written as
+// the locale writes them. A plot without a table has nothing to copy.
+TEST(SaveCommandsTest, FilesTakeAPointAndCopiedDataTheLocalesSeparator) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QTemporaryDir dir;
+  ScriptedInteraction io;
+  io.save_answers = {dir.filePath("t.csv")};
+  EXPECT_TRUE(SaveReportCommand(
+      io, true, [] { return std::string(); }, Table));
+  PlotWidget plot("pct_test");
+  EXPECT_EQ(plot.Data(), "");
+  SetPlotTable(plot, {});
+  EXPECT_EQ(plot.Data(), "");
+  int made = 0;
+  SetPlotTable(plot, [&made] {
+    ++made;
+    return Table();
+  });
+  EXPECT_EQ(made, 0);
+  const std::string copied = plot.Data();
+  QLocale::setDefault(before);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Read(dir.filePath("t.csv")).toStdString(), CsvText(Table()));
+  EXPECT_TRUE(Read(dir.filePath("t.csv")).contains("\r\n0,0.1,"));
+  EXPECT_EQ(ParsePlotData(copied), (CsvRecords{{"gen.", "p", "name"},
+                                               {"0", "0,1", "a, \"b\""},
+                                               {"1", "0,3333333333333333", "two\nlines"}}));
+}
+
+// A report written as a run of its window: the table of a CSV name streamed
+// a block of rows a piece, the text report for any other name.
+TEST(SaveCommandsTest, AReportRunWritesTheTableOfACsvName) {
+  QTemporaryDir dir;
+  ScriptedInteraction io;
+  QWidget window;
+  RunDriver driver(io);
+  RunSession run(driver, &window);
+  run.PlaceStopButton(QRect(0, 0, 10, 10));
+  const std::int64_t rows = 10000;
+  const auto table = [rows] {
+    return DataTable({"gen.", "p"}, rows, [](std::int64_t row) {
+      return TableRow{row, 1.0 / static_cast<double>(row + 1)};
+    });
+  };
+  const auto text = [] {
+    return std::make_unique<ReportParts>(
+        '.', [](ReportWriter& w) { w.Write("Drift", Sep::kEndLine); }, 0, nullptr);
+  };
+  io.save_answers = {dir.filePath("big.csv"), dir.filePath("big.txt")};
+  SaveReportInRun(run, io, true, text, table);
+  ASSERT_TRUE(WaitForRun(&window));
+  SaveReportInRun(run, io, true, text, table);
+  ASSERT_TRUE(WaitForRun(&window));
+  EXPECT_TRUE(io.messages.empty());
+  const QByteArray csv = Read(dir.filePath("big.csv"));
+  EXPECT_EQ(csv.toStdString(), CsvText(table()));
+  const CsvRecords records = ParseCsv(csv);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(rows) + 1);
+  EXPECT_EQ(records[3], (std::vector<std::string>{"2", "0.3333333333333333"}));
+  EXPECT_EQ(Read(dir.filePath("big.txt")), QByteArray("Drift\r\n"));
+  // Before a run: nothing asked, nothing built.
+  SaveReportInRun(
+      run, io, false, [] { return std::unique_ptr<ReportStream>(); },
+      []() -> DataTable {
+        ADD_FAILURE() << "built";
+        return {};
+      });
+  ASSERT_EQ(io.messages.size(), 1u);
+  EXPECT_EQ(io.messages[0].text, "No data to save");
+  EXPECT_EQ(io.save_requests.size(), 2u);
 }
 
 TEST(SaveCommandsTest, AReportThatCannotBeWrittenIsToldAndNothingIsReportedSaved) {
@@ -76,7 +212,8 @@ TEST(SaveCommandsTest, AReportThatCannotBeWrittenIsToldAndNothingIsReportedSaved
   ASSERT_TRUE(QDir().mkdir(path));
   ScriptedInteraction io;
   io.save_answers = {path};
-  EXPECT_FALSE(SaveReportCommand(io, true, [] { return std::string("data"); }));
+  EXPECT_FALSE(SaveReportCommand(
+      io, true, [] { return std::string("data"); }, Table));
   ASSERT_EQ(io.messages.size(), 1u);
   EXPECT_EQ(io.messages[0].kind, MessageKind::Warning);
   EXPECT_TRUE(io.messages[0].text.contains(path));

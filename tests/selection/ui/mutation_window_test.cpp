@@ -11,6 +11,7 @@
 #include "selection/mutation.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -167,6 +168,41 @@ TEST(MutationWindowTest, SaveFileRefusesUntilARunOfThisWindow) {
   m.Click("cmd_savefile");
   EXPECT_EQ(m.app.io.messages.back().text, "No data to save");
   EXPECT_EQ(m.app.state.selection().mutation.MutationFrequency.size(), 3u);
+}
+
+// Both mutation windows: to a CSV name the series p of generations 0 .. N,
+// which is also what "Copy data" of their plot gives; the equilibrium view
+// copies its line of delta q.
+TEST(MutationWindowTest, SaveFileAndCopyDataGiveTheSeries) {
+  // Every digit of the double the recurrence gives, not the report's eight.
+  const CsvRecords series{{"gen.", "p"}, {"0", "1"}, {"1", "0.95"}, {"2", "0.9039999999999999"}};
+  for (const auto& [menu, plot_name] :
+       {std::pair{"mnu_cmut", "pct_mutation"}, std::pair{"mnu_twomut", "pct_twomut"}}) {
+    SCOPED_TRACE(menu);
+    MutationApp m;
+    m.app.Trigger(menu);
+    PlotWidget* plot = m.app.Find<PlotWidget>(plot_name);
+    EXPECT_EQ(plot->Data(), "");
+    m.Type("txt_p", "1");
+    m.Type("txt_rate_m", "0.05");
+    m.Type("txt_rate_v", "0.03");
+    m.Type("txt_gen", "2");
+    m.Click("cmd_ok");
+    m.app.io.save_answers = {m.app.TempPath("mut.csv")};
+    m.Click("cmd_savefile");
+    EXPECT_EQ(ParseCsv(AppHarness::ReadFile(m.app.TempPath("mut.csv"))), series);
+    EXPECT_EQ(ParsePlotData(plot->Data()), series);
+  }
+  MutationApp m;
+  m.app.Trigger("mnu_cmut");
+  m.Click("cmd_ok");
+  m.Click("cmd_equilibrium");
+  const CsvRecords line = ParsePlotData(m.app.Find<PlotWidget>("pct_delta")->Data());
+  ASSERT_EQ(line.size(), 12u);
+  EXPECT_EQ(line[0], (std::vector<std::string>{"q", "delta q"}));
+  EXPECT_EQ(line[1], (std::vector<std::string>{"0", "0.05"}));
+  EXPECT_EQ(line[11], (std::vector<std::string>{"1", CellText(0.05 - (0.05 + 0.03))}));
+  EXPECT_EQ(Number(line[6][1]), 0.05 - 0.08 * 0.5);
 }
 
 TEST(MutationWindowTest, SpinnerStepsByAHundred) {

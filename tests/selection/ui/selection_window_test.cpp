@@ -15,6 +15,7 @@
 #include "selection/selection_views.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/csv_check.h"
 
 namespace maravel {
 namespace {
@@ -216,7 +217,8 @@ TEST(SelectionWindowTest, SaveFileBeforeAndAfterARun) {
   s.app.io.save_answers.push_back(path);
   s.Click("cmd_save_file");
   ASSERT_EQ(s.app.io.save_requests.size(), 1u);
-  EXPECT_EQ(s.app.io.save_requests[0].filter, "Text Files(*.txt)|*.txt");
+  EXPECT_EQ(s.app.io.save_requests[0].filter,
+            "Text Files(*.txt)|*.txt|Comma-separated values (*.csv)|*.csv");
   const QByteArray bytes = AppHarness::ReadFile(path);
   EXPECT_TRUE(bytes.startsWith("Selection - General Model\r\nSelection coefficients\r\n"));
   const std::string last_row = " 1 " + std::string(11, ' ') + "0.3596" + std::string(8, ' ') +
@@ -229,6 +231,41 @@ TEST(SelectionWindowTest, SaveFileBeforeAndAfterARun) {
   s.app.io.save_answers.push_back(path);
   s.Click("cmd_save_file");
   EXPECT_EQ(AppHarness::ReadFile(path), bytes);
+}
+
+// To a CSV name: the report's rows, generations 1 .. N at full precision.
+// "Copy data" of the triangle: the same from generation 0, as far as drawn.
+TEST(SelectionWindowTest, SaveFileAndCopyDataGiveTheGenerationsOfTheRun) {
+  SelectionApp s;
+  s.app.Trigger("mnu_general_sel");
+  PlotWidget* triangle = s.app.Find<PlotWidget>("pct_triangle");
+  EXPECT_EQ(triangle->Data(), "");
+  s.Run("1", "0.8", "0.6", "0.2", "0.3", "4");
+  const SelectionRun& run = s.app.state.selection().selection.run;
+  s.app.io.save_answers = {s.app.TempPath("sel.csv")};
+  s.Click("cmd_save_file");
+  const CsvRecords saved = ParseCsv(AppHarness::ReadFile(s.app.TempPath("sel.csv")));
+  const CsvRecords copied = ParsePlotData(triangle->Data());
+  const std::vector<std::string> columns{"Gen", "d (post)", "h (post)", "d(pre)", "h(pre)"};
+  ASSERT_EQ(saved.size(), 5u);
+  ASSERT_EQ(copied.size(), 6u);
+  EXPECT_EQ(saved[0], columns);
+  EXPECT_EQ(copied[0], columns);
+  for (int g = 0; g <= 4; ++g) {
+    SCOPED_TRACE(g);
+    const std::vector<std::string>& row = copied[static_cast<std::size_t>(g) + 1];
+    if (g > 0) {
+      EXPECT_EQ(saved[static_cast<std::size_t>(g)], row);
+    }
+    EXPECT_EQ(row[0], std::to_string(g));
+    EXPECT_EQ(Number(row[1]), run.PostSelectionAA[g]);
+    EXPECT_EQ(Number(row[2]), run.PostSelectionAa[g]);
+    EXPECT_EQ(Number(row[3]), run.PreSelectionAA[g]);
+    EXPECT_EQ(Number(row[4]), run.PreSelectionAa[g]);
+  }
+  // Generation 0 before selection is the composition typed.
+  EXPECT_EQ(copied[1][3], "0.2");
+  EXPECT_EQ(copied[1][4], "0.3");
 }
 
 TEST(SelectionWindowTest, SavePictureWritesTheTriangle) {
@@ -269,6 +306,21 @@ TEST(SelectionWindowTest, CartesianGraphOpensDrawsAndCloses) {
   QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
   EXPECT_NEAR(plot->toolTip().toDouble(), 1 - (-0.05 + 1.15 * 0.5), 0.01);
 
+  // "Copy data": the four curves of the run drawn, which a later run does not
+  // change until the view is drawn again.
+  const SelectionRun drawn_run = s.app.state.selection().selection.run;
+  const CsvRecords curves = ParsePlotData(plot->Data());
+  ASSERT_EQ(curves.size(), 102u);
+  EXPECT_EQ(curves[0], (std::vector<std::string>{"Gen", "p", "P(AA)", "P(Aa)", "P(aa)"}));
+  for (int g = 0; g <= 100; g += 25) {
+    const std::vector<std::string>& row = curves[static_cast<std::size_t>(g) + 1];
+    const double d = drawn_run.PostSelectionAA[g], h = drawn_run.PostSelectionAa[g];
+    EXPECT_EQ(row, (std::vector<std::string>{std::to_string(g), CellText(h / 2 + d), CellText(d),
+                                             CellText(h), CellText(1 - d - h)}));
+  }
+  s.Run("1", "0.8", "0.6", "0.2", "0.3", "10");
+  EXPECT_EQ(ParsePlotData(plot->Data()), curves);
+
   // The selection window can close: the view keeps what the module holds.
   s.CloseWindow(s.Window());
   QTest::mouseClick(cart->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -291,6 +343,15 @@ TEST(SelectionWindowTest, DeltaQViewAndItsRefusal) {
   QTest::mouseMove(plot, QPoint(plot->width() / 2, plot->height() / 2));
   EXPECT_TRUE(plot->toolTip().startsWith("Delta q = ")) << plot->toolTip().toStdString();
   EXPECT_TRUE(plot->toolTip().contains("  q = 0.")) << plot->toolTip().toStdString();
+  // "Copy data": the 10001 points drawn, delta q of the fitnesses drawn.
+  const std::array<float, 3> w{0.8f, 1.0f, 0.6f};
+  const CsvRecords points = ParsePlotData(plot->Data());
+  ASSERT_EQ(points.size(), 10002u);
+  EXPECT_EQ(points[0], (std::vector<std::string>{"q", "delta q"}));
+  EXPECT_EQ(points[1], (std::vector<std::string>{"0", CellText(DeltaQ(w, 0))}));
+  EXPECT_EQ(points[5001][0], "0.5");
+  EXPECT_EQ(Number(points[5001][1]), DeltaQ(w, 0.5));
+  EXPECT_EQ(points[10001][0], "1");
 
   // AA lethal: the mean fitness is 0 at q = 0, so the view refuses.
   s.Run("0", "1", "1", "0", "0.5", "10");
