@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -8,8 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <set>
 
+#include "plot/ui/plot_widget.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/tool_registry.h"
 #include "shell/ui/window_helpers.h"
@@ -79,7 +82,7 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
     const auto& [heading, items] = kExpectedMenu[i];
     SCOPED_TRACE(heading.name);
     QAction* action = headings[static_cast<qsizetype>(i)];
-    EXPECT_EQ(action->text(), QString::fromUtf8(heading.caption));
+    EXPECT_EQ(MenuCaption(*action), QString::fromUtf8(heading.caption));
     QMenu* menu = action->menu();
     if (items.empty()) {
       EXPECT_EQ(menu, nullptr);
@@ -96,10 +99,104 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
       if (QString::fromLatin1(items[k].caption) == "-") {
         EXPECT_TRUE(entry->isSeparator()) << items[k].name;
       } else {
-        EXPECT_EQ(entry->text(), QString::fromUtf8(items[k].caption));
+        EXPECT_EQ(MenuCaption(*entry), QString::fromUtf8(items[k].caption));
       }
     }
   }
+}
+
+// Run again with QT_SCALE_FACTOR=2: every heading shows on the bar of a main
+// window as wide as a small laptop's screen, with no overflow button.
+TEST(MenuBarTest, EveryHeadingShowsOnTheBarOfAWindow1366Wide) {
+  AppHarness app;
+  QMenuBar* bar = app.window.menuBar();
+  const auto shown = [bar] {
+    QStringList missing;
+    for (QAction* heading : bar->actions()) {
+      const QRect place = bar->actionGeometry(heading);
+      if (!heading->isVisible() || place.isEmpty() || !bar->rect().contains(place)) {
+        missing << MenuCaption(*heading);
+      }
+    }
+    return missing.join(QStringLiteral(", ")).toStdString();
+  };
+  const QFont usual = QApplication::font(bar);
+  for (const int width : {1366, 1920, 1366}) {
+    SCOPED_TRACE(width);
+    app.window.resize(width, 768);
+    QApplication::processEvents();
+    ASSERT_EQ(bar->width(), width);
+    EXPECT_EQ(shown(), "");
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    // The font gets smaller only as far as the bar needs, and never the menus'.
+    const int size = QFontInfo(bar->font()).pixelSize();
+    if (width == 1920) {
+      EXPECT_EQ(size, QFontInfo(usual).pixelSize());
+    } else {
+      EXPECT_GE(size * 4, QFontInfo(usual).pixelSize() * 3);
+    }
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+      EXPECT_EQ(QFontInfo(menu->font()).pixelSize(),
+                QFontInfo(QApplication::font(menu)).pixelSize());
+    }
+  }
+}
+
+// The access key of an item (the character after a lone "&"), lower-cased.
+QChar AccessKey(const QAction* action) {
+  const QString text = action->text();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// Every item of the bar and of each menu under it has a key no other item
+// there has.
+void ExpectKeyedApart(const QList<QAction*>& actions, const QString& where) {
+  std::set<QChar> keys;
+  for (const QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    SCOPED_TRACE((where + " / " + action->text()).toStdString());
+    const QChar key = AccessKey(action);
+    EXPECT_TRUE(key.isLetterOrNumber());
+    EXPECT_TRUE(keys.insert(key).second) << "taken twice";
+    if (action->menu() != nullptr) ExpectKeyedApart(action->menu()->actions(), action->text());
+  }
+}
+
+TEST(MainWindowTest, EveryMenuAndItemHasAnAccessKeyOfItsOwnAddedLaterToo) {
+  AppHarness app;
+  QMenuBar* bar = app.window.menuBar();
+  ExpectKeyedApart(bar->actions(), "bar");
+  // Items and menus added once the window stands get theirs as they come.
+  QMenu* help = app.Find<QMenu>("mnu_help");
+  help->addAction(QStringLiteral("Open lesson\u2026"));
+  help->addAction(QStringLiteral("About Maravel"));
+  QMenu* extra = bar->addMenu(QStringLiteral("Window"));
+  extra->addAction(QStringLiteral("Tile"));
+  extra->addAction(QStringLiteral("Tile && cascade"));
+  ExpectKeyedApart(bar->actions(), "bar");
+  EXPECT_EQ(MenuCaption(*extra->actions().back()), "Tile & cascade");
+}
+
+TEST(MainWindowTest, AltAndTheKeysOfAHeadingAndItsItemOpenTheTool) {
+  AppHarness app;
+  app.window.activateWindow();
+  QApplication::setActiveWindow(&app.window);
+  QMenu* drift = app.Find<QMenu>("mnu_drift");
+  const QChar heading = AccessKey(drift->menuAction());
+  const QChar item = AccessKey(app.Action("mnu_coalescence"));
+  ASSERT_TRUE(heading.isLetter() && item.isLetter());
+  QTest::keyClick(&app.window, heading.toLatin1(), Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), drift);
+  QTest::keyClick(drift, item.toLatin1());
+  QApplication::processEvents();
+  EXPECT_NE(app.Find<QWidget>("frm_coalesce"), nullptr);
 }
 
 TEST(MainWindowTest, OptionsHoldOnlyTheSeedAndInbreedingOpensItsWindow) {
