@@ -108,6 +108,13 @@ bool IsEnterKey(const QKeyEvent* key) {
   return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// Both keys, whatever the platform binds to a window's own "Close" (an X11
+// desktop binds only Ctrl+W).
+bool IsCloseKey(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_W || key->key() == Qt::Key_F4) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // The access key `text` marks ("&Drift" marks 'd'), or a null character.
 QChar MarkedKey(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -430,6 +437,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* tool = ToolWindowOf(widget);
     if (tool != nullptr && tool->objectName() != QLatin1String(SplashWindow::kFormName)) {
       Help().ShowPage(ToolHelpPagePath(tool->objectName()));
+      return true;
+    }
+  } else if (IsCloseKey(key)) {
+    QWidget* tool = ToolWindowOf(widget);
+    if (auto* frame =
+            tool != nullptr ? qobject_cast<QMdiSubWindow*>(tool->parentWidget()) : nullptr) {
+      frame->close();
       return true;
     }
   } else if (IsEnterKey(key) && !key->isAutoRepeat()) {

@@ -23,7 +23,8 @@ class RunDriver;
 // heading fits on the bar, and every item, added now or later, has an access
 // key of its own within its menu. It also holds what every tool window
 // shares: the seed of the random numbers (shown in the caption while fixed),
-// context help on F1, and Enter on a focused button.
+// context help on F1, Enter on a focused button, and Ctrl+W or Ctrl+F4 to
+// close the window.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:

@@ -444,6 +444,58 @@ TEST(MainWindowTest, EnterOnAFocusedButtonPressesItInEveryToolWindow) {
   EXPECT_GT(pressed, 60);
 }
 
+// Ctrl+W and Ctrl+F4 close the tool window that holds the focus, whichever of
+// its controls has it, and leave the main window and the other tools open:
+// both keys, whatever the platform binds to a window's own "Close" (an X11
+// desktop binds only Ctrl+W, this test's platform both; here, neither).
+TEST(MainWindowTest, CtrlWAndCtrlF4CloseTheToolWindowFromAnyOfItsControls) {
+  AppHarness app;
+  app.Trigger("mnu_chi");
+  QPointer<QWidget> other(app.Find<QWidget>("frm_chi"));
+  int closed = 0;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    const QString form_name = app.window.area().activeSubWindow()->widget()->objectName();
+    if (form_name == QLatin1String("frm_chi")) continue;
+    // What the focus may stand on: a box, a read-only box, a plot, a button,
+    // and the window's own background.
+    QStringList targets = {form_name};
+    QWidget* form = app.window.area().activeSubWindow()->widget();
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+      if (box->isVisibleTo(form)) targets.prepend(box->objectName());
+    }
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const bool read_only =
+          qobject_cast<QLineEdit*>(w) && static_cast<QLineEdit*>(w)->isReadOnly();
+      if (w->isVisibleTo(form) && !w->objectName().isEmpty() &&
+          (read_only || qobject_cast<PlotWidget*>(w) || qobject_cast<QPushButton*>(w))) {
+        targets << w->objectName();
+      }
+    }
+    targets.removeDuplicates();
+    for (const QString& target : targets) {
+      SCOPED_TRACE(target.toStdString());
+      app.Trigger(name.toLatin1().constData());
+      QMdiSubWindow* sub = app.window.area().activeSubWindow();
+      for (QAction* own : sub->actions()) own->setShortcuts({});
+      QWidget* tool = sub->widget();
+      QWidget* focus = target == form_name ? tool : tool->findChild<QWidget*>(target);
+      ASSERT_NE(focus, nullptr);
+      focus->setFocus();
+      QPointer<QWidget> alive(tool);
+      QTest::keyClick(focus, closed % 2 == 0 ? Qt::Key_W : Qt::Key_F4, Qt::ControlModifier);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(alive.isNull());
+      EXPECT_FALSE(other.isNull());
+      ++closed;
+    }
+  }
+  EXPECT_TRUE(app.window.isVisible());
+  EXPECT_GT(closed, 100);
+}
+
 TEST(MainWindowTest, EnterLeavesDisabledButtonsAndCheckBoxesAlone) {
   AppHarness app;
   auto* tool = new QWidget();
