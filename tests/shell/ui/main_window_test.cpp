@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 #include <set>
 
 #include "plot/ui/plot_widget.h"
@@ -494,6 +495,58 @@ TEST(MainWindowTest, CtrlWAndCtrlF4CloseTheToolWindowFromAnyOfItsControls) {
   }
   EXPECT_TRUE(app.window.isVisible());
   EXPECT_GT(closed, 100);
+}
+
+// Every tool window opens with the focus on the first box of its tab order;
+// the two without a box, on what a keyboard user does there first: open a
+// file, or uncover the interactive parabola.
+TEST(MainWindowTest, EveryToolWindowOpensWithTheFocusOnItsFirstBox) {
+  const std::map<QString, QString> first = {
+      {"quantitwo_mnu", "txt_d"},
+      {"mnu_chi", "txt_1"},
+      {"mnu_autosomic", "txt_d"},
+      {"mnu_xlinked", "txt_pf"},
+      {"mnu_parabola", "cmd_show"},
+      {"mnu_positive", "txt_d"},
+      {"mnu_positiveWO", "txt_d"},
+      {"mnu_negative", "txt_d"},
+      {"mnu_assortative_forbidden", "txt_d"},
+      {"mnu_assortative_sterile", "txt_d"},
+      {"mnu_inbreed", "txt_p"},
+      {"twoloci_mnu", "txt_link1"},
+      {"mnu_magD", "txt_r"},
+      {"mnu_drift2", "txt_population"},
+      {"mnu_drift_soft", "txt_population"},
+      {"mnu_driftmut", "txt_population"},
+      {"mnu_driftmutsel", "txt_population"},
+      {"mnu_markov", "txt_n"},
+      {"mnu_coalescence", "txt_lineages"},
+      {"mnu_htime", "txt_size"},
+      {"mnu_general_sel", "txt_w1"},
+      // The frequency-dependent model takes the fitness boxes out of the tab order.
+      {"mnu_frequency_sel", "txt_d"},
+      {"mnu_cmut", "txt_p"},
+      {"mnu_twomut", "txt_p"},
+      {"mnu_smut", "txt_ne"},
+      {"mnu_muller", "txt_haploid"},
+      {"mnu_contisland", "txt_continent"},
+      {"mnu_twoisland", "txt_island1"},
+      {"mnu_f", "txt_nloci"},
+      {"mnu_geneflow", "txt_p1"},
+      {"mnu_wahlund", "txt_p1"},
+      {"mnu_mol", "cmd_ok_open_file"},
+  };
+  AppHarness app;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), first.at(name).toStdString());
+    EXPECT_TRUE(app.window.area().activeSubWindow()->widget()->isAncestorOf(focus));
+    for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST(MainWindowTest, EnterLeavesDisabledButtonsAndCheckBoxesAlone) {
