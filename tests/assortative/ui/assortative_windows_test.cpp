@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
 #include "assortative/assort_drawing.h"
 #include "assortative/ui/assort_equilibrium_window.h"
@@ -454,6 +455,30 @@ TEST(ClassicAssortWindowsTest, DesignsOfTheThreeWindows) {
       EXPECT_NE(status->findChild<QLabel*>(), nullptr);
       EXPECT_EQ(status->findChild<QLabel*>()->text(), "Assortative Matings");
     }
+  }
+}
+
+// The generations spinner takes no focus: its read-only box steps it, as the
+// boxes of the other windows' spinners do; the marks of the three windows
+// that only show them take no focus either.
+TEST(ClassicAssortWindowsTest, TheGenerationsBoxStepsItsSpinnerFromTheKeyboard) {
+  AppHarness app;
+  for (const auto& [menu, form] : {std::pair{"mnu_positive", "frm_assortP"},
+                                   {"mnu_positiveWO", "frm_assortN"},
+                                   {"mnu_negative", "frm_assortD"},
+                                   {"mnu_assortative_forbidden", "frm_assort"}}) {
+    SCOPED_TRACE(form);
+    Assort w(app, menu, form);
+    auto* box = w.Find<QLineEdit>("txt_gentorun");
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Up, "110"},       {Qt::Key_PageUp, "210"}, {Qt::Key_Down, "200"},
+        {Qt::Key_PageDown, "100"}, {Qt::Key_PageDown, "0"}, {Qt::Key_Down, "0"}};
+    for (const auto& [key, text] : steps) {
+      QTest::keyClick(box, key);
+      EXPECT_EQ(box->text(), text);
+    }
+    const bool editable = QString::fromLatin1(form) == QLatin1String("frm_assort");
+    EXPECT_EQ(w.Find<QWidget>("sha_assortcircle(5)")->focusPolicy() != Qt::NoFocus, editable);
   }
 }
 
