@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,9 +8,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <map>
 #include <set>
@@ -16,8 +21,10 @@
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/tool_registry.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/press_everything.h"
 
 namespace maravel {
 namespace {
@@ -544,6 +551,78 @@ TEST(MainWindowTest, EveryToolWindowOpensWithTheFocusOnItsFirstBox) {
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName().toStdString(), first.at(name).toStdString());
     EXPECT_TRUE(app.window.area().activeSubWindow()->widget()->isAncestorOf(focus));
+    for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
+    QApplication::processEvents();
+  }
+}
+
+// The controls of `form` a mouse can use, as the keyboard reaches them: a
+// spinner's arrows through the box it steps, and the circles of the mating
+// matrix that a click marks.
+QStringList MouseControls(QWidget* form) {
+  QStringList names;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    const bool arrow = qobject_cast<QToolButton*>(w) && qobject_cast<UpDown*>(w->parentWidget()) &&
+                       w->focusPolicy() == Qt::NoFocus;
+    const bool control = (qobject_cast<QAbstractButton*>(w) && !arrow) ||
+                         qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTabBar*>(w);
+    const bool mark = form->objectName() == QLatin1String("frm_assort") &&
+                      w->objectName().startsWith(QLatin1String("sha_assortcircle(")) &&
+                      w->objectName() != QLatin1String("sha_assortcircle(0)");
+    if (control || mark) names << w->objectName();
+  }
+  return names;
+}
+
+TEST(MainWindowTest, TabReachesEveryControlAMouseCanUse) {
+  AppHarness app;
+  std::set<QString> seen;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.io.open_answers.assign(4, QStringLiteral(MARAVEL_TEST_DATA "/molecular/aligned.fas"));
+    app.Trigger(name.toLatin1().constData());
+    QWidget* tool = app.window.area().activeSubWindow()->widget();
+    // As opened, and with what a run shows and opens.
+    std::vector<QPointer<QWidget>> forms = {tool};
+    if (seen.insert(tool->objectName()).second) {
+      FillRunnableInputs(name, tool);
+      PressEverything(tool, true);
+      PressEverything(tool, true);
+      for (QMdiSubWindow* sub : app.window.area().subWindowList())
+        forms.emplace_back(sub->widget());
+    }
+    for (const QPointer<QWidget>& form : forms) {
+      if (form.isNull() || form->objectName() == QLatin1String("frm_initial")) continue;
+      SCOPED_TRACE(form->objectName().toStdString());
+      app.window.area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+      form->setFocus();
+      QTest::keyClick(form, Qt::Key_Tab);
+      QWidget* start = QApplication::focusWidget();
+      ASSERT_NE(start, nullptr);
+      std::set<QString> reached;
+      // Round the window once: a table takes Tab from cell to cell first.
+      bool left = false;
+      for (int i = 0; i < 1000; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        reached.insert(focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+        left = left || QApplication::focusWidget() != start;
+        if (left && QApplication::focusWidget() == start) break;
+      }
+      // Tab comes round again: no control keeps it.
+      EXPECT_EQ(QApplication::focusWidget(), start);
+      QStringList missed;
+      for (const QString& control : MouseControls(form)) {
+        // The frequency-dependent model takes the fitness boxes out of the tab order.
+        const bool out = name == QLatin1String("mnu_frequency_sel") &&
+                         control.startsWith(QLatin1String("txt_w"));
+        if (reached.count(control) == 0 && !out) missed << control;
+      }
+      EXPECT_EQ(missed.join(QStringLiteral(", ")).toStdString(), "");
+    }
     for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
     QApplication::processEvents();
   }
