@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -187,7 +188,7 @@ void AssignAccessKeys(const QList<QAction*>& actions) {
 // Keeps the bar and every menu under it keyed, as items come, change or go.
 class AccessKeyKeeper : public QObject {
  public:
-  explicit AccessKeyKeeper(QMenuBar& bar) : QObject(&bar) { Watch(bar); }
+  explicit AccessKeyKeeper(QMenuBar& bar) { Watch(bar); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -238,6 +239,15 @@ class FittingMenuBar : public QMenuBar {
     m_style->setParent(this);
     setStyle(m_style);
   }
+  // The style goes with the bar's children, after the widget has let go of
+  // it; the keys are let be while the menus go.
+  ~FittingMenuBar() override {
+    m_access_keys.reset();
+    setStyle(nullptr);
+  }
+
+  // From now on, every item gets an access key as it comes.
+  void KeepAccessKeys() { m_access_keys = std::make_unique<AccessKeyKeeper>(*this); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -279,6 +289,7 @@ class FittingMenuBar : public QMenuBar {
   QStyle* m_style;
   int m_fitted_width = -1;
   bool m_fitting = false;
+  std::unique_ptr<AccessKeyKeeper> m_access_keys;
 };
 
 }  // namespace
@@ -304,11 +315,14 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
   m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_area);
-  setMenuBar(new FittingMenuBar(this));
+  auto* bar = new FittingMenuBar(this);
+  setMenuBar(bar);
   m_runs = std::make_unique<RunDriver>(m_interaction, &m_state.random());
   m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
-  new AccessKeyKeeper(*menuBar());
+  // The items built so far choose their keys together, so that each gets the
+  // best one left (Options its O).
+  bar->KeepAccessKeys();
   ShowSeedInCaption();
   qApp->installEventFilter(this);
   ShowSplash();
