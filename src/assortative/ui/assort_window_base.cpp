@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
+#include <map>
 
 #include "assortative/assort_drawing.h"
 #include "assortative/ui/assort_cartesian_window.h"
@@ -22,6 +24,7 @@
 #include "report/ui/save_commands.h"
 #include "shell/program_state.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 #include "ui_assort_window.h"
 
@@ -50,6 +53,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
 
   connect(ui.upd_gen_assort, &QScrollBar::valueChanged, this,
           [this](int value) { m_ui->txt_gentorun->setText(QString::number(value)); });
+  ui.txt_gentorun->installEventFilter(this);
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
   connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
@@ -64,6 +68,24 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
 }
 
 AssortWindowBase::~AssortWindowBase() = default;
+
+bool AssortWindowBase::eventFilter(QObject* watched, QEvent* event) {
+  QScrollBar& spinner = *m_ui->upd_gen_assort;
+  if (watched != m_ui->txt_gentorun || event->type() != QEvent::KeyPress || !spinner.isEnabled()) {
+    return FormWindow::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int step = spinner.singleStep();
+  const std::map<int, int> steps = {{Qt::Key_Up, step},
+                                    {Qt::Key_Down, -step},
+                                    {Qt::Key_PageUp, UpDown::kPageSteps * step},
+                                    {Qt::Key_PageDown, -UpDown::kPageSteps * step}};
+  const auto found = steps.find(key->key());
+  if (found == steps.end()) return false;
+  spinner.setValue(spinner.value() + found->second);
+  return true;
+}
 
 void AssortWindowBase::cmd_ok_Click() {
   if (RefuseTypedNumbers(m_context.interaction, *this)) return;

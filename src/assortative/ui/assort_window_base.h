@@ -48,6 +48,10 @@ class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
   bool HasRun() const { return m_has_run; }
 
  protected:
+  // The generations spinner takes no focus: its read-only box steps it from
+  // the keyboard, as the boxes of the other windows' spinners do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // The model "Ok" runs, or the refusals that end the command.
   virtual AssortModelChoice ModelForRun() = 0;
   // Called after the inputs are read, before they are checked.

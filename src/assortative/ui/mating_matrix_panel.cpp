@@ -63,6 +63,22 @@ MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width)
           });
 }
 
+void MatingMatrixPanel::EnableKeyboard() {
+  // Circle k stands in column (k - 1) / 3 and row (k - 1) % 3.
+  constexpr int kReadingOrder[] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
+  CircleShape* previous = nullptr;
+  for (const int k : kReadingOrder) {
+    CircleShape* circle = m_circles[k];
+    if (circle->focusPolicy() == Qt::NoFocus) {
+      circle->SetPress([this, k] { emit Clicked(k); });
+      const int room = CircleShape::kRingRoom;
+      circle->setGeometry(circle->geometry().adjusted(-room, -room, room, room));
+    }
+    if (previous != nullptr) setTabOrder(previous, circle);
+    previous = circle;
+  }
+}
+
 void MatingMatrixPanel::SetMarks(const MatingMarks& marks) {
   m_marks = marks;
   for (int k = 1; k <= 9; ++k) m_circles[k]->SetFilled(marks[k]);

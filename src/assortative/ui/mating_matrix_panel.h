@@ -4,7 +4,7 @@
 // its grid and captions, the nine circles sha_assortcircle(1..9) laid over it
 // and the legend (a filled circle with lbl_assort1, an empty one with
 // lbl_assort2). The panel only shows marks; a window that lets the user edit
-// them listens to Clicked and calls SetMarks.
+// them calls EnableKeyboard, listens to Clicked and calls SetMarks.
 
 #include <QWidget>
 #include <array>
@@ -30,6 +30,9 @@ class MatingMatrixPanel : public QWidget {
   const MatingMarks& Marks() const { return m_marks; }
   void SetLegend(const QString& filled, const QString& empty);
   PlotWidget* Matrix() const { return pct_matrix; }
+  // Lets the keyboard mark as the mouse does: Tab reaches the nine circles in
+  // reading order, and Space on one is a click on it.
+  void EnableKeyboard();
 
  signals:
   // The circle under a left click, 1..9.

@@ -19,6 +19,7 @@ RestrictedMatingWindow::RestrictedMatingWindow(const ToolContext& context, QWidg
   m_ui->cmd_equilibrium->setToolTip(
       QStringLiteral("Generate the equilibrium points for the selected model"));
   m_ui->cmd_equilibrium->setEnabled(false);
+  m_matrix->EnableKeyboard();
   connect(m_matrix, &MatingMatrixPanel::Clicked, this, [this](int circle) {
     MatingMarks marks = m_matrix->Marks();
     ToggleMatingCircle(marks, circle);

@@ -1,7 +1,8 @@
 #pragma once
 
 // frm_assort: forbidden or sterile mating types chosen by clicking the
-// circles of the mating matrix. The menu entry sets the kind (ModeFlags) and
+// circles of the mating matrix (or with Space on them, which Tab reaches in
+// reading order). The menu entry sets the kind (ModeFlags) and
 // the captions; "Ok" recognises the marks as one of the fourteen model types,
 // counts the run (AssortRunCounter numbers the equilibrium windows) and runs
 // the model of the common assortative flow under the current kind; the path

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
 #include <utility>
 
@@ -69,8 +70,14 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_clear_screen, &QPushButton::clicked, this, [this] { cmd_clear_screen_Click(); });
   connect(ui.cmd_savepic, &QPushButton::clicked, this,
           [this] { SavePictureCommand(m_context.interaction, *m_ui->pct_drift); });
-  connect(ui.cmd_savefile, &QPushButton::clicked, this,
-          [this] { mnu_popup->popup(QCursor::pos()); });
+  ui.cmd_savefile->installEventFilter(this);
+  connect(ui.cmd_savefile, &QPushButton::clicked, this, [this] {
+    QPushButton& button = *m_ui->cmd_savefile;
+    const QPoint place =
+        m_savefile_clicked ? QCursor::pos() : button.mapToGlobal(QPoint(0, button.height()));
+    m_savefile_clicked = false;
+    mnu_popup->popup(place);
+  });
   connect(ui.mnu_saveall, &QAction::triggered, this, [this] { mnu_saveall_Click(); });
   connect(ui.mnu_finalvalues, &QAction::triggered, this, [this] { mnu_finalvalues_Click(); });
   connect(ui.mnu_gensel, &QAction::triggered, this, [this] { mnu_gensel_Click(); });
@@ -81,6 +88,19 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
 }
 
 DriftWindow::~DriftWindow() = default;
+
+bool DriftWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_ui->cmd_savefile) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      // Released off the button, the press clicks nothing.
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      m_savefile_clicked = m_ui->cmd_savefile->rect().contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+      m_savefile_clicked = false;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
+}
 
 void DriftWindow::ShowSelectionFrame(bool shown) {
   m_ui->fra_sel->setVisible(shown);

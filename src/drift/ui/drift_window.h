@@ -42,6 +42,10 @@ class DriftWindow : public FormWindow<Ui::DriftWindow> {
 
   bool HasRun() const { return m_has_run; }
 
+ protected:
+  // Tells whether "Save File" was last pressed by the mouse.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void cmd_ok_Click();
   void cmd_clear_Click();
@@ -61,6 +65,8 @@ class DriftWindow : public FormWindow<Ui::DriftWindow> {
 
   bool m_has_run = false;
   QMenu* mnu_popup;
+  // A click opens the pop-up at the pointer, a key below the button.
+  bool m_savefile_clicked = false;
 
   RunSession m_run;
 };

@@ -1,7 +1,5 @@
 #include "drift/ui/muller_window.h"
 
-#include <algorithm>
-
 #include "common/numeric_input.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
@@ -72,9 +70,8 @@ void MullerWindow::cmd_ok_Click() {
     RatchetResult result = static_cast<RatchetRun&>(job).TakeResult();
     if (result.stopped_after) {
       // The last complete run stays, with its bars and its progress.
+      m_run.PutBackProgressBar();
       m_run.Finish();
-      m_ui->pgb_muller->setRange(0, std::max(m_result.generations, 1));
-      m_ui->pgb_muller->setValue(m_result.generations);
       ShowRefusals(m_context.interaction, *this,
                    RatchetStopped(*result.stopped_after, generations));
       return;

@@ -1,9 +1,46 @@
 #include "shell/ui/launcher.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace maravel {
+
+namespace {
+
+bool IsBox(const QWidget* w) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+  return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+// A new window starts where a user starts: its first box in its own tab
+// order; in a window without one, its first button, the first thing a
+// keyboard user can do there.
+void FocusFirstBox(QWidget& window) {
+  QWidget* first_button = nullptr;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+    if (!window.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
+        (w->focusPolicy() & Qt::TabFocus) == 0) {
+      continue;
+    }
+    if (IsBox(w)) {
+      w->setFocus();
+      return;
+    }
+    if (first_button == nullptr && qobject_cast<QAbstractButton*>(w) != nullptr) first_button = w;
+  }
+  if (first_button != nullptr) first_button->setFocus();
+}
+
+}  // namespace
 
 Launcher::Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs)
     : m_area(area), m_state(state), m_interaction(interaction), m_runs(runs) {}
@@ -56,6 +93,7 @@ QMdiSubWindow* Launcher::AddWindow(QWidget* window) {
   sub->show();
   KeepInView(sub);
   m_area.setActiveSubWindow(sub);
+  FocusFirstBox(*window);
   return sub;
 }
 

@@ -13,7 +13,8 @@ namespace maravel {
 
 // Opens tool windows as children of the main window's MDI area. A tool window
 // is a single instance: opening it again brings it to the front untouched; a
-// closed window is destroyed, so the next opening starts fresh.
+// closed window is destroyed, so the next opening starts fresh, with the focus
+// on its first box (in a window without one, on its first button).
 //
 // A tool window class W provides `static constexpr const char* kFormName`
 // ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).

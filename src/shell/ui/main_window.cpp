@@ -1,15 +1,22 @@
 #include "shell/ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "shell/program_state.h"
 #include "shell/seed.h"
@@ -102,7 +109,201 @@ bool IsEnterKey(const QKeyEvent* key) {
   return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// Both keys, whatever the platform binds to a window's own "Close" (an X11
+// desktop binds only Ctrl+W).
+bool IsCloseKey(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_W || key->key() == Qt::Key_F4) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// The access key `text` marks ("&Drift" marks 'd'), or a null character.
+QChar MarkedKey(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// `caption` as an action's text, with its access key on the character at
+// `key` (none: no key).
+QString WithAccessKey(const QString& caption, std::optional<qsizetype> key) {
+  QString text;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (i == key || caption[i] == QLatin1Char('&')) text += QLatin1Char('&');
+    text += caption[i];
+  }
+  return text;
+}
+
+// How well a character of a caption serves as its access key: the first
+// letter of the first word is best, then the first letter of another word,
+// then any other letter or digit.
+enum class KeyRank { kFirstWord, kOtherWord, kInside, kNone };
+
+KeyRank RankOf(const QString& caption, qsizetype at) {
+  if (!caption[at].isLetterOrNumber()) return KeyRank::kNone;
+  if (at > 0 && caption[at - 1].isLetterOrNumber()) return KeyRank::kInside;
+  for (qsizetype i = 0; i < at; ++i) {
+    if (caption[i].isLetterOrNumber()) return KeyRank::kOtherWord;
+  }
+  return KeyRank::kFirstWord;
+}
+
+// Gives every item of one menu (or of the bar) an access key of its own. A
+// key already marked stays where it is unique; the other items take, rank by
+// rank and in menu order, the best free character of their caption. Shown
+// items choose before hidden ones.
+void AssignAccessKeys(const QList<QAction*>& actions) {
+  std::set<char16_t> taken;
+  std::vector<QAction*> shown;
+  std::vector<QAction*> hidden;
+  for (QAction* action : actions) {
+    if (action->isSeparator() || MenuCaption(*action).isEmpty()) continue;
+    const QChar key = MarkedKey(action->text());
+    if (key.isLetterOrNumber() && taken.insert(key.unicode()).second) continue;
+    (action->isVisible() ? shown : hidden).push_back(action);
+  }
+  for (std::vector<QAction*>* group : {&shown, &hidden}) {
+    for (const KeyRank rank : {KeyRank::kFirstWord, KeyRank::kOtherWord, KeyRank::kInside}) {
+      std::erase_if(*group, [&](QAction* action) {
+        const QString caption = MenuCaption(*action);
+        for (qsizetype at = 0; at < caption.size(); ++at) {
+          if (RankOf(caption, at) != rank ||
+              !taken.insert(caption[at].toLower().unicode()).second) {
+            continue;
+          }
+          action->setText(WithAccessKey(caption, at));
+          return true;
+        }
+        return false;
+      });
+    }
+    // No character left: no key rather than one another item has.
+    for (QAction* action : *group) action->setText(WithAccessKey(MenuCaption(*action), {}));
+  }
+}
+
+// Keeps the bar and every menu under it keyed, as items come, change or go.
+class AccessKeyKeeper : public QObject {
+ public:
+  explicit AccessKeyKeeper(QMenuBar& bar) { Watch(bar); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (!m_assigning && watched->isWidgetType() &&
+        (type == QEvent::ActionAdded || type == QEvent::ActionChanged ||
+         type == QEvent::ActionRemoved)) {
+      Watch(*static_cast<QWidget*>(watched));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Watch(QWidget& holder) {
+    // Installing again only moves the filter to the front.
+    holder.installEventFilter(this);
+    m_assigning = true;
+    AssignAccessKeys(holder.actions());
+    m_assigning = false;
+    for (QAction* action : holder.actions()) {
+      if (QMenu* menu = action->menu()) Watch(*menu);
+    }
+  }
+
+  bool m_assigning = false;
+};
+
+// The style of the bar with its items closer together, so that more headings
+// fit on one row; they are drawn as the style draws them.
+class TightMenuBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_MenuBarItemSpacing ? std::min(value, 2) : value;
+  }
+};
+
+// A menu bar that shows every heading on one row. Its items stand closer than
+// the style has them, and where they still do not fit, its font gets smaller,
+// down to three quarters of the usual menu font, until they do. The menus
+// under it keep the usual font.
+class FittingMenuBar : public QMenuBar {
+ public:
+  explicit FittingMenuBar(QWidget* parent) : QMenuBar(parent) {
+    m_style = new TightMenuBarStyle(QApplication::style()->name());
+    m_style->setParent(this);
+    setStyle(m_style);
+  }
+  // The style goes with the bar's children, after the widget has let go of
+  // it; the keys are let be while the menus go.
+  ~FittingMenuBar() override {
+    m_access_keys.reset();
+    setStyle(nullptr);
+  }
+
+  // From now on, every item gets an access key as it comes.
+  void KeepAccessKeys() { m_access_keys = std::make_unique<AccessKeyKeeper>(*this); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QMenuBar::resizeEvent(event);
+    if (width() == m_fitted_width) return;
+    m_fitted_width = width();
+    Fit();
+  }
+  void actionEvent(QActionEvent* event) override {
+    QMenuBar::actionEvent(event);
+    if (isVisible()) Fit();
+  }
+
+ private:
+  void Fit() {
+    if (m_fitting) return;
+    m_fitting = true;
+    const QFont usual = QApplication::font(this);
+    const int usual_size = QFontInfo(usual).pixelSize();
+    QFont font = usual;
+    for (int size = usual_size;; --size) {
+      if (size < usual_size) font.setPixelSize(size);
+      setFont(font);
+      if (size * 4 <= usual_size * 3 || AllShown()) break;
+    }
+    // A menu made under the bar would take its font.
+    for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(QApplication::font(menu));
+    m_fitting = false;
+  }
+  // Across only: the bar takes the height of its font once it is laid out.
+  bool AllShown() const {
+    const int frame = style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this);
+    return std::all_of(actions().cbegin(), actions().cend(), [&](QAction* action) {
+      const QRect place = actionGeometry(action);
+      return !action->isVisible() || (place.left() >= frame && place.right() < width() - frame);
+    });
+  }
+
+  QStyle* m_style;
+  int m_fitted_width = -1;
+  bool m_fitting = false;
+  std::unique_ptr<AccessKeyKeeper> m_access_keys;
+};
+
 }  // namespace
+
+QString MenuCaption(const QAction& action) {
+  const QString text = action.text();
+  QString caption;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    // "&&" stands for "&"; a lone "&" marks the key.
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    caption += text[i];
+  }
+  return caption;
+}
 
 MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_interaction(interaction) {
@@ -114,9 +315,14 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
   m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_area);
+  auto* bar = new FittingMenuBar(this);
+  setMenuBar(bar);
   m_runs = std::make_unique<RunDriver>(m_interaction, &m_state.random());
   m_launcher = std::make_unique<Launcher>(*m_area, m_state, m_interaction, *m_runs);
   BuildMenu();
+  // The items built so far choose their keys together, so that each gets the
+  // best one left (Options its O).
+  bar->KeepAccessKeys();
   ShowSeedInCaption();
   qApp->installEventFilter(this);
   ShowSplash();
@@ -245,6 +451,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* tool = ToolWindowOf(widget);
     if (tool != nullptr && tool->objectName() != QLatin1String(SplashWindow::kFormName)) {
       Help().ShowPage(ToolHelpPagePath(tool->objectName()));
+      return true;
+    }
+  } else if (IsCloseKey(key)) {
+    QWidget* tool = ToolWindowOf(widget);
+    if (auto* frame =
+            tool != nullptr ? qobject_cast<QMdiSubWindow*>(tool->parentWidget()) : nullptr) {
+      frame->close();
       return true;
     }
   } else if (IsEnterKey(key) && !key->isAutoRepeat()) {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMdiArea;
+class QString;
 
 namespace maravel {
 
@@ -18,10 +19,12 @@ class RunDriver;
 
 // `mdi_main`: the menu bar from which every tool starts, the MDI area holding
 // the tool windows, and the splash shown at start-up. It computes nothing:
-// menu items set their mode flags and open windows through the launcher. It
-// also holds what every tool window shares: the seed of the random numbers
-// (shown in the caption while fixed), context help on F1, and Enter on a
-// focused button.
+// menu items set their mode flags and open windows through the launcher. Every
+// heading fits on the bar, and every item, added now or later, has an access
+// key of its own within its menu. It also holds what every tool window
+// shares: the seed of the random numbers (shown in the caption while fixed),
+// context help on F1, Enter on a focused button, and Ctrl+W or Ctrl+F4 to
+// close the window.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -55,5 +58,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Launcher> m_launcher;
   HelpViewer* m_help = nullptr;
 };
+
+// A menu item's caption as the system gives it: its text without the marker
+// of its access key ("&Drift" reads "Drift").
+QString MenuCaption(const QAction& action);
 
 }  // namespace maravel

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
 
 namespace maravel {
 
@@ -41,11 +44,33 @@ QString FilterSuffix(const QString& qt_filter) {
   return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
 }
 
+namespace {
+
+// Qt sizes a message box for its text and leaves its title only a little
+// room, so a short message ("Run stopped.") gets a box whose title bar cuts
+// the title. The bar holds the title, which window managers draw bold, beside
+// the window's icon and up to three buttons as wide as the bar is high.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+  title_font.setBold(true);
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const QMargins margins = grid->contentsMargins();
+  const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 4 * bar -
+                    margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QString& title) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
   if (kind == MessageKind::Information) icon = QMessageBox::Information;
   QMessageBox box(icon, title.isEmpty() ? kAppTitle : title, text, QMessageBox::Ok, m_parent);
+  MakeRoomForTitle(box);
   box.exec();
 }
 

@@ -133,6 +133,7 @@ bool RunSession::Begin(Options options) {
     m_progress_value = bar->value();
     m_progress_minimum = bar->minimum();
     m_progress_maximum = bar->maximum();
+    m_progress_format = bar->format();
   }
   QWidget* focus = QApplication::focusWidget();
   m_focus =
@@ -334,10 +335,7 @@ void RunSession::Undo() {
   for (std::size_t i = 0; i < m_plot_states.size(); ++i) {
     m_options.plots[i]->RestoreState(m_plot_states[i]);
   }
-  if (QProgressBar* bar = m_options.progress_bar) {
-    bar->setRange(m_progress_minimum, m_progress_maximum);
-    bar->setValue(m_progress_value);
-  }
+  PutBackProgressBar();
   RestoreControls();
   // The job has ended (Cancel joins its thread), so the generator is ours again.
   if (m_holds_random && m_random_before != nullptr && m_driver != nullptr &&
@@ -347,6 +345,19 @@ void RunSession::Undo() {
   const std::function<void()> on_stopped = m_options.on_stopped;
   EndRun();
   if (on_stopped) on_stopped();
+}
+
+void RunSession::PutBackProgressBar() {
+  QProgressBar* bar = m_running ? m_options.progress_bar : nullptr;
+  if (bar == nullptr) return;
+  bar->setRange(m_progress_minimum, m_progress_maximum);
+  // A value outside the range would be refused, and the run's last one stay.
+  if (m_progress_value < m_progress_minimum) {
+    bar->reset();
+  } else {
+    bar->setValue(m_progress_value);
+  }
+  bar->setFormat(m_progress_format);
 }
 
 void RunSession::Fail(const std::exception_ptr& failure) {

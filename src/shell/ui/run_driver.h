@@ -94,7 +94,7 @@ class RunSession : public QObject {
     bool uses_random = false;
     // Surfaces the run draws on, put back as they were if it is stopped.
     std::vector<PlotWidget*> plots;
-    // Its value and range are put back if the run is stopped.
+    // What it shows (value, range, text) is put back if the run is stopped.
     QProgressBar* progress_bar = nullptr;
     // Undoes what the run changed besides its plots and progress bar.
     std::function<void()> on_stopped;
@@ -139,6 +139,9 @@ class RunSession : public QObject {
   void Finish();
   // What cmd_stop and Esc do: ends the run, undoes it and says so.
   void Stop();
+  // For a run that ends without a result of its own (the window tells why):
+  // the progress bar shows again what it showed when the run began.
+  void PutBackProgressBar();
 
  private slots:
   void WorkerDone();
@@ -174,9 +177,12 @@ class RunSession : public QObject {
   std::unique_ptr<Random> m_random_before;
   Options m_options;
   std::vector<PlotWidget::State> m_plot_states;
+  // The progress bar as the run found it; a value below the minimum is a bar
+  // that showed no progress yet.
   int m_progress_value = 0;
   int m_progress_minimum = 0;
   int m_progress_maximum = 0;
+  QString m_progress_format;
   bool m_controls_disabled = false;
   std::vector<QPointer<QWidget>> m_disabled;
   struct KeptCursor {

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
 #include "assortative/assort_drawing.h"
 #include "assortative/assort_equilibrium.h"
@@ -115,6 +116,49 @@ TEST(RestrictedMatingWindowTest, OpensWithTheControlsOfItsKind) {
   EXPECT_EQ(w.Find<QLineEdit>("txt_gentorun")->text(), "110");
   spinner->setValue(20000);
   EXPECT_EQ(w.Find<QLineEdit>("txt_gentorun")->text(), "10000");
+}
+
+TEST(RestrictedMatingWindowTest, TabReachesTheCirclesInReadingOrderAndSpaceMarksThem) {
+  AppHarness app;
+  Assort w(app, "mnu_assortative_forbidden", "frm_assort");
+  // Backwards from the first box: the circles stand before it, row by row.
+  QWidget* box = w.Find<QWidget>("txt_d");
+  box->setFocus();
+  QStringList reached;
+  for (int i = 0; i < 9; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    reached.prepend(QApplication::focusWidget()->objectName());
+  }
+  QStringList reading;
+  for (const int k : {1, 4, 7, 2, 5, 8, 3, 6, 9})
+    reading << QStringLiteral("sha_assortcircle(%1)").arg(k);
+  EXPECT_EQ(reached, reading);
+
+  // The focused circle shows a ring around it; the circle itself stays as drawn.
+  auto* circle = w.Find<QWidget>("sha_assortcircle(2)");
+  box->setFocus();
+  const QImage plain = circle->grab().toImage();
+  circle->setFocus();
+  const QImage focused = circle->grab().toImage();
+  EXPECT_NE(plain, focused);
+  const QColor ring = circle->palette().color(QPalette::Highlight);
+  bool ring_shown = false;
+  for (int x = 0; x < focused.width(); ++x) {
+    ring_shown = ring_shown || focused.pixelColor(x, focused.height() / 2) == ring;
+  }
+  EXPECT_TRUE(ring_shown);
+  EXPECT_EQ(plain.pixelColor(plain.width() / 2, plain.height() / 2),
+            focused.pixelColor(focused.width() / 2, focused.height() / 2));
+
+  // Space does what a click does: circle 2 with its pair, circle 5 alone.
+  QTest::keyClick(circle, Qt::Key_Space);
+  EXPECT_FALSE(w.CircleFilled(2));
+  EXPECT_FALSE(w.CircleFilled(4));
+  EXPECT_TRUE(w.CircleFilled(5));
+  QTest::keyClick(w.Find<QWidget>("sha_assortcircle(5)"), Qt::Key_Space);
+  EXPECT_FALSE(w.CircleFilled(5));
+  w.ClickCircle(2);
+  EXPECT_TRUE(w.CircleFilled(4));
 }
 
 TEST(RestrictedMatingWindowTest, MarksThatAreNoModelAreRefused) {
@@ -471,6 +515,30 @@ TEST(ClassicAssortWindowsTest, DesignsOfTheThreeWindows) {
       EXPECT_NE(status->findChild<QLabel*>(), nullptr);
       EXPECT_EQ(status->findChild<QLabel*>()->text(), "Assortative Matings");
     }
+  }
+}
+
+// The generations spinner takes no focus: its read-only box steps it, as the
+// boxes of the other windows' spinners do; the marks of the three windows
+// that only show them take no focus either.
+TEST(ClassicAssortWindowsTest, TheGenerationsBoxStepsItsSpinnerFromTheKeyboard) {
+  AppHarness app;
+  for (const auto& [menu, form] : {std::pair{"mnu_positive", "frm_assortP"},
+                                   {"mnu_positiveWO", "frm_assortN"},
+                                   {"mnu_negative", "frm_assortD"},
+                                   {"mnu_assortative_forbidden", "frm_assort"}}) {
+    SCOPED_TRACE(form);
+    Assort w(app, menu, form);
+    auto* box = w.Find<QLineEdit>("txt_gentorun");
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Up, "110"},       {Qt::Key_PageUp, "210"}, {Qt::Key_Down, "200"},
+        {Qt::Key_PageDown, "100"}, {Qt::Key_PageDown, "0"}, {Qt::Key_Down, "0"}};
+    for (const auto& [key, text] : steps) {
+      QTest::keyClick(box, key);
+      EXPECT_EQ(box->text(), text);
+    }
+    const bool editable = QString::fromLatin1(form) == QLatin1String("frm_assort");
+    EXPECT_EQ(w.Find<QWidget>("sha_assortcircle(5)")->focusPolicy() != Qt::NoFocus, editable);
   }
 }
 

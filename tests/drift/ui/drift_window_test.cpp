@@ -1,5 +1,6 @@
 #include "drift/ui/drift_window.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "drift/drift_engine.h"
 #include "drift/drift_plot.h"
@@ -358,6 +360,37 @@ TEST_F(DriftWindowTest, PointerShowsTheFrequencyUnderIt) {
   EXPECT_TRUE(plot->toolTip().startsWith("0.5")) << plot->toolTip().toStdString();
   QTest::mouseMove(plot, QPoint(2, plot->height() / 2));
   EXPECT_EQ(plot->toolTip(), "Out of graph boundaries");
+}
+
+// "Save File" pops up its menu below the button when the keyboard presses it,
+// wherever the pointer is; a click opens it at the pointer.
+TEST_F(DriftWindowTest, SaveFilePopsUpBelowItsButtonFromTheKeyboardAndAtAClick) {
+  QPushButton* button = Button("cmd_savefile");
+  auto* popup = app.Find<QMenu>("mnu_popup");
+  // Where the menu fits on the screen, so that nothing moves it.
+  QWidget* frame = window->parentWidget();
+  frame->move(frame->pos() - button->mapToGlobal(QPoint(0, 0)) + QPoint(100, 100));
+  const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+  const QPoint inside = button->mapToGlobal(QPoint(10, 10));
+  const auto pressed = [&](const std::function<void()>& press) {
+    QCursor::setPos(inside);
+    press();
+    QApplication::processEvents();
+    EXPECT_TRUE(popup->isVisible());
+    const QPoint place = popup->pos();
+    popup->close();
+    return place;
+  };
+  button->setFocus();
+  EXPECT_EQ(pressed([&] { QTest::keyClick(button, Qt::Key_Space); }), below);
+  EXPECT_EQ(pressed([&] { QTest::keyClick(button, Qt::Key_Return); }), below);
+  EXPECT_EQ(pressed([&] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }),
+            inside);
+  // A press released off the button clicks nothing; the keys then still pop up below.
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(pressed([&] { QTest::keyClick(button, Qt::Key_Space); }), below);
 }
 
 TEST_F(DriftWindowTest, SavePictureWritesThePlot) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <tuple>
 
 #include "plot/ui/plot_widget.h"
 #include "support/app_harness.h"
@@ -33,6 +34,17 @@ class MullerWindowTest : public ::testing::Test {
   void Ok() {
     Button("cmd_ok")->click();
     ASSERT_TRUE(WaitForRun(window));
+  }
+  // A run of a lethal crowd with room for its generations, not for placing
+  // nine mutations in ten chromosomes every generation: its work stops it.
+  void RunStoppedByItsWork() {
+    window->SetWorkBudget(RatchetGenerationWork(2000, 1).Units() * 120);
+    Box("txt_haploid")->setText("2000");
+    Box("txt_loci")->setText("1");
+    Box("txt_s")->setText("1");
+    Box("txt_m")->setText("0.9");
+    Box("txt_generation")->setText("100");
+    Ok();
   }
   void Choose(const QString& item) {
     const int index = Pick()->findText(item);
@@ -274,15 +286,7 @@ TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   Ok();
   const RatchetResult before = window->LastRun();
   const QImage bars = app.Find<PlotWidget>("pct_muller")->LogicalImage();
-  // Room for the generations, not for placing nine mutations in ten
-  // chromosomes every generation.
-  window->SetWorkBudget(RatchetGenerationWork(2000, 1).Units() * 120);
-  Box("txt_haploid")->setText("2000");
-  Box("txt_loci")->setText("1");
-  Box("txt_s")->setText("1");
-  Box("txt_m")->setText("0.9");
-  Box("txt_generation")->setText("100");
-  Ok();
+  RunStoppedByItsWork();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
   EXPECT_TRUE(
@@ -296,6 +300,16 @@ TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   EXPECT_EQ(Pick()->count(), 11);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
+}
+
+// As the first run of the window too: the bar shows what it showed before.
+TEST_F(MullerWindowTest, AFirstRunStoppedByItsWorkLeavesTheProgressBarAsItWas) {
+  auto* bar = app.Find<QProgressBar>("pgb_muller");
+  const std::tuple<int, int, int, QString> before = {bar->minimum(), bar->maximum(), bar->value(),
+                                                     bar->text()};
+  RunStoppedByItsWork();
+  ASSERT_EQ(app.io.messages.size(), 1u);
+  EXPECT_EQ(std::tuple(bar->minimum(), bar->maximum(), bar->value(), bar->text()), before);
 }
 
 // Through the window a run gives the ratchet's numbers and bars run at once

@@ -127,7 +127,7 @@ TEST(HelpPagesTest, EveryToolHasItsPageAndTheContentsListOnlyWhatTheMenuShows) {
 void ShownMenuTexts(const QList<QAction*>& actions, QStringList& texts) {
   for (const QAction* action : actions) {
     if (!action->isVisible() || action->isSeparator()) continue;
-    texts << action->text();
+    texts << MenuCaption(*action);
     if (action->menu() != nullptr) ShownMenuTexts(action->menu()->actions(), texts);
   }
 }

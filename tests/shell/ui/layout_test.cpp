@@ -24,6 +24,8 @@ namespace {
 bool IsControl(const QWidget* w) {
   const QString name = w->objectName();
   if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) return false;
+  // A pop-up menu opens where it is called up, over the window's edge too.
+  if (w->isWindow()) return false;
   // What scrolls inside a box may reach past it.
   const QWidget* parent = w->parentWidget();
   const auto* scroll =

@@ -1,19 +1,30 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <map>
 #include <set>
 
+#include "plot/ui/plot_widget.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/tool_registry.h"
+#include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
+#include "support/press_everything.h"
 
 namespace maravel {
 namespace {
@@ -79,7 +90,7 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
     const auto& [heading, items] = kExpectedMenu[i];
     SCOPED_TRACE(heading.name);
     QAction* action = headings[static_cast<qsizetype>(i)];
-    EXPECT_EQ(action->text(), QString::fromUtf8(heading.caption));
+    EXPECT_EQ(MenuCaption(*action), QString::fromUtf8(heading.caption));
     QMenu* menu = action->menu();
     if (items.empty()) {
       EXPECT_EQ(menu, nullptr);
@@ -96,10 +107,104 @@ TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {
       if (QString::fromLatin1(items[k].caption) == "-") {
         EXPECT_TRUE(entry->isSeparator()) << items[k].name;
       } else {
-        EXPECT_EQ(entry->text(), QString::fromUtf8(items[k].caption));
+        EXPECT_EQ(MenuCaption(*entry), QString::fromUtf8(items[k].caption));
       }
     }
   }
+}
+
+// Run again with QT_SCALE_FACTOR=2: every heading shows on the bar of a main
+// window as wide as a small laptop's screen, with no overflow button.
+TEST(MenuBarTest, EveryHeadingShowsOnTheBarOfAWindow1366Wide) {
+  AppHarness app;
+  QMenuBar* bar = app.window.menuBar();
+  const auto shown = [bar] {
+    QStringList missing;
+    for (QAction* heading : bar->actions()) {
+      const QRect place = bar->actionGeometry(heading);
+      if (!heading->isVisible() || place.isEmpty() || !bar->rect().contains(place)) {
+        missing << MenuCaption(*heading);
+      }
+    }
+    return missing.join(QStringLiteral(", ")).toStdString();
+  };
+  const QFont usual = QApplication::font(bar);
+  for (const int width : {1366, 1920, 1366}) {
+    SCOPED_TRACE(width);
+    app.window.resize(width, 768);
+    QApplication::processEvents();
+    ASSERT_EQ(bar->width(), width);
+    EXPECT_EQ(shown(), "");
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    // The font gets smaller only as far as the bar needs, and never the menus'.
+    const int size = QFontInfo(bar->font()).pixelSize();
+    if (width == 1920) {
+      EXPECT_EQ(size, QFontInfo(usual).pixelSize());
+    } else {
+      EXPECT_GE(size * 4, QFontInfo(usual).pixelSize() * 3);
+    }
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+      EXPECT_EQ(QFontInfo(menu->font()).pixelSize(),
+                QFontInfo(QApplication::font(menu)).pixelSize());
+    }
+  }
+}
+
+// The access key of an item (the character after a lone "&"), lower-cased.
+QChar AccessKey(const QAction* action) {
+  const QString text = action->text();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// Every item of the bar and of each menu under it has a key no other item
+// there has.
+void ExpectKeyedApart(const QList<QAction*>& actions, const QString& where) {
+  std::set<QChar> keys;
+  for (const QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    SCOPED_TRACE((where + " / " + action->text()).toStdString());
+    const QChar key = AccessKey(action);
+    EXPECT_TRUE(key.isLetterOrNumber());
+    EXPECT_TRUE(keys.insert(key).second) << "taken twice";
+    if (action->menu() != nullptr) ExpectKeyedApart(action->menu()->actions(), action->text());
+  }
+}
+
+TEST(MainWindowTest, EveryMenuAndItemHasAnAccessKeyOfItsOwnAddedLaterToo) {
+  AppHarness app;
+  QMenuBar* bar = app.window.menuBar();
+  ExpectKeyedApart(bar->actions(), "bar");
+  // Items and menus added once the window stands get theirs as they come.
+  QMenu* help = app.Find<QMenu>("mnu_help");
+  help->addAction(QStringLiteral("Open lesson\u2026"));
+  help->addAction(QStringLiteral("About Maravel"));
+  QMenu* extra = bar->addMenu(QStringLiteral("Window"));
+  extra->addAction(QStringLiteral("Tile"));
+  extra->addAction(QStringLiteral("Tile && cascade"));
+  ExpectKeyedApart(bar->actions(), "bar");
+  EXPECT_EQ(MenuCaption(*extra->actions().back()), "Tile & cascade");
+}
+
+TEST(MainWindowTest, AltAndTheKeysOfAHeadingAndItsItemOpenTheTool) {
+  AppHarness app;
+  app.window.activateWindow();
+  QApplication::setActiveWindow(&app.window);
+  QMenu* drift = app.Find<QMenu>("mnu_drift");
+  const QChar heading = AccessKey(drift->menuAction());
+  const QChar item = AccessKey(app.Action("mnu_coalescence"));
+  ASSERT_TRUE(heading.isLetter() && item.isLetter());
+  QTest::keyClick(&app.window, heading.toLatin1(), Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), drift);
+  QTest::keyClick(drift, item.toLatin1());
+  QApplication::processEvents();
+  EXPECT_NE(app.Find<QWidget>("frm_coalesce"), nullptr);
 }
 
 TEST(MainWindowTest, OptionsHoldOnlyTheSeedAndInbreedingOpensItsWindow) {
@@ -345,6 +450,182 @@ TEST(MainWindowTest, EnterOnAFocusedButtonPressesItInEveryToolWindow) {
     QApplication::processEvents();
   }
   EXPECT_GT(pressed, 60);
+}
+
+// Ctrl+W and Ctrl+F4 close the tool window that holds the focus, whichever of
+// its controls has it, and leave the main window and the other tools open:
+// both keys, whatever the platform binds to a window's own "Close" (an X11
+// desktop binds only Ctrl+W, this test's platform both; here, neither).
+TEST(MainWindowTest, CtrlWAndCtrlF4CloseTheToolWindowFromAnyOfItsControls) {
+  AppHarness app;
+  app.Trigger("mnu_chi");
+  QPointer<QWidget> other(app.Find<QWidget>("frm_chi"));
+  int closed = 0;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    const QString form_name = app.window.area().activeSubWindow()->widget()->objectName();
+    if (form_name == QLatin1String("frm_chi")) continue;
+    // What the focus may stand on: a box, a read-only box, a plot, a button,
+    // and the window's own background.
+    QStringList targets = {form_name};
+    QWidget* form = app.window.area().activeSubWindow()->widget();
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+      if (box->isVisibleTo(form)) targets.prepend(box->objectName());
+    }
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const bool read_only =
+          qobject_cast<QLineEdit*>(w) && static_cast<QLineEdit*>(w)->isReadOnly();
+      if (w->isVisibleTo(form) && !w->objectName().isEmpty() &&
+          (read_only || qobject_cast<PlotWidget*>(w) || qobject_cast<QPushButton*>(w))) {
+        targets << w->objectName();
+      }
+    }
+    targets.removeDuplicates();
+    for (const QString& target : targets) {
+      SCOPED_TRACE(target.toStdString());
+      app.Trigger(name.toLatin1().constData());
+      QMdiSubWindow* sub = app.window.area().activeSubWindow();
+      for (QAction* own : sub->actions()) own->setShortcuts({});
+      QWidget* tool = sub->widget();
+      QWidget* focus = target == form_name ? tool : tool->findChild<QWidget*>(target);
+      ASSERT_NE(focus, nullptr);
+      focus->setFocus();
+      QPointer<QWidget> alive(tool);
+      QTest::keyClick(focus, closed % 2 == 0 ? Qt::Key_W : Qt::Key_F4, Qt::ControlModifier);
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(alive.isNull());
+      EXPECT_FALSE(other.isNull());
+      ++closed;
+    }
+  }
+  EXPECT_TRUE(app.window.isVisible());
+  EXPECT_GT(closed, 100);
+}
+
+// Every tool window opens with the focus on the first box of its tab order;
+// the two without a box, on what a keyboard user does there first: open a
+// file, or uncover the interactive parabola.
+TEST(MainWindowTest, EveryToolWindowOpensWithTheFocusOnItsFirstBox) {
+  const std::map<QString, QString> first = {
+      {"quantitwo_mnu", "txt_d"},
+      {"mnu_chi", "txt_1"},
+      {"mnu_autosomic", "txt_d"},
+      {"mnu_xlinked", "txt_pf"},
+      {"mnu_parabola", "cmd_show"},
+      {"mnu_positive", "txt_d"},
+      {"mnu_positiveWO", "txt_d"},
+      {"mnu_negative", "txt_d"},
+      {"mnu_assortative_forbidden", "txt_d"},
+      {"mnu_assortative_sterile", "txt_d"},
+      {"mnu_inbreed", "txt_p"},
+      {"twoloci_mnu", "txt_link1"},
+      {"mnu_magD", "txt_r"},
+      {"mnu_drift2", "txt_population"},
+      {"mnu_drift_soft", "txt_population"},
+      {"mnu_driftmut", "txt_population"},
+      {"mnu_driftmutsel", "txt_population"},
+      {"mnu_markov", "txt_n"},
+      {"mnu_coalescence", "txt_lineages"},
+      {"mnu_htime", "txt_size"},
+      {"mnu_general_sel", "txt_w1"},
+      // The frequency-dependent model takes the fitness boxes out of the tab order.
+      {"mnu_frequency_sel", "txt_d"},
+      {"mnu_cmut", "txt_p"},
+      {"mnu_twomut", "txt_p"},
+      {"mnu_smut", "txt_ne"},
+      {"mnu_muller", "txt_haploid"},
+      {"mnu_contisland", "txt_continent"},
+      {"mnu_twoisland", "txt_island1"},
+      {"mnu_f", "txt_nloci"},
+      {"mnu_geneflow", "txt_p1"},
+      {"mnu_wahlund", "txt_p1"},
+      {"mnu_mol", "cmd_ok_open_file"},
+  };
+  AppHarness app;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.Trigger(name.toLatin1().constData());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), first.at(name).toStdString());
+    EXPECT_TRUE(app.window.area().activeSubWindow()->widget()->isAncestorOf(focus));
+    for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
+    QApplication::processEvents();
+  }
+}
+
+// The controls of `form` a mouse can use, as the keyboard reaches them: a
+// spinner's arrows through the box it steps, and the circles of the mating
+// matrix that a click marks.
+QStringList MouseControls(QWidget* form) {
+  QStringList names;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    const bool arrow = qobject_cast<QToolButton*>(w) && qobject_cast<UpDown*>(w->parentWidget()) &&
+                       w->focusPolicy() == Qt::NoFocus;
+    const bool control = (qobject_cast<QAbstractButton*>(w) && !arrow) ||
+                         qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTabBar*>(w);
+    const bool mark = form->objectName() == QLatin1String("frm_assort") &&
+                      w->objectName().startsWith(QLatin1String("sha_assortcircle(")) &&
+                      w->objectName() != QLatin1String("sha_assortcircle(0)");
+    if (control || mark) names << w->objectName();
+  }
+  return names;
+}
+
+TEST(MainWindowTest, TabReachesEveryControlAMouseCanUse) {
+  AppHarness app;
+  std::set<QString> seen;
+  for (const auto& [name, command] : ToolCommands()) {
+    SCOPED_TRACE(name.toStdString());
+    app.io.open_answers.assign(4, QStringLiteral(MARAVEL_TEST_DATA "/molecular/aligned.fas"));
+    app.Trigger(name.toLatin1().constData());
+    QWidget* tool = app.window.area().activeSubWindow()->widget();
+    // As opened, and with what a run shows and opens.
+    std::vector<QPointer<QWidget>> forms = {tool};
+    if (seen.insert(tool->objectName()).second) {
+      FillRunnableInputs(name, tool);
+      PressEverything(tool, true);
+      PressEverything(tool, true);
+      for (QMdiSubWindow* sub : app.window.area().subWindowList())
+        forms.emplace_back(sub->widget());
+    }
+    for (const QPointer<QWidget>& form : forms) {
+      if (form.isNull() || form->objectName() == QLatin1String("frm_initial")) continue;
+      SCOPED_TRACE(form->objectName().toStdString());
+      app.window.area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+      form->setFocus();
+      QTest::keyClick(form, Qt::Key_Tab);
+      QWidget* start = QApplication::focusWidget();
+      ASSERT_NE(start, nullptr);
+      std::set<QString> reached;
+      // Round the window once: a table takes Tab from cell to cell first.
+      bool left = false;
+      for (int i = 0; i < 1000; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        reached.insert(focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+        left = left || QApplication::focusWidget() != start;
+        if (left && QApplication::focusWidget() == start) break;
+      }
+      // Tab comes round again: no control keeps it.
+      EXPECT_EQ(QApplication::focusWidget(), start);
+      QStringList missed;
+      for (const QString& control : MouseControls(form)) {
+        // The frequency-dependent model takes the fitness boxes out of the tab order.
+        const bool out = name == QLatin1String("mnu_frequency_sel") &&
+                         control.startsWith(QLatin1String("txt_w"));
+        if (reached.count(control) == 0 && !out) missed << control;
+      }
+      EXPECT_EQ(missed.join(QStringLiteral(", ")).toStdString(), "");
+    }
+    for (QMdiSubWindow* sub : app.window.area().subWindowList()) sub->close();
+    QApplication::processEvents();
+  }
 }
 
 TEST(MainWindowTest, EnterLeavesDisabledButtonsAndCheckBoxesAlone) {

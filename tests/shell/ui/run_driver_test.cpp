@@ -215,6 +215,39 @@ TEST_F(RunDriverTest, StopUndoesTheRunAndSaysSoOnce) {
   }
 }
 
+// Whatever the run showed on the bar, a stop puts back what it showed before:
+// value, range and text, also a bar that showed no progress yet.
+TEST_F(RunDriverTest, StopPutsTheProgressBarBackExactly) {
+  const struct {
+    int minimum, maximum, value;  // value -1: no progress yet
+    const char* format;
+  } cases[] = {{0, 7, 3, "%p%"}, {0, 7, -1, "%p%"}, {0, 100, 100, "%v of %m"}, {2, 9, 2, "%v"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.minimum << ".." << c.maximum << " " << c.value);
+    ToolWindow w(driver, "Tool");
+    w.bar->setRange(c.minimum, c.maximum);
+    w.bar->setFormat(QString::fromLatin1(c.format));
+    if (c.value < 0) {
+      w.bar->reset();
+    } else {
+      w.bar->setValue(c.value);
+    }
+    const QString text = w.bar->text();
+    const int value = w.bar->value();
+    ASSERT_TRUE(w.run.Begin(Options(w)));
+    // What a run shows: its own range and steps, within the old range too.
+    w.bar->setRange(0, 1000);
+    w.bar->setValue(5);
+    w.bar->setFormat(QStringLiteral("%v generations"));
+    w.run.Run(Counting(100000, 1));
+    w.run.Stop();
+    EXPECT_EQ(w.bar->minimum(), c.minimum);
+    EXPECT_EQ(w.bar->maximum(), c.maximum);
+    EXPECT_EQ(w.bar->value(), value);
+    EXPECT_EQ(w.bar->text().toStdString(), text.toStdString());
+  }
+}
+
 TEST_F(RunDriverTest, OneRunAtATimeHoldsTheGenerator) {
   ToolWindow first(driver, "Genetic Drift");
   ToolWindow second(driver, "F Statistics");
