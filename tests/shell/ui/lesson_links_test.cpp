@@ -20,6 +20,7 @@
 
 #include "shell/lesson_link.h"
 #include "shell/ui/help_viewer.h"
+#include "shell/ui/tool_registry.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/run_wait.h"
@@ -77,9 +78,11 @@ int Experiments(const QString& page) {
   return static_cast<int>(html.mid(start, end - start).count(QStringLiteral("<li>")));
 }
 
-// Follows `href` as a click does and checks that it opened `form` with every
-// box the link names showing its value, the focus on "Ok", and not a word.
-void ExpectFilled(AppHarness& app, HelpViewer& help, const QString& href, const QString& form) {
+// Follows `href` as a click does and checks that it opened `form` (any window
+// when empty) with every box the link names showing its value, the focus on
+// "Ok", and not a word.
+void ExpectFilled(AppHarness& app, HelpViewer& help, const QString& href,
+                  const QString& form = QString()) {
   SCOPED_TRACE(href.toStdString());
   const LessonLinkReading reading = ReadLessonLink(ToStd(href));
   ASSERT_TRUE(reading.link.has_value()) << reading.refusal;
@@ -89,7 +92,9 @@ void ExpectFilled(AppHarness& app, HelpViewer& help, const QString& href, const 
   app.io.messages.clear();
   QWidget* tool = ActiveTool(app);
   ASSERT_NE(tool, nullptr);
-  EXPECT_EQ(tool->objectName().toStdString(), form.toStdString());
+  if (!form.isEmpty()) {
+    EXPECT_EQ(tool->objectName().toStdString(), form.toStdString());
+  }
   for (const auto& [box, value] : reading.link->boxes) {
     const auto* edit = tool->findChild<QLineEdit*>(ToQString(box));
     ASSERT_NE(edit, nullptr) << box;
@@ -141,6 +146,188 @@ TEST(LessonLinksTest, EveryTryItOfEveryTeachingPageOpensItsToolFilledIn) {
   }
   EXPECT_EQ(pages, 26);
   EXPECT_GE(followed, 80);
+}
+
+// What a lesson says its first runs after a seeded link show, and what the
+// program shows: the link, the button that clears the window first, how many
+// times Ok is pressed, then each label and the words of the lesson that quote it.
+struct QuotedRun {
+  const char* lesson;
+  const char* href;
+  const char* clear;
+  int runs;
+  std::vector<std::pair<const char*, const char*>> labels;
+  std::vector<const char*> quoted;
+};
+
+TEST(LessonLinksTest, TheExampleLessonsQuoteWhatTheirSeededRunsShow) {
+  const QuotedRun runs[] = {
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift2?txt_population=100&txt_generation=100&txt_size=10&txt_frequency=0.2&"
+       "seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "18"}, {"lbl_lost", "81"}},
+       {"Fixed reads 18 and Lost 81"}},
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift2?txt_population=100&txt_generation=100&txt_size=100&txt_frequency=0.2&"
+       "seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "4"}, {"lbl_lost", "36"}},
+       {"Fixed reads 4 and Lost 36"}},
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift_soft?txt_population=100&txt_generation=200&txt_size=50&txt_frequency=0.1&"
+       "txt_w1=1&txt_w2=0.95&txt_w3=0.9&seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "63"}, {"lbl_lost", "36"}},
+       {"Fixed reads 63 and Lost 36"}},
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift_soft?txt_population=100&txt_generation=200&txt_size=50&txt_frequency=0.1&"
+       "txt_w1=1&txt_w2=1&txt_w3=1&seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "6"}, {"lbl_lost", "83"}},
+       {"Fixed reads 6 and Lost 83"}},
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift_soft?txt_population=100&txt_generation=200&txt_size=5&txt_frequency=0.1&"
+       "txt_w1=1&txt_w2=0.95&txt_w3=0.9&seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "16"}, {"lbl_lost", "84"}},
+       {"Fixed reads 16 and Lost 84"}},
+      {"lesson_drift_selection.html",
+       "maravel:mnu_drift_soft?txt_population=100&txt_generation=200&txt_size=500&txt_frequency=0."
+       "1&"
+       "txt_w1=1&txt_w2=0.95&txt_w3=0.9&seed=2024",
+       "cmd_clear_screen",
+       1,
+       {{"lbl_fixed", "96"}, {"lbl_lost", "0"}},
+       {"Fixed reads 96 and Lost 0"}},
+      {"lesson_coalescent.html",
+       "maravel:frm_coalesce?txt_lineages=2&txt_ne=100&seed=5",
+       "cmd_clear",
+       1,
+       {{"lbl_tmrca", "39"}},
+       {"39 generations back"}},
+      {"lesson_coalescent.html",
+       "maravel:frm_coalesce?txt_lineages=2&txt_ne=100&seed=5",
+       "cmd_clear",
+       20,
+       {{"lbl_runs", "20"}, {"lbl_mean", "187.4"}},
+       {"the mean of the 20 runs reads 187.4"}},
+      {"lesson_coalescent.html",
+       "maravel:frm_coalesce?txt_lineages=10&txt_ne=100&seed=5",
+       "cmd_clear",
+       20,
+       {{"lbl_mean", "380.0"}, {"lbl_expected", "360.0"}},
+       {"the mean reads 380.0", "= 360.0"}},
+      {"lesson_coalescent.html",
+       "maravel:frm_coalesce?txt_lineages=10&txt_ne=50&seed=5",
+       "cmd_clear",
+       20,
+       {{"lbl_mean", "184.4"}, {"lbl_expected", "180.0"}},
+       {"the mean reads 184.4, against 180.0 expected"}},
+      {"lesson_coalescent.html",
+       "maravel:frm_coalesce?txt_lineages=50&txt_ne=100&seed=5",
+       "cmd_clear",
+       20,
+       {{"lbl_mean", "412.0"}, {"lbl_expected", "392.0"}},
+       {"the mean reads 412.0, against 392.0 expected"}},
+  };
+  for (const QuotedRun& run : runs) {
+    SCOPED_TRACE(run.href);
+    AppHarness app;
+    HelpViewer& help = Viewer(app);
+    help.ShowPage(QStringLiteral(":/resources/help/") + QString::fromLatin1(run.lesson));
+    const QString href = QString::fromLatin1(run.href);
+    const std::vector<Anchor> anchors = Anchors(help);
+    const auto anchor = std::find_if(anchors.begin(), anchors.end(),
+                                     [&](const Anchor& a) { return a.href == href; });
+    ASSERT_NE(anchor, anchors.end());
+    for (const char* words : run.quoted) {
+      EXPECT_TRUE(anchor->context.contains(QString::fromUtf8(words))) << words;
+    }
+    ExpectFilled(app, help, href);
+    QWidget* tool = ActiveTool(app);
+    ASSERT_NE(tool, nullptr);
+    tool->findChild<QPushButton*>(QString::fromLatin1(run.clear))->click();
+    for (int i = 0; i < run.runs; ++i) {
+      tool->findChild<QPushButton*>(QStringLiteral("cmd_ok"))->click();
+      ASSERT_TRUE(WaitForRun(tool));
+    }
+    for (const auto& [label, value] : run.labels) {
+      EXPECT_EQ(tool->findChild<QLabel*>(QString::fromLatin1(label))->text().toStdString(), value)
+          << label;
+    }
+    EXPECT_EQ(app.io.MessageTexts().join(QLatin1Char('|')).toStdString(), "");
+  }
+}
+
+TEST(LessonLinksTest, EveryLinkOfTheExampleLessonsAndTheWritingPageWorks) {
+  for (const char* page :
+       {"lesson_drift_selection.html", "lesson_coalescent.html", "lessons.html"}) {
+    SCOPED_TRACE(page);
+    AppHarness app;
+    HelpViewer& help = Viewer(app);
+    help.ShowPage(QStringLiteral(":/resources/help/") + QString::fromLatin1(page));
+    int links = 0;
+    for (const Anchor& anchor : Anchors(help)) {
+      if (anchor.href.startsWith(QStringLiteral("maravel:"))) {
+        ExpectFilled(app, help, anchor.href);
+        ++links;
+      } else if (!anchor.href.startsWith(QStringLiteral("#"))) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/resources/help/") + anchor.href))
+            << anchor.href.toStdString();
+      }
+    }
+    EXPECT_GE(links, QString::fromLatin1(page).startsWith(QStringLiteral("lesson_")) ? 4 : 0);
+  }
+}
+
+// The writing page's table: a row for each menu item that opens a tool, with
+// its window and exactly the boxes a link can fill there.
+TEST(LessonLinksTest, TheWritingPageNamesEveryWindowAndTheBoxesALinkFills) {
+  QFile page(QStringLiteral(":/resources/help/lessons.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(page.readAll());
+  const QRegularExpression row(QStringLiteral(
+      "<tr><td>[^<]*</td><td><tt>(\\w+)</tt></td><td><tt>(\\w+)</tt></td><td>(.*?)</td></tr>"));
+  const QRegularExpression name(QStringLiteral("<tt>(\\w+)</tt>"));
+  std::map<QString, std::pair<QString, QStringList>> rows;
+  for (auto it = row.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    QStringList boxes;
+    for (auto box = name.globalMatch(match.captured(3)); box.hasNext();) {
+      boxes << box.next().captured(1);
+    }
+    boxes.sort();
+    rows[match.captured(1)] = {match.captured(2), boxes};
+  }
+  int items = 0;
+  for (const auto& [item, command] : ToolCommands()) {
+    AppHarness app;
+    QAction* action = app.Action(item.toLatin1().constData());
+    if (!action->isVisible()) continue;
+    ++items;
+    SCOPED_TRACE(item.toStdString());
+    action->trigger();
+    QWidget* tool = ActiveTool(app);
+    ASSERT_NE(tool, nullptr);
+    QStringList typed;
+    for (const QLineEdit* box : tool->findChildren<QLineEdit*>()) {
+      if (box->isVisibleTo(tool) && box->isEnabled() && !box->isReadOnly()) {
+        typed << box->objectName();
+      }
+    }
+    typed.sort();
+    ASSERT_EQ(rows.count(item), 1u);
+    EXPECT_EQ(rows[item].first, tool->objectName());
+    EXPECT_EQ(rows[item].second.join(QLatin1Char(' ')).toStdString(),
+              typed.join(QLatin1Char(' ')).toStdString());
+  }
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(items));
 }
 
 TEST(LessonLinksTest, ALinkFillsAndFocusesButOnlyOkRuns) {
