@@ -58,5 +58,21 @@ TEST(AboutTest, NamesTheProgramItsLicenceItsLibrariesAndEveryBookThePagesCite) {
   }
 }
 
+// The package's copyright file and About state one licence.
+TEST(AboutTest, TheLicenceIsTheOneThePackagesCopyrightFileStates) {
+  QFile copyright(QStringLiteral(MARAVEL_TEST_DATA "/../../packaging/copyright"));
+  ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(copyright.readAll());
+  EXPECT_TRUE(text.startsWith(QStringLiteral(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Files: *\nCopyright: 2026 Maravel maintainers\n"
+                                   "License: GPL-3+\n")));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral(" the Free Software Foundation, either version 3 of the "
+                                   "License, or\n (at your option) any later version.")));
+  EXPECT_TRUE(AboutText().contains(QStringLiteral("Licence: GPL-3.0-or-later")));
+}
+
 }  // namespace
 }  // namespace maravel
