@@ -97,8 +97,7 @@ QString BoxFault(const QWidget& window, const QString& box) {
         .arg(caption, box);
   }
   if (edit->isReadOnly()) {
-    return QStringLiteral(
-               "The box \"%2\" in the window \"%1\" shows results; it cannot be typed into.")
+    return QStringLiteral("The box \"%2\" in the window \"%1\" cannot be typed into.")
         .arg(caption, box);
   }
   if (!edit->isEnabled()) {

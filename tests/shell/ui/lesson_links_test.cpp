@@ -397,8 +397,7 @@ TEST(LessonLinksTest, ALinkThatCannotBeFollowedSaysWhyAndChangesNothing) {
       {"maravel:frm_chi?txt_1=7&cmd_ok=1",
        "\"cmd_ok\" in the window \"Chi-Square: 2 Alleles\" is not a box to type into."},
       {"maravel:frm_chi?txt_1=7&txt_totalchi=1",
-       "The box \"txt_totalchi\" in the window \"Chi-Square: 2 Alleles\" shows results; it cannot "
-       "be typed into."},
+       "The box \"txt_totalchi\" in the window \"Chi-Square: 2 Alleles\" cannot be typed into."},
       {"maravel:mnu_drift2?txt_size=7&txt_w1=0.5",
        "The box \"txt_w1\" is not shown in the window \"Genetic Drift\" as this link opens it."},
       {"maravel:frm_markov?txt_n=7&txt_gen=5",
