@@ -7,16 +7,26 @@
 
 namespace maravel {
 
-// What the program was asked for when it started. `error` is set (and the
-// program should not start) for an unknown option or a seed that is not one;
-// `help` when the user only wants the usage text, which is then in `error`.
+// What the program was asked for when it started. With `help` or `version`
+// the program prints `text` and ends; with `error` (an unknown option or
+// argument, a seed that is not one) it prints the error and does not start.
 struct CommandLine {
   std::optional<std::uint64_t> seed;
   bool help = false;
+  bool version = false;
+  QString text;
   QString error;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program name first.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Whether an argument may be one of the toolkit's own options (-platform,
+// -style, -reverse…), which QApplication takes out of the arguments before
+// the program reads them; only those cannot be judged before it has started.
+bool MayHoldToolkitOptions(const QStringList& arguments);
+
+// What `maravel --help` prints.
+QString UsageText();
 
 }  // namespace maravel

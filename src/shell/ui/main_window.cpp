@@ -20,8 +20,10 @@
 
 #include "shell/program_state.h"
 #include "shell/seed.h"
+#include "shell/ui/about.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/launcher.h"
+#include "shell/ui/lesson_links.h"
 #include "shell/ui/run_driver.h"
 #include "shell/ui/splash_window.h"
 #include "shell/ui/tool_registry.h"
@@ -87,6 +89,8 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_vtool", "mnu_options", "Show Toolbar"},
     {"mnu_help", "", "Help"},
     {"mnu_help_contents", "mnu_help", "Contents"},
+    {"mnu_help_lesson", "mnu_help", "Open lesson…"},
+    {"mnu_help_about", "mnu_help", "About Maravel"},
 };
 
 // Menu-bar items that open a window themselves instead of dropping down.
@@ -336,6 +340,8 @@ void MainWindow::BuildMenu() {
   const std::map<QString, std::function<void()>> own = {
       {QStringLiteral("mnu_seed"), [this] { AskSeed(); }},
       {QStringLiteral("mnu_help_contents"), [this] { ShowHelp(0); }},
+      {QStringLiteral("mnu_help_lesson"), [this] { OpenLesson(m_interaction, Help()); }},
+      {QStringLiteral("mnu_help_about"), [this] { ShowAbout(m_interaction); }},
   };
   std::map<QString, QMenu*> menus;
   for (const MenuEntry& entry : kMenu) {
@@ -422,7 +428,10 @@ void MainWindow::AskSeed() {
 }
 
 HelpViewer& MainWindow::Help() {
-  if (m_help == nullptr) m_help = new HelpViewer(this);
+  if (m_help == nullptr) {
+    m_help = new HelpViewer(this);
+    new LessonLinks(*this, *m_help);
+  }
   return *m_help;
 }
 

@@ -418,7 +418,10 @@ TEST(CoalesceHelpPageTest, NamedAfterTheWindowWithWorkingLinks) {
   const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
   for (auto it = href.globalMatch(html); it.hasNext();) {
     const QString target = it.next().captured(1);
-    if (target.endsWith(QStringLiteral(".css"))) continue;
+    // Window links are followed by the lesson links' test.
+    if (target.endsWith(QStringLiteral(".css")) || target.startsWith(QStringLiteral("maravel:"))) {
+      continue;
+    }
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/resources/help/") + target))
         << target.toStdString();
     ++links;

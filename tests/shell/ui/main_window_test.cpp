@@ -77,7 +77,10 @@ const std::vector<std::pair<Expected, std::vector<Expected>>> kExpectedMenu = {
     {{"mnu_muller", "Muller's Ratchet"}, {}},
     {{"mnu_options", "Options"},
      {{"mnu_seed", "Random numbers\u2026"}, {"mnu_vtool", "Show Toolbar"}}},
-    {{"mnu_help", "Help"}, {{"mnu_help_contents", "Contents"}}},
+    {{"mnu_help", "Help"},
+     {{"mnu_help_contents", "Contents"},
+      {"mnu_help_lesson", "Open lesson\u2026"},
+      {"mnu_help_about", "About Maravel"}}},
 };
 
 TEST(MainWindowTest, MenuBarHasEveryItemInOrderWithItsCaption) {

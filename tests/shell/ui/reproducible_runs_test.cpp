@@ -140,8 +140,13 @@ TEST(ReproducibleRunsTest, TheCommandLineFixesTheSeedOrRefusesToStart) {
        std::nullopt,
        "The seed must be a whole number from 0 to 9223372036854775807."},
       {{"maravel", "--seed"}, std::nullopt, "Missing value after '--seed'."},
-      {{"maravel", "--colour"}, std::nullopt, "Unknown option 'colour'."},
-      {{"maravel", "lesson.txt"}, std::nullopt, "Unexpected argument: lesson.txt"},
+      {{"maravel", "--colour"},
+       std::nullopt,
+       "Unknown option 'colour'.\nKnown options: --seed <N>, -h or --help, -v or --version."},
+      {{"maravel", "lesson.txt"},
+       std::nullopt,
+       "Unexpected argument: lesson.txt\nKnown options: --seed <N>, -h or --help, -v or "
+       "--version."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -152,7 +157,7 @@ TEST(ReproducibleRunsTest, TheCommandLineFixesTheSeedOrRefusesToStart) {
   }
   const CommandLine help = ParseCommandLine({"maravel", "--help"});
   EXPECT_TRUE(help.help);
-  EXPECT_TRUE(help.error.contains("--seed <N>"));
+  EXPECT_TRUE(help.text.contains("--seed <N>"));
 
   // As main applies it.
   AppHarness app;
