@@ -106,6 +106,24 @@ inline int DarkPixels(const QImage& image, const QRect& logical, int scale) {
   return dark;
 }
 
+// Logical pixels whose device pixels are not all of one colour, in a picture
+// `scale` times the logical size: a picture drawn at that resolution has them
+// along curves and text, one blown up from the logical size has none.
+inline int SplitPixels(const QImage& image, int scale) {
+  int split = 0;
+  for (int y = 0; y + scale <= image.height(); y += scale) {
+    for (int x = 0; x + scale <= image.width(); x += scale) {
+      const QRgb first = image.pixel(x, y);
+      bool same = true;
+      for (int dy = 0; dy < scale && same; ++dy) {
+        for (int dx = 0; dx < scale && same; ++dx) same = image.pixel(x + dx, y + dy) == first;
+      }
+      if (!same) ++split;
+    }
+  }
+  return split;
+}
+
 // Where the text "Ag" shows.
 inline QRect EveryKindText() { return QRect(10, 95, 30, 20); }
 

@@ -256,6 +256,10 @@ TEST(SaveCommandsTest, EveryFormatShowsTheSameLogicalPicture) {
     const QImage file = Rendered(path, logical, c.size_scale);
     ASSERT_EQ(file.size(), logical * c.size_scale);
     ExpectEveryKind(file, c.size_scale);
+    // Drawn at that resolution, not blown up from the logical size.
+    if (c.size_scale > 1) {
+      EXPECT_GT(SplitPixels(file, c.size_scale), 20);
+    }
     if (c.size_scale == 1) {
       // Vectors stay sharp at any size: a thin line is one logical pixel thick at 4× too.
       const QImage fine = Rendered(path, logical, 4);
