@@ -1,7 +1,10 @@
 // Drawing cost of the plot widget: the drift window draws one polyline per
-// population, thousands of generations long, onto a 453 × 345 surface.
+// population, thousands of generations long, onto a 453 × 345 surface. Then
+// what saving the largest such plot costs where it is drawn again from its
+// display list: its memory, and the time of a 4× PNG, an SVG and a PDF.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plot/ui/plot_picture.h"
 #include "plot/ui/plot_widget.h"
 
 namespace maravel {
@@ -94,6 +98,42 @@ void BM_SaveAsBitmap(benchmark::State& state) {
   QFile::remove(path);
 }
 BENCHMARK(BM_SaveAsBitmap)->Unit(benchmark::kMillisecond);
+
+// The largest drift plot: 1000 populations of 3000 generations.
+void DrawLargestDrift(PlotWidget& surface) {
+  constexpr int kCount = 1000;
+  constexpr int kLength = 3000;
+  static const auto paths = Paths(kCount, kLength);
+  surface.resize(kSurfaceWidth, kSurfaceHeight);
+  surface.SetUserScale(0, 0, kLength, 1);
+  surface.ClearSurface();
+  for (const auto& path : paths) {
+    surface.MoveTo(0, 0.5);
+    surface.DrawPolyline(path);
+  }
+}
+
+// Arg 0: PNG at 4×, 1: SVG, 2: PDF.
+void BM_SaveLargestDrift(benchmark::State& state) {
+  static const char* const kNames[] = {"maravel_drift_bench@4x.png", "maravel_drift_bench.svg",
+                                       "maravel_drift_bench.pdf"};
+  PlotWidget surface("pct_bench");
+  DrawLargestDrift(surface);
+  const QString path = QDir::temp().filePath(QString::fromLatin1(kNames[state.range(0)]));
+  bool written = true;
+  for (auto _ : state) written = surface.SavePicture(path) && written;
+  if (!written) state.SkipWithError("the picture was not written");
+  state.counters["display_list_MiB"] =
+      static_cast<double>(surface.Drawing().Bytes()) / (1024.0 * 1024.0);
+  state.counters["points"] = static_cast<double>(surface.Drawing().PointCount());
+  // The process's peak, drawing and saving included.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["file_MiB"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+  QFile::remove(path);
+}
+BENCHMARK(BM_SaveLargestDrift)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace maravel

@@ -25,6 +25,16 @@ class ScriptedInteraction : public Interaction {
     save_requests.push_back(request);
     return Take(save_answers);
   }
+  // The path as SaveFileName answers it; the caption from `caption_answers`
+  // (none left: not asked for).
+  SaveFileChoice ChooseSaveFile(const FileDialogRequest& request) override {
+    SaveFileChoice choice{SaveFileName(request), false};
+    if (!caption_answers.empty()) {
+      choice.caption = caption_answers.front();
+      caption_answers.pop_front();
+    }
+    return choice;
+  }
   QString OpenFileName(const FileDialogRequest& request) override {
     open_requests.push_back(request);
     return Take(open_answers);
@@ -53,6 +63,7 @@ class ScriptedInteraction : public Interaction {
   std::deque<QString> save_answers;
   std::deque<QString> open_answers;
   std::deque<QString> input_answers;
+  std::deque<bool> caption_answers;
   std::vector<FileDialogRequest> save_requests;
   std::vector<FileDialogRequest> open_requests;
   QStringList prompts;

@@ -36,6 +36,7 @@ AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, Rest
   }
   if (window == nullptr) {
     window = new AssortEquilibriumWindow(number);
+    OfferPictureSaving(*window, context.interaction);
     context.launcher.AddWindow(window);
   } else if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
     sub->show();

@@ -1,7 +1,6 @@
 #include "flow/ui/fstat_window.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
@@ -137,22 +136,9 @@ void FStatWindow::cmd_savefile_Click() {
 }
 
 void FStatWindow::cmd_savepic_Click() {
-  const Ui::FStatWindow& ui = *m_ui;
-  Interaction& io = m_context.interaction;
-  const QString path = SavePictureDialog(io);
-  if (path.isEmpty() || !ui.pct_drift->IsSurfaceVisible() || !ui.pct_f->IsSurfaceVisible()) return;
   // Both surfaces edge to edge, without the gap that parts them in the window.
-  const QImage left = ui.pct_drift->LogicalImage();
-  const QImage right = ui.pct_f->LogicalImage();
-  QImage picture(left.width() + right.width(), std::max(left.height(), right.height()),
-                 QImage::Format_RGB32);
-  picture.fill(palette().color(QPalette::HighlightedText));
-  {
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(left.width(), 0, right);
-  }
-  WritePictureFile(io, picture, path);
+  SavePicturesCommand(m_context.interaction, {m_ui->pct_drift, m_ui->pct_f}, kAppTitle,
+                      PlotArrangement::kSideBySide);
 }
 
 }  // namespace maravel

@@ -16,7 +16,9 @@
 namespace maravel {
 
 MigrationWindow::MigrationWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {}
+    : QWidget(parent), m_context(context) {
+  OfferPictureSaving(*this, m_context.interaction);
+}
 
 void MigrationWindow::Bind(const Form& form, MigrationFrameKind kind) {
   m_form = form;

@@ -16,6 +16,11 @@
 #include "ui_panmixia_window.h"
 
 namespace maravel {
+namespace {
+
+const QString kSavePictureTitle = QStringLiteral("Save (Panmixia)");
+
+}  // namespace
 
 PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
     : FormWindow(context, parent) {
@@ -24,6 +29,7 @@ PanmixiaWindow::PanmixiaWindow(const ToolContext& context, QWidget* parent)
               ui.lbl_value6, ui.lbl_value7, ui.lbl_value8, ui.lbl_value9, ui.lbl_value10};
   ui.pct_triangle->SetBackColor(Rgb{255, 255, 255});
   SetPanmixiaScale(*ui.pct_triangle);
+  OfferPictureSaving(*this, m_context.interaction, kAppTitle, kSavePictureTitle);
 
   connect(ui.txt_d, &QLineEdit::returnPressed, this, [this] { m_ui->txt_h->setFocus(); });
   connect(ui.txt_h, &QLineEdit::returnPressed, this, [this] { cmd_ok_Click(); });
@@ -87,8 +93,7 @@ void PanmixiaWindow::cmd_clear_Click() {
 }
 
 void PanmixiaWindow::cmd_save_picture_Click() {
-  SavePictureCommand(m_context.interaction, *m_ui->pct_triangle, kAppTitle,
-                     QStringLiteral("Save (Panmixia)"));
+  SavePictureCommand(m_context.interaction, *m_ui->pct_triangle, kAppTitle, kSavePictureTitle);
 }
 
 }  // namespace maravel

@@ -1,80 +1,99 @@
 #include "plot/ui/plot_widget.h"
 
-#include <QBuffer>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
-#include <QFileInfo>
-#include <QFontMetricsF>
-#include <QImageWriter>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "plot/ui/thin_lines.h"
-#include "plot/ui/whole_file.h"
+#include "plot/ui/plot_picture.h"
 
 namespace maravel {
 namespace {
 
-constexpr int kMaxDrawWidth = 1000;
-// Lines up to this many device pixels wide are drawn as one-pixel passes.
-constexpr int kMaxLinePasses = 4;
-// Circles up to this radius in device pixels go to the rasteriser whole; larger
-// ones are drawn as the arc that can cross the image.
-constexpr double kWholeCircleRadius = 1e5;
-constexpr int kArcSegments = 512;
-// Text placed further off than this (logical pixels) cannot show and is skipped.
-constexpr double kTextReach = 1e6;
+// The hooks a window lends the plots inside it, as a child of the window.
+class PictureHooks : public QObject {
+ public:
+  using QObject::QObject;
+  PictureSaver saver;
+  PictureCaption caption;
+};
 
-QColor ToQColor(Rgb c) {
-  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
+PictureHooks* HooksOf(const QWidget& widget) {
+  for (QObject* child : widget.children()) {
+    if (auto* hooks = dynamic_cast<PictureHooks*>(child)) return hooks;
+  }
+  return nullptr;
 }
 
-bool IsFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// Liang-Barsky: cuts the segment a-b to `r`; false when nothing of it is inside.
-bool ClipSegment(const QRectF& r, PlotPoint& a, PlotPoint& b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-  double t0 = 0;
-  double t1 = 1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  if (!edge(-dx, a.x - r.left()) || !edge(dx, r.right() - a.x) || !edge(-dy, a.y - r.top()) ||
-      !edge(dy, r.bottom() - a.y)) {
-    return false;
-  }
-  const PlotPoint start = a;
-  if (t1 < 1) b = PlotPoint{start.x + t1 * dx, start.y + t1 * dy};
-  if (t0 > 0) a = PlotPoint{start.x + t0 * dx, start.y + t0 * dy};
-  return true;
+PictureHooks& MakeHooks(QWidget& window) {
+  if (PictureHooks* hooks = HooksOf(window)) return *hooks;
+  return *new PictureHooks(&window);
 }
 
 }  // namespace
+
+void SetPictureSaver(QWidget& window, PictureSaver saver) {
+  MakeHooks(window).saver = std::move(saver);
+}
+
+void SetPictureCaption(QWidget& window, PictureCaption caption) {
+  MakeHooks(window).caption = std::move(caption);
+}
+
+QWidget* PictureHolder(const QWidget& plot) {
+  for (auto* w = const_cast<QWidget*>(&plot); w != nullptr; w = w->parentWidget()) {
+    if (HooksOf(*w) != nullptr) return w;
+  }
+  return nullptr;
+}
+
+PictureSaver PictureSaverOf(const QWidget& plot) {
+  const QWidget* holder = PictureHolder(plot);
+  return holder != nullptr ? HooksOf(*holder)->saver : PictureSaver();
+}
+
+PictureCaption PictureCaptionOf(const QWidget& plot) {
+  const QWidget* holder = PictureHolder(plot);
+  return holder != nullptr ? HooksOf(*holder)->caption : PictureCaption();
+}
 
 PlotWidget::PlotWidget(const QString& object_name, QWidget* parent) : PlotWidget(parent) {
   setObjectName(object_name);
 }
 
-PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
+PlotWidget::PlotWidget(QWidget* parent)
+    : QWidget(parent), m_display(std::make_shared<DisplayList>(Rgb{255, 255, 255})) {
   setMouseTracking(true);
   // Every pixel comes from the retained image, so Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Tab reaches a plot so that its menu and Ctrl+C work from the keyboard; a
+  // click leaves the focus where it was, in the box being typed into.
+  setFocusPolicy(Qt::TabFocus);
+
+  m_copy_picture = new QAction(QStringLiteral("Copy picture"), this);
+  m_copy_picture->setObjectName(QStringLiteral("mnu_copypicture"));
+  m_copy_picture->setShortcut(QKeySequence::Copy);
+  m_copy_picture->setShortcutContext(Qt::WidgetShortcut);
+  addAction(m_copy_picture);
+  connect(m_copy_picture, &QAction::triggered, this, [this] { CopyPicture(); });
+
+  m_save_picture = new QAction(QStringLiteral("Save picture\u2026"), this);
+  m_save_picture->setObjectName(QStringLiteral("mnu_savepicture"));
+  connect(m_save_picture, &QAction::triggered, this, [this] {
+    if (const PictureSaver saver = PictureSaverOf(*this)) saver(*this);
+  });
 }
 
 QImage PlotWidget::FittedImage() const {
@@ -86,7 +105,7 @@ QImage PlotWidget::FittedImage() const {
   // Text sizes in points must come out as they do on the widget.
   fitted.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
   fitted.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-  fitted.fill(ToQColor(m_back));
+  fitted.fill(ToQColor(BackColor()));
   if (!m_image.isNull()) {
     QPainter painter(&fitted);
     if (ratio == m_image_ratio) {
@@ -102,321 +121,154 @@ QImage PlotWidget::FittedImage() const {
 
 bool PlotWidget::PrepareImage() {
   const qreal ratio = devicePixelRatioF();
-  if (m_image.width() == qRound(width() * ratio) && m_image.height() == qRound(height() * ratio) &&
-      m_image_ratio == ratio) {
-    return !m_image.isNull();
+  if (m_image.width() != qRound(width() * ratio) || m_image.height() != qRound(height() * ratio) ||
+      m_image_ratio != ratio) {
+    QImage fitted = FittedImage();
+    // A widget squeezed to nothing keeps its old drawing for when it grows again.
+    if (!fitted.isNull()) {
+      m_image = std::move(fitted);
+      m_image_ratio = ratio;
+    }
   }
-  QImage fitted = FittedImage();
-  // A widget squeezed to nothing keeps its old drawing for when it grows again.
-  if (fitted.isNull()) return false;
-  m_image = std::move(fitted);
-  m_image_ratio = ratio;
-  return true;
-}
-
-void PlotWidget::BeginDrawing(QPainter& painter, bool antialiased) {
-  painter.begin(&m_image);
-  painter.setRenderHint(QPainter::Antialiasing, antialiased);
+  const bool ready = !m_image.isNull() && m_image.width() == qRound(width() * ratio) &&
+                     m_image.height() == qRound(height() * ratio);
+  m_canvas.SetImage(ready ? &m_image : nullptr, m_image_ratio, QSizeF(size()));
+  m_canvas.SetFont(font(), this);
+  return ready;
 }
 
 void PlotWidget::Drawn() {
+  if (!m_canvas.TakeMarked()) return;
   m_blank = false;
   update();
 }
 
-QPointF PlotWidget::ToDevice(double x, double y) const {
-  return QPointF((x - m_left) * (m_image.width() / m_width),
-                 (y - m_top) * (m_image.height() / m_height));
+std::optional<LogicalMapping> PlotWidget::ToLogicalPixels() const {
+  const double sx = width() / ScaleWidth();
+  const double sy = height() / ScaleHeight();
+  if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0) return std::nullopt;
+  return LogicalMapping{ScaleLeft(), ScaleTop(), sx, sy};
 }
 
-double PlotWidget::UserX(double logical_x) const {
-  return m_left + logical_x / std::max(1, width()) * m_width;
-}
-
-double PlotWidget::UserY(double logical_y) const {
-  return m_top + logical_y / std::max(1, height()) * m_height;
-}
-
-double PlotWidget::PenWidth() const {
-  return std::max(1.0, std::round(m_draw_width * m_image_ratio));
-}
-
-QRectF PlotWidget::DrawingBounds() const {
-  const double margin = PenWidth() + 2;
-  return QRectF(m_image.rect()).adjusted(-margin, -margin, margin, margin);
-}
-
-PlotWidget::Mapping PlotWidget::UserMapping() const {
-  // A line of draw width w covers, at 100 %, the logical pixels from
-  // k − floor(w / 2) for w of them around the pixel k it passes through. An
-  // aliased pen W device pixels wide at c covers those from c − floor(W / 2);
-  // the shift makes the two agree on a scaled screen.
-  const double pen = PenWidth();
-  const double shift = std::floor(pen / 2) - m_image_ratio * (m_draw_width / 2);
-  return Mapping{m_left, m_top, m_image.width() / m_width, m_image.height() / m_height, shift};
-}
-
-void PlotWidget::StrokePolyline(thin_lines::LineSink& sink, const std::vector<PlotPoint>& points,
-                                const Mapping& mapping, int passes) {
-  if (points.size() < 2) return;
-  // A scale of zero width or height shows nothing.
-  if (!std::isfinite(mapping.sx) || !std::isfinite(mapping.sy) || mapping.sx == 0 ||
-      mapping.sy == 0) {
-    return;
-  }
-  const QRectF bounds = DrawingBounds();
-  m_points.clear();
-  m_points.reserve(points.size());
-  bool near = true;
-  for (const PlotPoint& p : points) {
-    m_points.push_back(mapping.Map(p));
-    near = near && bounds.contains(m_points.back());
-  }
-  if (near) {
-    thin_lines::DrawThick(sink, m_points.data(), m_points.size(), passes);
-    return;
-  }
-  // Some point lies far off: cut the path where it leaves the bounds, before
-  // mapping, so that even coordinates near the limits of double come out right.
-  const QRectF cut =
-      QRectF(QPointF(mapping.UnmapX(bounds.left()), mapping.UnmapY(bounds.top())),
-             QPointF(mapping.UnmapX(bounds.right()), mapping.UnmapY(bounds.bottom())))
-          .normalized();
-  std::vector<QPointF> run;
-  auto flush = [&] {
-    thin_lines::DrawThick(sink, run.data(), run.size(), passes);
-    run.clear();
-  };
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    PlotPoint a = points[i - 1];
-    PlotPoint b = points[i];
-    if (!ClipSegment(cut, a, b)) {
-      flush();
-      continue;
-    }
-    if (run.empty() || !(a == points[i - 1])) {
-      flush();
-      run.push_back(mapping.Map(a));
-    }
-    run.push_back(mapping.Map(b));
-    if (!(b == points[i])) flush();
-  }
-  flush();
-}
-
-void PlotWidget::StrokeLines(const std::vector<PlotPoint>& points, const QColor& color) {
-  const int width = static_cast<int>(PenWidth());
-  if (width <= kMaxLinePasses && !m_painter_thin_lines &&
-      thin_lines::ImageLines::Supports(m_image)) {
-    thin_lines::ImageLines lines(m_image, color.rgb());
-    StrokePolyline(lines, points, UserMapping(), width);
-    return;
-  }
-  QPainter painter;
-  BeginDrawing(painter, false);
-  int passes = 1;
-  if (width <= kMaxLinePasses) {
-    // Qt's fast path for thin aliased lines; square caps keep both end pixels.
-    painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    passes = width;
-  } else {
-    // Curves are thousands of tiny segments: round joins would cost three
-    // times as much as bevelled ones and look the same.
-    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-  }
-  thin_lines::PainterLines lines(painter);
-  StrokePolyline(lines, points, UserMapping(), passes);
+template <class Add>
+void PlotWidget::Keep(Add add) {
+  if (const std::optional<LogicalMapping> to = ToLogicalPixels()) add(*m_display, *to);
 }
 
 void PlotWidget::SetUserScale(double left, double top, double width, double height) {
-  m_left = left;
-  m_top = top;
-  m_width = width;
-  m_height = height;
+  m_canvas.SetUserScale(left, top, width, height);
 }
 
 void PlotWidget::ClearSurface() {
   PrepareImage();
-  if (!m_image.isNull()) m_image.fill(ToQColor(m_back));
+  m_canvas.ClearSurface();
+  m_canvas.TakeMarked();
+  // A new list: a saved state may still hold the old one.
+  m_display = std::make_shared<DisplayList>(BackColor(), m_drawing_limit);
   m_blank = true;
-  m_x = 0;
-  m_y = 0;
   update();
 }
 
 void PlotWidget::DrawLine(double x1, double y1, double x2, double y2, Color color) {
   if (PrepareImage()) {
-    m_path.assign({PlotPoint{x1, y1}, PlotPoint{x2, y2}});
-    StrokeLines(m_path, ToQColor(color.value_or(m_fore)));
-    Drawn();
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      const PlotPoint end{x2, y2};
+      list.AddPolyline(PlotPoint{x1, y1}, std::span<const PlotPoint>(&end, 1), to,
+                       color.value_or(ForeColor()), DrawWidth());
+    });
   }
-  m_x = x2;
-  m_y = y2;
+  m_canvas.DrawLine(x1, y1, x2, y2, color);
+  Drawn();
 }
 
-void PlotWidget::DrawLineTo(double x, double y, Color color) { DrawLine(m_x, m_y, x, y, color); }
+void PlotWidget::DrawLineTo(double x, double y, Color color) {
+  DrawLine(CurrentX(), CurrentY(), x, y, color);
+}
 
 void PlotWidget::DrawPolyline(std::span<const PlotPoint> points, Color color) {
   if (points.empty()) return;
   if (PrepareImage()) {
-    m_path.clear();
-    m_path.reserve(points.size() + 1);
-    m_path.push_back(PlotPoint{m_x, m_y});
-    m_path.insert(m_path.end(), points.begin(), points.end());
-    StrokeLines(m_path, ToQColor(color.value_or(m_fore)));
-    Drawn();
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      list.AddPolyline(PlotPoint{CurrentX(), CurrentY()}, points, to, color.value_or(ForeColor()),
+                       DrawWidth());
+    });
   }
-  m_x = points.back().x;
-  m_y = points.back().y;
+  m_canvas.DrawPolyline(points, color);
+  Drawn();
 }
 
 void PlotWidget::DrawBox(double x1, double y1, double x2, double y2, Color color) {
   if (PrepareImage()) {
-    const Mapping mapping = UserMapping();
-    const QPointF a = mapping.Map({x1, y1});
-    const QPointF b = mapping.Map({x2, y2});
-    if (IsFinite(a) && IsFinite(b)) {
-      // Edges beyond the bounds are moved onto them, still out of sight.
-      const QRectF bounds = DrawingBounds();
-      auto cx = [&](double v) { return std::clamp(v, bounds.left(), bounds.right()); };
-      auto cy = [&](double v) { return std::clamp(v, bounds.top(), bounds.bottom()); };
-      QPainter painter;
-      BeginDrawing(painter, false);
-      painter.setPen(QPen(ToQColor(color.value_or(m_fore)), PenWidth(), Qt::SolidLine,
-                          Qt::SquareCap, Qt::MiterJoin));
-      painter.drawRect(
-          QRectF(QPointF(cx(a.x()), cy(a.y())), QPointF(cx(b.x()), cy(b.y()))).normalized());
-      Drawn();
-    }
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      list.AddBox(x1, y1, x2, y2, to, color.value_or(ForeColor()), DrawWidth());
+    });
   }
-  m_x = x2;
-  m_y = y2;
+  m_canvas.DrawBox(x1, y1, x2, y2, color);
+  Drawn();
 }
 
 void PlotWidget::FillBox(double x1, double y1, double x2, double y2, Color color) {
   if (PrepareImage()) {
-    const QPointF a = ToDevice(x1, y1);
-    const QPointF b = ToDevice(x2, y2);
-    if (IsFinite(a) && IsFinite(b)) {
-      // Both corner pixels are filled, as an outline box of the same corners covers them.
-      auto pixel = [](double v, int size) {
-        return static_cast<int>(std::floor(std::clamp(v, -1.0, size + 1.0)));
-      };
-      const int w = m_image.width();
-      const int h = m_image.height();
-      const QRect r(QPoint(pixel(std::min(a.x(), b.x()), w), pixel(std::min(a.y(), b.y()), h)),
-                    QPoint(pixel(std::max(a.x(), b.x()) + m_image_ratio, w) - 1,
-                           pixel(std::max(a.y(), b.y()) + m_image_ratio, h) - 1));
-      QPainter painter;
-      BeginDrawing(painter, false);
-      painter.fillRect(r, ToQColor(color.value_or(m_fore)));
-      Drawn();
-    }
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      list.AddFilledBox(x1, y1, x2, y2, to, color.value_or(ForeColor()));
+    });
   }
-  m_x = x2;
-  m_y = y2;
+  m_canvas.FillBox(x1, y1, x2, y2, color);
+  Drawn();
 }
 
 void PlotWidget::DrawPoint(double x, double y, Color color) {
   if (PrepareImage()) {
-    const QPointF c = ToDevice(x, y);
-    if (DrawingBounds().contains(c)) {
-      const QColor qc = ToQColor(color.value_or(m_fore));
-      const double diameter = PenWidth();
-      // Over the same pixels as the band of a line through the point.
-      const double corner_x = std::floor(c.x() / m_image_ratio) - m_draw_width / 2;
-      const double corner_y = std::floor(c.y() / m_image_ratio) - m_draw_width / 2;
-      const QRectF square(QPointF(corner_x, corner_y) * m_image_ratio, QSizeF(diameter, diameter));
-      QPainter painter;
-      if (diameter <= 2) {
-        BeginDrawing(painter, false);
-        painter.fillRect(square, qc);
-      } else {
-        BeginDrawing(painter, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(qc);
-        painter.drawEllipse(square);
-      }
-      Drawn();
-    }
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      list.AddPoint(x, y, to, color.value_or(ForeColor()), DrawWidth());
+    });
   }
-  m_x = x;
-  m_y = y;
+  m_canvas.DrawPoint(x, y, color);
+  Drawn();
 }
 
 void PlotWidget::DrawCircle(double cx, double cy, double radius, Color color) {
-  if (!PrepareImage()) return;
-  const QPointF c = ToDevice(cx, cy) + QPointF(0.5, 0.5) * m_image_ratio;
-  const double r = std::abs(radius * (m_image.width() / m_width));
-  if (!IsFinite(c) || !std::isfinite(r)) return;
-  const QRectF image(m_image.rect());
-  const double pen = PenWidth();
-  const double nearest = std::hypot(std::max({image.left() - c.x(), 0.0, c.x() - image.right()}),
-                                    std::max({image.top() - c.y(), 0.0, c.y() - image.bottom()}));
-  const double farthest = std::hypot(std::max(c.x() - image.left(), image.right() - c.x()),
-                                     std::max(c.y() - image.top(), image.bottom() - c.y()));
-  // The outline misses the image entirely, or encloses it.
-  if (nearest > r + pen || farthest < r - pen) return;
+  if (PrepareImage()) {
+    Keep([&](DisplayList& list, const LogicalMapping& to) {
+      list.AddCircle(cx, cy, radius, to, color.value_or(ForeColor()), DrawWidth());
+    });
+  }
+  m_canvas.DrawCircle(cx, cy, radius, color);
+  Drawn();
+}
 
-  QPainter painter;
-  BeginDrawing(painter, true);
-  painter.setPen(QPen(ToQColor(color.value_or(m_fore)), pen));
-  painter.setBrush(Qt::NoBrush);
-  if (r <= kWholeCircleRadius) {
-    painter.drawEllipse(c, r, r);
-  } else {
-    const QPointF to_image = image.center() - c;
-    const double distance = std::hypot(to_image.x(), to_image.y());
-    const double reach = std::hypot(image.width(), image.height()) / 2 + pen;
-    const double half_span = distance > reach ? std::asin(reach / distance) : std::numbers::pi;
-    const double middle = std::atan2(to_image.y(), to_image.x());
-    m_path.clear();
-    for (int i = 0; i <= kArcSegments; ++i) {
-      const double angle = middle - half_span + 2 * half_span * i / kArcSegments;
-      m_path.push_back(PlotPoint{c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)});
+void PlotWidget::MoveTo(double x, double y) { m_canvas.MoveTo(x, y); }
+
+void PlotWidget::PrintText(std::string_view text) {
+  const bool ready = PrepareImage();
+  const std::string font_name = font().toString().toStdString();
+  // Line by line, so that the list keeps where each one starts.
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (ready && !line.empty()) {
+      Keep([&](DisplayList& list, const LogicalMapping& to) {
+        list.AddText(CurrentX(), CurrentY(), line, to, ForeColor(), font_name);
+      });
     }
-    thin_lines::PainterLines lines(painter);
-    StrokePolyline(lines, m_path, Mapping{}, 1);
+    m_canvas.PrintText(line);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
   Drawn();
 }
 
-void PlotWidget::MoveTo(double x, double y) {
-  m_x = x;
-  m_y = y;
-}
+void PlotWidget::SetDrawWidth(int pixels) { m_canvas.SetDrawWidth(pixels); }
 
-void PlotWidget::PrintText(std::string_view text) {
-  const QFontMetricsF metrics(font(), this);
-  const double line_height = metrics.lineSpacing() * m_height / std::max(1, height());
-  const QStringList lines =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split(u'\n');
-  for (const QString& line : lines) {
-    const double lx = (m_x - m_left) / m_width * width();
-    const double ly = (m_y - m_top) / m_height * height();
-    if (!line.isEmpty() && std::abs(lx) < kTextReach && std::abs(ly) < kTextReach &&
-        PrepareImage()) {
-      QPainter painter;
-      BeginDrawing(painter, true);
-      painter.scale(m_image_ratio, m_image_ratio);
-      painter.setFont(font());
-      painter.setPen(ToQColor(m_fore));
-      painter.drawText(QPointF(lx, ly + metrics.ascent()), line);
-      Drawn();
-    }
-    m_x = m_left;
-    m_y += line_height;
-  }
-}
-
-void PlotWidget::SetDrawWidth(int pixels) { m_draw_width = std::clamp(pixels, 1, kMaxDrawWidth); }
-
-void PlotWidget::SetForeColor(Rgb color) { m_fore = color; }
+void PlotWidget::SetForeColor(Rgb color) { m_canvas.SetForeColor(color); }
 
 void PlotWidget::SetBackColor(Rgb color) {
-  m_back = color;
-  if (m_blank && !m_image.isNull()) {
-    m_image.fill(ToQColor(m_back));
+  m_canvas.SetBackColor(color);
+  if (!m_blank) return;
+  m_display->SetBackground(color);
+  if (!m_image.isNull()) {
+    m_image.fill(ToQColor(color));
     update();
   }
 }
@@ -451,23 +303,23 @@ char PlotWidget::DecimalSeparator() const {
 }
 
 PlotWidget::State PlotWidget::SaveState() const {
-  return State{m_image, m_image_ratio, m_left,       m_top,  m_width, m_height,
-               m_x,     m_y,           m_draw_width, m_fore, m_back,  m_blank};
+  return State{m_image,       m_image_ratio, ScaleLeft(), ScaleTop(),          ScaleWidth(),
+               ScaleHeight(), CurrentX(),    CurrentY(),  DrawWidth(),         ForeColor(),
+               BackColor(),   m_blank,       m_display,   m_display->MarkNow()};
 }
 
 void PlotWidget::RestoreState(const State& state) {
   m_image = state.image;
   m_image_ratio = state.image_ratio;
-  m_left = state.left;
-  m_top = state.top;
-  m_width = state.width;
-  m_height = state.height;
-  m_x = state.x;
-  m_y = state.y;
-  m_draw_width = state.draw_width;
-  m_fore = state.fore;
-  m_back = state.back;
+  m_canvas.SetUserScale(state.left, state.top, state.width, state.height);
+  m_canvas.MoveTo(state.x, state.y);
+  m_canvas.SetDrawWidth(state.draw_width);
+  m_canvas.SetForeColor(state.fore);
+  m_canvas.SetBackColor(state.back);
   m_blank = state.blank;
+  m_display = state.display != nullptr ? state.display
+                                       : std::make_shared<DisplayList>(state.back, m_drawing_limit);
+  m_display->CutBackTo(state.display_mark);
   update();
 }
 
@@ -477,39 +329,80 @@ QImage PlotWidget::LogicalImage() const {
   return image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool WritePicture(const QImage& image, const QString& path, QString* error) {
-  auto fail = [&](const QString& reason) {
-    if (error) *error = reason;
-    return false;
-  };
-  if (image.isNull()) return fail(QStringLiteral("The picture has no area."));
-  // The name's ending decides the format, so that no file says it is what it
-  // is not; a name without one is a bitmap, as the dialog's default.
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const char* format = nullptr;
-  if (suffix.isEmpty() || suffix == QLatin1String("bmp")) {
-    format = "BMP";
-  } else if (suffix == QLatin1String("png")) {
-    format = "PNG";
-  } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
-    format = "JPEG";
-  } else {
-    return fail(
-        QStringLiteral("a picture is written as a BMP (.bmp), PNG (.png) or JPEG (.jpg) "
-                       "file: end the name with one of these."));
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  // Plots are lines and flat colours, which JPEG blurs unless kept near whole.
-  if (qstrcmp(format, "JPEG") == 0) writer.setQuality(95);
-  if (!writer.write(image)) return fail(writer.errorString());
-  return WriteWholeFile(path, bytes, error);
+QImage PlotWidget::ScreenImage() const {
+  QImage image = FittedImage();
+  image.setDevicePixelRatio(devicePixelRatioF());
+  return image;
 }
 
 bool PlotWidget::SavePicture(const QString& path, QString* error) const {
-  return WritePicture(LogicalImage(), path, error);
+  return PlotPicture({this}).Write(path, error);
+}
+
+void PlotWidget::CopyPicture() const { QGuiApplication::clipboard()->setImage(ScreenImage()); }
+
+namespace {
+
+void CopyTable(const std::string& tsv) {
+  const QByteArray bytes(tsv.data(), static_cast<qsizetype>(tsv.size()));
+  auto* mime = new QMimeData;
+  mime->setText(QString::fromUtf8(bytes));
+  mime->setData(QStringLiteral("text/tab-separated-values"), bytes);
+  QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+}  // namespace
+
+void PlotWidget::CopyData() const {
+  const std::string table = Data();
+  if (!table.empty()) CopyTable(table);
+}
+
+void PlotWidget::ShowContextMenu(QPoint global_position) {
+  if (m_menu != nullptr) return;
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("mnu_plot"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  m_menu = menu;
+  menu->addAction(m_copy_picture);
+  m_save_picture->setEnabled(static_cast<bool>(PictureSaverOf(*this)));
+  menu->addAction(m_save_picture);
+  // The data are built once, when the menu opens: whether there are any
+  // decides the item, and the copy takes them as they were then.
+  std::string table = Data();
+  QAction* copy_data = menu->addAction(QStringLiteral("Copy data"));
+  copy_data->setObjectName(QStringLiteral("mnu_copydata"));
+  copy_data->setEnabled(!table.empty());
+  connect(copy_data, &QAction::triggered, menu, [table = std::move(table)] { CopyTable(table); });
+  menu->popup(global_position);
+}
+
+void PlotWidget::contextMenuEvent(QContextMenuEvent* event) {
+  // From the keyboard the menu opens at the plot, wherever the pointer is.
+  ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0))
+                                                                 : event->globalPos());
+  event->accept();
+}
+
+void PlotWidget::keyPressEvent(QKeyEvent* event) {
+  // Not every platform turns these keys into a context menu event.
+  if (event->key() == Qt::Key_Menu ||
+      (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    ShowContextMenu(mapToGlobal(QPoint(0, 0)));
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PlotWidget::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void PlotWidget::SetCrossCursor(bool on) {
@@ -524,13 +417,20 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = event->rect();
   if (!PrepareImage()) {
-    painter.fillRect(r, ToQColor(m_back));
-    return;
+    painter.fillRect(r, ToQColor(BackColor()));
+  } else {
+    const double fx = static_cast<double>(m_image.width()) / width();
+    const double fy = static_cast<double>(m_image.height()) / height();
+    painter.drawImage(QRectF(r), m_image,
+                      QRectF(r.x() * fx, r.y() * fy, r.width() * fx, r.height() * fy));
   }
-  const double fx = static_cast<double>(m_image.width()) / width();
-  const double fy = static_cast<double>(m_image.height()) / height();
-  painter.drawImage(QRectF(r), m_image,
-                    QRectF(r.x() * fx, r.y() * fy, r.width() * fx, r.height() * fy));
+  // Over the screen only: the retained image and every saved picture stay as drawn.
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = ToQColor(BackColor());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
 }
 
 void PlotWidget::resizeEvent(QResizeEvent* event) {
@@ -552,6 +452,14 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = m_left_pressed && rect().contains(event->position().toPoint());
   m_left_pressed = false;
   if (click) emit Click();
+}
+
+double PlotWidget::UserX(double logical_x) const {
+  return ScaleLeft() + logical_x / std::max(1, width()) * ScaleWidth();
+}
+
+double PlotWidget::UserY(double logical_y) const {
+  return ScaleTop() + logical_y / std::max(1, height()) * ScaleHeight();
 }
 
 }  // namespace maravel

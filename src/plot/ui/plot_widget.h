@@ -3,27 +3,33 @@
 // The Qt drawing surface of every tool window. The core's drawing routines
 // call the PlotSurface operations in user units; they are rendered at once into
 // a retained image kept at the widget's size in device pixels, and paintEvent
-// only copies that image to the screen. Pointer events go the other way: they
-// are turned into user units and leave as signals for the owning window.
+// only copies that image to the screen. Each operation is also kept in a
+// display list, in logical pixels, from which a saved picture is drawn again
+// at 2× or 4× or as vectors. Pointer events go the other way: they are turned
+// into user units and leave as signals for the owning window. A plot takes the
+// focus by Tab; its context menu (right button, Menu key) copies its picture
+// (also Ctrl+C) or its data and saves its picture through the window's hook.
 
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/plot_surface.h"
+#include "plot/ui/display_list.h"
+#include "plot/ui/painter_surface.h"
 
-class QColor;
-class QPainter;
-class QRectF;
+class QAction;
+class QMenu;
 
 namespace maravel {
-namespace thin_lines {
-class LineSink;
-}
+
 struct PlotWidgetInternals;
 
 // Writes `image` in the format its name ends with (in any case): ".png" PNG,
@@ -40,10 +46,10 @@ class PlotWidget : public QWidget, public PlotSurface {
   explicit PlotWidget(const QString& object_name, QWidget* parent = nullptr);
 
   void SetUserScale(double left, double top, double width, double height) override;
-  double ScaleLeft() const override { return m_left; }
-  double ScaleTop() const override { return m_top; }
-  double ScaleWidth() const override { return m_width; }
-  double ScaleHeight() const override { return m_height; }
+  double ScaleLeft() const override { return m_canvas.ScaleLeft(); }
+  double ScaleTop() const override { return m_canvas.ScaleTop(); }
+  double ScaleWidth() const override { return m_canvas.ScaleWidth(); }
+  double ScaleHeight() const override { return m_canvas.ScaleHeight(); }
 
   void ClearSurface() override;
   void DrawLine(double x1, double y1, double x2, double y2, Color color = {}) override;
@@ -55,20 +61,20 @@ class PlotWidget : public QWidget, public PlotSurface {
   void DrawCircle(double cx, double cy, double radius, Color color = {}) override;
 
   void MoveTo(double x, double y) override;
-  double CurrentX() const override { return m_x; }
-  double CurrentY() const override { return m_y; }
+  double CurrentX() const override { return m_canvas.CurrentX(); }
+  double CurrentY() const override { return m_canvas.CurrentY(); }
 
   void PrintText(std::string_view text) override;
 
   // Widths are kept within 1 ... 1000 pixels.
   void SetDrawWidth(int pixels) override;
-  int DrawWidth() const override { return m_draw_width; }
+  int DrawWidth() const override { return m_canvas.DrawWidth(); }
   void SetForeColor(Rgb color) override;
-  Rgb ForeColor() const override { return m_fore; }
+  Rgb ForeColor() const override { return m_canvas.ForeColor(); }
   // Repaints a surface that has nothing drawn on it yet; otherwise the new
   // colour shows from the next ClearSurface on.
   void SetBackColor(Rgb color) override;
-  Rgb BackColor() const override { return m_back; }
+  Rgb BackColor() const override { return m_canvas.BackColor(); }
   void SetToolTip(std::string_view text) override;
   void SetSurfaceVisible(bool visible) override;
   bool IsSurfaceVisible() const override;
@@ -79,6 +85,11 @@ class PlotWidget : public QWidget, public PlotSurface {
   bool SavePicture(const QString& path, QString* error = nullptr) const;
   // The retained image at the widget's logical size.
   QImage LogicalImage() const;
+  // The retained image at the screen's pixel ratio, which it carries.
+  QImage ScreenImage() const;
+  // What has been drawn since the last ClearSurface, in logical pixels, to be
+  // drawn again at another resolution; incomplete when it grew too large.
+  const DisplayList& Drawing() const { return *m_display; }
 
   void SetCrossCursor(bool on);
 
@@ -89,9 +100,14 @@ class PlotWidget : public QWidget, public PlotSurface {
   void SetDataSource(DataSource source) { m_data_source = std::move(source); }
   std::string Data() const { return m_data_source ? m_data_source() : std::string(); }
 
-  // What drawing changes (the retained image, the scale, the position, the
-  // width and the colours), kept so that a stopped run can put the surface
-  // back as it was.
+  // The context menu's commands: the picture to the clipboard at the screen's
+  // pixel ratio, the data as tab-separated text.
+  void CopyPicture() const;
+  void CopyData() const;
+
+  // What drawing changes (the retained image, the display list, the scale,
+  // the position, the width and the colours), kept so that a stopped run can
+  // put the surface back as it was.
   struct State {
     QImage image;
     qreal image_ratio = 1;
@@ -99,6 +115,8 @@ class PlotWidget : public QWidget, public PlotSurface {
     int draw_width = 1;
     Rgb fore, back;
     bool blank = true;
+    std::shared_ptr<DisplayList> display;
+    DisplayList::Mark display_mark;
   };
   State SaveState() const;
   void RestoreState(const State& state);
@@ -115,61 +133,57 @@ class PlotWidget : public QWidget, public PlotSurface {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   DataSource m_data_source;
   // The retained image as it must be for the widget's present size and pixel
   // ratio: `m_image` itself, or a copy of it on a new canvas.
   QImage FittedImage() const;
-  // Brings `m_image` to the present size; false while the widget has no area.
+  // Brings `m_image` to the present size and points the canvas at it; false
+  // while the widget has no area.
   bool PrepareImage();
-  void BeginDrawing(QPainter& painter, bool antialiased);
+  // After an operation: the image is no longer blank if anything reached it.
   void Drawn();
-
-  // Source coordinates to device pixels, axis by axis: (x − ox) · sx + shift.
-  struct Mapping {
-    double ox = 0, oy = 0, sx = 1, sy = 1, shift = 0;
-    QPointF Map(const PlotPoint& p) const {
-      return QPointF((p.x - ox) * sx + shift, (p.y - oy) * sy + shift);
-    }
-    double UnmapX(double x) const { return ox + (x - shift) / sx; }
-    double UnmapY(double y) const { return oy + (y - shift) / sy; }
-  };
-  // Where lines and outlines go, so that on a scaled screen they cover whole
-  // logical pixels as they do at 100 %.
-  Mapping UserMapping() const;
-  // The device position of a user point, without the shift of lines.
-  QPointF ToDevice(double x, double y) const;
+  // User coordinates to the logical pixels the display list keeps; null where
+  // the scale shows nothing.
+  std::optional<LogicalMapping> ToLogicalPixels() const;
+  // Keeps an operation in the display list when it can show.
+  template <class Add>
+  void Keep(Add add);
+  void ShowContextMenu(QPoint global_position);
   double UserX(double logical_x) const;
   double UserY(double logical_y) const;
-  // Device rectangle outside which nothing drawn can reach the image; geometry
-  // is cut to it so that far-off coordinates never reach the rasteriser.
-  QRectF DrawingBounds() const;
-  // The draw width in whole device pixels.
-  double PenWidth() const;
-  // Lines up to a few device pixels wide are written straight into the image
-  // in one-pixel passes, wider ones go to Qt's stroker.
-  void StrokeLines(const std::vector<PlotPoint>& points, const QColor& color);
-  void StrokePolyline(thin_lines::LineSink& sink, const std::vector<PlotPoint>& points,
-                      const Mapping& mapping, int passes);
 
   // Device pixels; its own pixel ratio stays 1 so that painters on it work in
   // device pixels unless they scale.
   QImage m_image;
   qreal m_image_ratio = 1;
-  double m_left = 0, m_top = 0, m_width = 1, m_height = 1;
-  double m_x = 0, m_y = 0;
-  int m_draw_width = 1;
-  Rgb m_fore{0, 0, 0};
-  Rgb m_back{255, 255, 255};
+  PainterSurface m_canvas;
+  std::shared_ptr<DisplayList> m_display;
+  std::size_t m_drawing_limit = DisplayList::kMaxBytes;
   bool m_blank = true;
   bool m_left_pressed = false;
-  // Thin lines through QPainter as well, to check the image writer against it.
-  bool m_painter_thin_lines = false;
+  QAction* m_copy_picture;
+  QAction* m_save_picture;
+  QPointer<QMenu> m_menu;
   friend struct PlotWidgetInternals;
-  // Reused so that polylines do not allocate.
-  std::vector<PlotPoint> m_path;
-  std::vector<QPointF> m_points;
 };
+
+// What "Save picture…" of a plot's context menu does, and the caption line a
+// picture of it may carry: hooks a tool window sets once for the plots inside
+// it. A plot takes the hooks of the nearest of its ancestors that has them.
+using PictureSaver = std::function<void(PlotWidget&)>;
+using PictureCaption = std::function<QString()>;
+void SetPictureSaver(QWidget& window, PictureSaver saver);
+void SetPictureCaption(QWidget& window, PictureCaption caption);
+// The nearest ancestor of `plot` (or `plot` itself) with hooks, or null.
+QWidget* PictureHolder(const QWidget& plot);
+PictureSaver PictureSaverOf(const QWidget& plot);
+// The caption hook of the holder; empty where none was set.
+PictureCaption PictureCaptionOf(const QWidget& plot);
 
 }  // namespace maravel

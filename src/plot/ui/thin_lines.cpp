@@ -69,7 +69,7 @@ QPointF Stretched(QPointF end, QPointF inner, int below, int above, bool horizon
 }  // namespace
 
 void PainterLines::Polyline(const QPointF* points, int count, QPointF offset) {
-  m_painter.setTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+  m_painter.setTransform(QTransform::fromTranslate(offset.x(), offset.y()) * m_base);
   m_painter.drawPolyline(points, count);
 }
 

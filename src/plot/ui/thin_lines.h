@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QTransform>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +24,16 @@ class LineSink {
   virtual void Polyline(const QPointF* points, int count, QPointF offset) = 0;
 };
 
-// Through the painter, with whatever pen it holds.
+// Through the painter, with whatever pen it holds, under the transform it has.
 class PainterLines final : public LineSink {
  public:
-  explicit PainterLines(QPainter& painter) : m_painter(painter) {}
-  ~PainterLines() override { m_painter.resetTransform(); }
+  explicit PainterLines(QPainter& painter) : m_painter(painter), m_base(painter.transform()) {}
+  ~PainterLines() override { m_painter.setTransform(m_base); }
   void Polyline(const QPointF* points, int count, QPointF offset) override;
 
  private:
   QPainter& m_painter;
+  QTransform m_base;
 };
 
 // The pixels an opaque, aliased, solid pen one pixel wide with square caps

@@ -1,7 +1,6 @@
 #include "report/ui/save_commands.h"
 
-#include <QColor>
-#include <QPainter>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QWidget>
@@ -35,6 +34,11 @@ QString SaveTextDialog(Interaction& interaction) {
 
 QString SavePictureDialog(Interaction& interaction, const QString& title) {
   return interaction.SaveFileName(FileDialogRequest{kPictureFilter, QStringLiteral("bmp"), title});
+}
+
+SaveFileChoice SavePictureChoice(Interaction& interaction, const QString& title) {
+  return interaction.ChooseSaveFile(
+      FileDialogRequest{kPictureFilter, QStringLiteral("bmp"), title, true});
 }
 
 QString OpenFileDialog(Interaction& interaction, const QString& filter,
@@ -181,34 +185,68 @@ bool WritePictureFile(Interaction& interaction, const QImage& picture, const QSt
   return true;
 }
 
+namespace {
+
+bool WritePlots(Interaction& interaction, const std::vector<const PlotWidget*>& plots,
+                PlotArrangement arrangement, const SaveFileChoice& choice, const QString& title) {
+  PlotPicture picture(plots, arrangement);
+  if (choice.caption) picture.SetCaption(PictureCaptionFor(*plots.front()));
+  QString reason;
+  if (!picture.Write(choice.path, &reason)) {
+    TellNotSaved(interaction, choice.path, reason, title);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface, const QString& title,
                         const QString& dialog_title) {
-  const QString path = SavePictureDialog(interaction, dialog_title);
-  if (path.isEmpty() || !surface.IsSurfaceVisible()) return false;
-  return WritePictureFile(interaction, surface.LogicalImage(), path, title);
+  const SaveFileChoice choice = SavePictureChoice(interaction, dialog_title);
+  if (choice.path.isEmpty() || !surface.IsSurfaceVisible()) return false;
+  return WritePlots(interaction, {&surface}, PlotArrangement::kStacked, choice, title);
 }
 
 bool SavePicturesCommand(Interaction& interaction, const std::vector<const PlotWidget*>& surfaces,
-                         const QString& title) {
-  const QString path = SavePictureDialog(interaction);
-  if (path.isEmpty() || surfaces.empty()) return false;
-  QSize size(0, 0);
+                         const QString& title, PlotArrangement arrangement) {
+  const SaveFileChoice choice = SavePictureChoice(interaction);
+  if (choice.path.isEmpty() || surfaces.empty()) return false;
   for (const PlotWidget* surface : surfaces) {
     if (!surface->IsSurfaceVisible()) return false;
-    size = QSize(std::max(size.width(), surface->width()), size.height() + surface->height());
   }
-  QImage picture(size, QImage::Format_RGB32);
-  const Rgb back = surfaces.front()->BackColor();
-  picture.fill(QColor(back.r, back.g, back.b));
-  {
-    QPainter painter(&picture);
-    int y = 0;
-    for (const PlotWidget* surface : surfaces) {
-      painter.drawImage(QPoint((size.width() - surface->width()) / 2, y), surface->LogicalImage());
-      y += surface->height();
+  return WritePlots(interaction, surfaces, arrangement, choice, title);
+}
+
+void OfferPictureSaving(QWidget& window, Interaction& interaction, const QString& title,
+                        const QString& dialog_title) {
+  SetPictureSaver(window, [&interaction, title, dialog_title](PlotWidget& plot) {
+    SavePictureCommand(interaction, plot, title, dialog_title);
+  });
+}
+
+QString DefaultPictureCaption(const QWidget& window) {
+  QStringList pairs;
+  // The focus chain runs through every widget of the top-level window, the
+  // window's own in its tab order; once round is enough.
+  const QWidget* w = window.nextInFocusChain();
+  for (int guard = 0; w != &window && w != nullptr && guard < 100000; ++guard) {
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    if (box != nullptr && window.isAncestorOf(box) && box->isVisibleTo(&window) &&
+        box->isEnabledTo(&window) && !box->isReadOnly() && !box->text().trimmed().isEmpty()) {
+      pairs << QStringLiteral("%1 = %2").arg(BoxName(box), box->text().trimmed());
     }
+    w = w->nextInFocusChain();
   }
-  return WritePictureFile(interaction, picture, path, title);
+  const QString name = window.windowTitle();
+  if (pairs.isEmpty()) return name;
+  return QStringLiteral("%1: %2").arg(name, pairs.join(QStringLiteral(", ")));
+}
+
+QString PictureCaptionFor(const QWidget& plot) {
+  if (const PictureCaption hook = PictureCaptionOf(plot)) return hook();
+  const QWidget* holder = PictureHolder(plot);
+  return DefaultPictureCaption(holder != nullptr ? *holder : *plot.window());
 }
 
 }  // namespace maravel

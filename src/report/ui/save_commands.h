@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/refusal.h"
+#include "plot/ui/plot_picture.h"
 #include "report/data_table.h"
 #include "report/report_stream.h"
 #include "shell/ui/interaction.h"
@@ -21,9 +22,13 @@ namespace maravel {
 class PlotWidget;
 class RunSession;
 
-// Pictures are saved as bitmaps unless the name chosen ends in ".png".
-inline const QString kPictureFilter =
-    QStringLiteral("Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png");
+// Pictures are saved as bitmaps unless the name chosen ends otherwise (see
+// PictureFormatOf): the name decides, and the filter chosen adds its ending
+// to a name that has none.
+inline const QString kPictureFilter = QStringLiteral(
+    "Pictures(*.bmp)|*.bmp|Portable Network Graphics (*.png)|*.png|"
+    "PNG at 2\u00d7 resolution (*@2x.png)|*@2x.png|PNG at 4\u00d7 resolution (*@4x.png)|*@4x.png|"
+    "Scalable Vector Graphics (*.svg)|*.svg|PDF (*.pdf)|*.pdf");
 
 // A report is saved as text unless the name chosen ends in ".csv": then its
 // table is saved as comma-separated values.
@@ -34,6 +39,8 @@ bool IsCsvName(const QString& path);
 // The file dialogs every tool uses.
 QString SaveTextDialog(Interaction& interaction);
 QString SavePictureDialog(Interaction& interaction, const QString& title = QString());
+// The picture dialog, offering a caption line.
+SaveFileChoice SavePictureChoice(Interaction& interaction, const QString& title = QString());
 QString OpenFileDialog(Interaction& interaction, const QString& filter,
                        const QString& default_extension);
 
@@ -82,15 +89,28 @@ void SetPlotTable(PlotWidget& plot, std::function<DataTable()> make_table);
 bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,
                       const QString& title = kAppTitle);
 
-// The common "Save picture": the picture dialog, then the surface as a BMP or
-// PNG file when it is visible. True when a picture was written.
+// The common "Save picture": the picture dialog, then the surface in the
+// format the name asks for (see PlotPicture), under a caption line if the
+// user asked for one, when it is visible. True when a picture was written.
 bool SavePictureCommand(Interaction& interaction, PlotWidget& surface,
                         const QString& title = kAppTitle, const QString& dialog_title = QString());
 
-// "Save picture" for a window with several surfaces: one bitmap holding them
-// one under the other, each centred, on the first one's background, so that
-// nothing of the window around them shows.
+// "Save picture" for a window with several surfaces: one picture holding them
+// one under the other, each centred, or side by side, on the first one's
+// background, so that nothing of the window around them shows.
 bool SavePicturesCommand(Interaction& interaction, const std::vector<const PlotWidget*>& surfaces,
-                         const QString& title = kAppTitle);
+                         const QString& title = kAppTitle,
+                         PlotArrangement arrangement = PlotArrangement::kStacked);
+
+// "Save picture…" of the context menu of every plot inside `window`, telling
+// failures with `title`.
+void OfferPictureSaving(QWidget& window, Interaction& interaction, const QString& title = kAppTitle,
+                        const QString& dialog_title = QString());
+
+// The caption line of a picture of `plot`: its window's hook (see
+// SetPictureCaption), or else the window's caption and each box the user can
+// type into, as "label = value" in the order Tab meets them.
+QString PictureCaptionFor(const QWidget& plot);
+QString DefaultPictureCaption(const QWidget& window);
 
 }  // namespace maravel

@@ -22,6 +22,7 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
   m_controls = MutationControlsOf(*m_ui, m_ui->pct_mutation);
   SetUpMutationControls(m_controls);
   m_context.state.selection().mutation.MutationHasRun = false;
+  OfferPictureSaving(*this, m_context.interaction, kTitle);
 
   connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(m_controls.cmd_save_pic, &QPushButton::clicked, this, [this] { cmd_save_pic_Click(); });

@@ -8,8 +8,9 @@
 
 namespace maravel {
 
-MutationEquilibriumWindow::MutationEquilibriumWindow(const ToolContext&, QWidget* parent)
+MutationEquilibriumWindow::MutationEquilibriumWindow(const ToolContext& context, QWidget* parent)
     : FormWidget(parent) {
+  OfferPictureSaving(*this, context.interaction);
   PlotWidget& pct_delta = *m_ui->pct_delta;
   pct_delta.SetBackColor(Rgb{255, 255, 255});
   SetMutationEquilibriumScale(pct_delta);

@@ -18,6 +18,7 @@ TwoWayMutationWindow::TwoWayMutationWindow(const ToolContext& context, QWidget* 
     : FormWindow(context, parent) {
   m_controls = MutationControlsOf(*m_ui, m_ui->pct_twomut);
   SetUpMutationControls(m_controls);
+  OfferPictureSaving(*this, m_context.interaction, kTitle);
 
   connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(m_controls.cmd_save_pic, &QPushButton::clicked, this, [this] { cmd_save_pic_Click(); });

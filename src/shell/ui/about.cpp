@@ -55,7 +55,7 @@ QString AboutText() {
                      "any later version). There is no warranty."),
       QString(),
       QStringLiteral("Built on:"),
-      QStringLiteral("Qt %1 (built with Qt %2): Core, Gui and Widgets")
+      QStringLiteral("Qt %1 (built with Qt %2): Core, Gui, Widgets and Svg")
           .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
       StandardLibrary(),
       QStringLiteral("ClustalW, where installed, aligns the molecular window's sequences."),

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "report/ui/save_commands.h"
+#include "shell/ui/interaction.h"
 #include "shell/ui/tool_context.h"
 
 namespace maravel {
@@ -21,12 +23,15 @@ class FormWidget : public QWidget {
   std::unique_ptr<Form> m_ui;
 };
 
-// A tool window: its form and the context the launcher gives it.
+// A tool window: its form and the context the launcher gives it. Its plots'
+// context menus save pictures through the window's dialogs.
 template <class Form>
 class FormWindow : public FormWidget<Form> {
  protected:
   FormWindow(const ToolContext& context, QWidget* parent)
-      : FormWidget<Form>(parent), m_context(context) {}
+      : FormWidget<Form>(parent), m_context(context) {
+    OfferPictureSaving(*this, m_context.interaction);
+  }
 
   ToolContext m_context;
 };

@@ -11,6 +11,16 @@ struct FileDialogRequest {
   QString filter;            // as "Text Files(*.txt)|*.txt"
   QString defaultExtension;  // as "txt"
   QString title = {};        // the dialog's own title; empty: "Save As" or "Open"
+  // A save dialog for a picture offers "Add a caption with the tool and its
+  // inputs", off by default.
+  bool offerCaption = false;
+};
+
+// What a save dialog answers: the full path (empty: cancelled) and whether
+// the user asked for what the request offered.
+struct SaveFileChoice {
+  QString path;
+  bool caption = false;
 };
 
 // Every modal exchange with the user. The program uses QtInteraction; tests
@@ -24,6 +34,11 @@ class Interaction {
   virtual QString OpenFileName(
       const FileDialogRequest& request) = 0;  // full path; empty: cancelled
   virtual QString AskInput(const QString& prompt, const QString& title) = 0;  // empty on Cancel
+  // The save dialog with whatever else the request offers. A dialog that
+  // offers nothing more answers as SaveFileName does.
+  virtual SaveFileChoice ChooseSaveFile(const FileDialogRequest& request) {
+    return SaveFileChoice{SaveFileName(request), false};
+  }
   // The same prompt showing `text` to begin with; Cancel gives no answer at
   // all, so that it can leave things as they were. A prompt that cannot tell
   // Cancel apart answers as AskInput does.

@@ -1,6 +1,7 @@
 #include "shell/ui/qt_interaction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -33,12 +34,21 @@ QString QtNameFilters(const QString& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-QString FilterSuffix(const QString& qt_filter) {
+namespace {
+
+// The first pattern of a Qt filter: "*.png" of "Pictures (*.png *.bmp)".
+QString FirstPattern(const QString& qt_filter) {
   const qsizetype open = qt_filter.lastIndexOf(QLatin1Char('('));
   const qsizetype close = qt_filter.lastIndexOf(QLatin1Char(')'));
   if (open < 0 || close < open) return QString();
-  const QString first = qt_filter.mid(open + 1, close - open - 1)
-                            .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  return qt_filter.mid(open + 1, close - open - 1)
+      .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+
+}  // namespace
+
+QString FilterSuffix(const QString& qt_filter) {
+  const QString first = FirstPattern(qt_filter);
   if (!first.startsWith(QStringLiteral("*.")) || first.size() < 3) return QString();
   const QString suffix = first.mid(2);
   return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
@@ -65,6 +75,21 @@ void MakeRoomForTitle(QMessageBox& box) {
 
 }  // namespace
 
+QString FilterEnding(const QString& qt_filter) {
+  const QString first = FirstPattern(qt_filter);
+  if (!first.startsWith(QLatin1Char('*')) || first.startsWith(QStringLiteral("*.")) ||
+      first.count(QLatin1Char('*')) != 1 || !first.contains(QLatin1Char('.'))) {
+    return QString();
+  }
+  return first.mid(1);
+}
+
+QString WithFilterEnding(const QString& path, const QString& qt_filter) {
+  const QString ending = FilterEnding(qt_filter);
+  if (ending.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + ending;
+}
+
 void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QString& title) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
@@ -74,7 +99,7 @@ void QtInteraction::ShowMessage(const QString& text, MessageKind kind, const QSt
   box.exec();
 }
 
-QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save) {
+QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save, bool* caption) {
   QString title = request.title;
   if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
   QFileDialog dialog(m_parent, title);
@@ -82,22 +107,56 @@ QString QtInteraction::RunFileDialog(const FileDialogRequest& request, bool save
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtNameFilters(request.filter));
   dialog.setDefaultSuffix(request.defaultExtension);
-  // A name typed without an extension takes the one of the filter chosen.
+  // A name typed without an extension takes the one of the filter chosen; an
+  // ending the dialog cannot add ("@2x.png") is added below.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog, &request](const QString& f) {
                      const QString suffix = FilterSuffix(f);
-                     dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultExtension : suffix);
+                     dialog.setDefaultSuffix(!FilterEnding(f).isEmpty() ? QString()
+                                             : suffix.isEmpty()         ? request.defaultExtension
+                                                                        : suffix);
                    });
+  QCheckBox* caption_box = nullptr;
+  if (save && request.offerCaption) {
+    // The platform's own dialog takes no check box of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    caption_box = new QCheckBox(QStringLiteral("Add a caption with the tool and its inputs"));
+    caption_box->setObjectName(QStringLiteral("chk_caption"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(caption_box, grid->rowCount(), 0, 1, grid->columnCount());
+    } else if (dialog.layout() != nullptr) {
+      dialog.layout()->addWidget(caption_box);
+    }
+  }
   if (!m_last_folder.isEmpty()) dialog.setDirectory(m_last_folder);
   if (dialog.exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return QString();
-  m_last_folder = QFileInfo(files.first()).absolutePath();
-  return files.first();
+  QString file = files.first();
+  if (save) {
+    const QString ended = WithFilterEnding(file, dialog.selectedNameFilter());
+    // The dialog asked before replacing the name as typed, not this one.
+    if (ended != file && QFileInfo::exists(ended) &&
+        QMessageBox::question(m_parent, title,
+                              QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QFileInfo(ended).fileName())) != QMessageBox::Yes) {
+      return QString();
+    }
+    file = ended;
+  }
+  if (caption != nullptr) *caption = caption_box != nullptr && caption_box->isChecked();
+  m_last_folder = QFileInfo(file).absolutePath();
+  return file;
 }
 
 QString QtInteraction::SaveFileName(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
+}
+
+SaveFileChoice QtInteraction::ChooseSaveFile(const FileDialogRequest& request) {
+  SaveFileChoice choice;
+  choice.path = RunFileDialog(request, true, &choice.caption);
+  return choice;
 }
 
 QString QtInteraction::OpenFileName(const FileDialogRequest& request) {

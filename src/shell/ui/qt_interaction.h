@@ -19,9 +19,11 @@ class QtInteraction : public Interaction {
   QString AskInput(const QString& prompt, const QString& title) override;
   std::optional<QString> AskInputOrCancel(const QString& prompt, const QString& title,
                                           const QString& text) override;
+  // Where the request offers a caption, the dialog has a check box for it.
+  SaveFileChoice ChooseSaveFile(const FileDialogRequest& request) override;
 
  private:
-  QString RunFileDialog(const FileDialogRequest& request, bool save);
+  QString RunFileDialog(const FileDialogRequest& request, bool save, bool* caption = nullptr);
 
   QWidget* m_parent;
   QString m_last_folder;
@@ -32,5 +34,10 @@ QString QtNameFilters(const QString& filter);
 // The extension of a Qt filter's first pattern ("Pictures (*.png)" gives
 // "png"); empty when that pattern names no single extension.
 QString FilterSuffix(const QString& qt_filter);
+// What the first pattern asks a name to end with, beyond a plain extension
+// ("PNG at 2× resolution (*@2x.png)" gives "@2x.png"); empty otherwise.
+QString FilterEnding(const QString& qt_filter);
+// `path` with the filter's ending added when its name has no extension.
+QString WithFilterEnding(const QString& path, const QString& qt_filter);
 
 }  // namespace maravel

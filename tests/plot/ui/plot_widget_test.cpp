@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,13 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "plot/ui/plot_picture.h"
 #include "plot/ui/thin_lines.h"
+#include "support/every_kind_of_drawing.h"
+#include "support/plot_widget_internals.h"
 
 namespace maravel {
-
-struct PlotWidgetInternals {
-  static void UsePainterForThinLines(PlotWidget& w, bool on) { w.m_painter_thin_lines = on; }
-};
 
 namespace {
 
@@ -482,16 +487,22 @@ TEST(ThinLinesTest, APointThatIsNoNumberBreaksTheLine) {
   }
 }
 
-TEST_F(PlotWidgetTest, ThinLinesMatchQPainterWhateverTheirWidthAndReach) {
+// Polylines of every kind the widget must cope with: turns, far-off points,
+// points that are no number, steps shorter than a pixel.
+std::vector<std::vector<PlotPoint>> OddPolylines() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<PlotPoint> polylines[] = {
+  return {
       {{60, 125}, {110, 125}, {110, 200}, {20, 110}, {21, 180}, {200, 181}},
       {{-1e9, -1e9}, {60, 200}, {1e9, 1e15}, {1e308, 125}, {60, 125}},
       {{60, 125}, {inf, 125}, {70, 130}, {nan, nan}, {80, 140}, {80.2, 140.1}},
       {{9.9, 99.9}, {210.1, 250.1}, {210.1, 99.9}, {9.9, 250.1}},
       {{30, 130}, {30, 130}, {30.1, 130.05}, {31, 129}},
   };
+}
+
+TEST_F(PlotWidgetTest, ThinLinesMatchQPainterWhateverTheirWidthAndReach) {
+  const std::vector<std::vector<PlotPoint>> polylines = OddPolylines();
   // 1, 2 and 3 pixels go to one-pixel passes, 5 to Qt's stroker on both sides.
   // Run with QT_SCALE_FACTOR=2 this compares the passes of a scaled screen.
   for (int width : {1, 2, 3, 5}) {
@@ -511,6 +522,203 @@ TEST_F(PlotWidgetTest, ThinLinesMatchQPainterWhateverTheirWidthAndReach) {
     EXPECT_NE(images[0].pixel(100, 50), kWhite);
     ASSERT_TRUE(images[0] == images[1]) << FirstDifference(images[0], images[1]);
   }
+}
+
+// Drawn again from its display list at the screen's own resolution, a plot
+// gives its retained image back pixel for pixel: every operation is kept with
+// its colour, width, font and place, far-off points included.
+TEST_F(PlotWidgetTest, TheDisplayListDrawsTheRetainedImageAgain) {
+  DrawEveryKind(w);
+  w.SetUserScale(10, 100, 200, 150);
+  for (int width : {1, 2, 5}) {
+    w.SetDrawWidth(width);
+    for (const auto& line : OddPolylines()) {
+      w.MoveTo(line.front().x, line.front().y);
+      w.DrawPolyline(std::span(line).subspan(1), Rgb{0, 0, 200});
+    }
+  }
+  w.SetForeColor(Rgb{200, 0, 0});
+  w.MoveTo(150, 200);
+  w.PrintText("two\nlines");
+  const QImage screen = w.ScreenImage().convertToFormat(QImage::Format_RGB32);
+  const int ratio = qRound(screen.devicePixelRatio());
+  const QImage again = RedrawnImage(w, ratio);
+  ASSERT_EQ(again.size(), screen.size());
+  EXPECT_TRUE(again == screen) << FirstDifference(screen, again);
+  // At 4× it is drawn anew, not blown up: the thin line at y = 20 (logical
+  // pixel 40) stays one logical pixel thick.
+  const QImage fine = RedrawnImage(w, 4);
+  ASSERT_EQ(fine.size(), w.size() * 4);
+  EXPECT_EQ(fine.pixelColor(400, 160), QColor(Qt::black));
+  EXPECT_EQ(fine.pixelColor(400, 163), QColor(Qt::black));
+  EXPECT_EQ(fine.pixelColor(400, 164), QColor(Qt::white));
+  EXPECT_EQ(fine.pixelColor(400, 159), QColor(Qt::white));
+}
+
+// A stopped run puts the drawing back as it was; clearing starts a new one.
+TEST_F(PlotWidgetTest, TheDisplayListGoesWithTheSavedState) {
+  w.DrawLine(20, 110, 200, 110, Rgb{0, 0, 255});
+  const QImage before = RedrawnImage(w, 1);
+  const PlotWidget::State state = w.SaveState();
+  w.DrawLine(20, 120, 200, 120, Rgb{255, 0, 0});
+  EXPECT_FALSE(RedrawnImage(w, 1) == before);
+  w.RestoreState(state);
+  EXPECT_TRUE(RedrawnImage(w, 1) == before);
+
+  w.ClearSurface();
+  EXPECT_TRUE(w.Drawing().Empty());
+  w.DrawLine(20, 130, 200, 130);
+  w.RestoreState(state);
+  EXPECT_TRUE(RedrawnImage(w, 1) == before);
+  EXPECT_TRUE(RedrawnImage(w, 1) == w.LogicalImage());
+}
+
+// Past its limit the list stops growing and says so; the screen is not
+// affected, and clearing or going back to a state before makes it whole again.
+TEST_F(PlotWidgetTest, ADrawingTooLargeToKeepIsToldNotLost) {
+  PlotWidgetInternals::LimitDrawing(w, 4096);
+  w.ClearSurface();
+  w.DrawLine(20, 110, 200, 110);
+  const PlotWidget::State state = w.SaveState();
+  std::vector<PlotPoint> many;
+  for (int i = 0; i < 1000; ++i) many.push_back({20 + i * 0.15, 130.0 + (i % 2)});
+  w.MoveTo(20, 130);
+  w.DrawPolyline(many);
+  EXPECT_FALSE(w.Drawing().Complete());
+  EXPECT_LE(w.Drawing().Bytes(), 4096u);
+  EXPECT_TRUE(RedrawnImage(w, 2).isNull());
+  w.DrawLine(20, 140, 200, 140);  // still on screen, still not kept
+  EXPECT_EQ(At(100, 80), kBlack);
+  EXPECT_FALSE(w.Drawing().Complete());
+
+  w.RestoreState(state);
+  EXPECT_TRUE(w.Drawing().Complete());
+  EXPECT_FALSE(RedrawnImage(w, 2).isNull());
+  w.DrawPolyline(many);
+  w.ClearSurface();
+  EXPECT_TRUE(w.Drawing().Complete());
+}
+
+// The menu of a plot, once opened, or null.
+QMenu* PlotMenu(PlotWidget& w) { return w.findChild<QMenu*>(QStringLiteral("mnu_plot")); }
+
+// As a right click at `at` asks for the menu.
+void RightClick(PlotWidget& w, QPoint at = QPoint(5, 5)) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, w.mapToGlobal(at));
+  QApplication::sendEvent(&w, &click);
+}
+
+void CloseMenu(PlotWidget& w) {
+  if (QMenu* menu = PlotMenu(w)) menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QAction* MenuItem(PlotWidget& w, const char* name) {
+  QMenu* menu = PlotMenu(w);
+  if (menu == nullptr) return nullptr;
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() == QLatin1String(name)) return a;
+  }
+  return nullptr;
+}
+
+TEST_F(PlotWidgetTest, ARightClickOpensTheMenuOfThePlot) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  RightClick(w, QPoint(30, 40));
+  QMenu* menu = PlotMenu(w);
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions()) items << a->text();
+  EXPECT_EQ(items, QStringList({"Copy picture", "Save picture\u2026", "Copy data"}));
+  EXPECT_EQ(MenuItem(w, "mnu_copypicture")->shortcut(), QKeySequence(QKeySequence::Copy));
+  // No window lends the plot a way to save it, and it has no data yet.
+  EXPECT_TRUE(MenuItem(w, "mnu_copypicture")->isEnabled());
+  EXPECT_FALSE(MenuItem(w, "mnu_savepicture")->isEnabled());
+  EXPECT_FALSE(MenuItem(w, "mnu_copydata")->isEnabled());
+  // One menu at a time.
+  RightClick(w);
+  EXPECT_EQ(w.findChildren<QMenu*>().size(), 1);
+  CloseMenu(w);
+  EXPECT_EQ(PlotMenu(w), nullptr);
+}
+
+TEST_F(PlotWidgetTest, CopyDataPutsTheSeriesOnTheClipboardAsTabSeparatedText) {
+  const std::string table = "generation\tp\n0\t0.5\n1\t0.52\n";
+  int built = 0;
+  w.SetDataSource([&] {
+    ++built;
+    return table;
+  });
+  RightClick(w);
+  QAction* copy = MenuItem(w, "mnu_copydata");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isEnabled());
+  copy->trigger();
+  CloseMenu(w);
+  EXPECT_EQ(built, 1);  // built once, as the menu opened
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->text().toStdString(), table);
+  EXPECT_EQ(copied->data("text/tab-separated-values").toStdString(), table);
+  // A source with nothing to give yet leaves the item disabled.
+  w.SetDataSource([] { return std::string(); });
+  RightClick(w);
+  EXPECT_FALSE(MenuItem(w, "mnu_copydata")->isEnabled());
+  CloseMenu(w);
+}
+
+TEST_F(PlotWidgetTest, SavePictureOfTheMenuGoesThroughTheWindowsHook) {
+  QWidget window;
+  w.setParent(&window);
+  PlotWidget* saved = nullptr;
+  SetPictureSaver(window, [&](PlotWidget& plot) { saved = &plot; });
+  RightClick(w);
+  QAction* save = MenuItem(w, "mnu_savepicture");
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(save->isEnabled());
+  save->trigger();
+  CloseMenu(w);
+  EXPECT_EQ(saved, &w);
+  w.setParent(nullptr);
+}
+
+// Tab reaches the plot; then Ctrl+C copies its picture at the screen's pixel
+// ratio and the Menu key opens its menu at the plot. The focus shows in a
+// frame on the screen only.
+TEST_F(PlotWidgetTest, FromTheKeyboardTabCtrlCAndTheMenuKeyReachThePlot) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  w.setParent(&window);
+  w.move(0, 30);
+  window.resize(400, 330);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(w.focusPolicy(), Qt::TabFocus);
+  w.DrawLine(60, 125, 110, 125);
+  const QImage saved = w.LogicalImage();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Tab);
+  ASSERT_TRUE(w.hasFocus());
+
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+  const QImage copied = QGuiApplication::clipboard()->image();
+  const QImage screen = w.ScreenImage();
+  EXPECT_EQ(copied.size(), screen.size());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+            screen.convertToFormat(QImage::Format_RGB32));
+
+  const QImage shown = w.grab().toImage();
+  EXPECT_NE(shown.pixelColor(0, 0), QColor(Qt::white));
+  EXPECT_TRUE(w.LogicalImage() == saved);
+
+  QTest::keyClick(&w, Qt::Key_Menu);
+  QMenu* menu = PlotMenu(w);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->geometry().contains(w.mapToGlobal(QPoint(1, 1))));
+  CloseMenu(w);
+  w.setParent(nullptr);
 }
 
 TEST(PlotWidgetLocaleTest, DecimalSeparatorFollowsTheLocale) {
