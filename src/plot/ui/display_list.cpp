@@ -67,7 +67,6 @@ void DisplayList::AddPolyline(PlotPoint start, std::span<const PlotPoint> points
   if (!Room(sizeof(Op) + count * 2 * (fits ? sizeof(float) : sizeof(double)))) return;
   if (fits) {
     op.first = m_floats.size();
-    m_floats.reserve(m_floats.size() + 2 * count);
     m_floats.push_back(static_cast<float>(to.X(start.x)));
     m_floats.push_back(static_cast<float>(to.Y(start.y)));
     for (const PlotPoint& p : points) {
@@ -80,7 +79,6 @@ void DisplayList::AddPolyline(PlotPoint start, std::span<const PlotPoint> points
     op.c = to.sx;
     op.d = to.sy;
     op.first = m_doubles.size();
-    m_doubles.reserve(m_doubles.size() + 2 * count);
     m_doubles.push_back(start.x);
     m_doubles.push_back(start.y);
     for (const PlotPoint& p : points) {
