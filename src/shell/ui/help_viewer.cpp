@@ -1,5 +1,6 @@
 #include "shell/ui/help_viewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -69,22 +71,30 @@ QString ToolHelpPagePath(const QString& form_name) {
   return QStringLiteral(":/resources/help/%1.html").arg(page);
 }
 
-QRect PlaceBeside(const QRect& tool, QSize size, const QRect& screen) {
+QRect PlaceBeside(const QRect& tool, QSize size, const QRect& screen, const QRect& subject) {
   size = size.boundedTo(screen.size());
   const int room_right = screen.right() - tool.right();
   const int room_left = tool.left() - screen.left();
-  int x = 0;
-  if (room_right >= size.width()) {
-    x = tool.right() + 1;
-  } else if (room_left >= size.width()) {
-    x = tool.left() - size.width();
-  } else if (room_right >= room_left) {
-    x = screen.right() + 1 - size.width();
-  } else {
-    x = screen.left();
-  }
   const int y = std::clamp(tool.top(), screen.top(), screen.bottom() + 1 - size.height());
-  return QRect(QPoint(x, y), size);
+  if (room_right >= size.width()) return QRect(QPoint(tool.right() + 1, y), size);
+  if (room_left >= size.width()) return QRect(QPoint(tool.left() - size.width(), y), size);
+  // Over the tool then, at an edge of the screen: the one with more room,
+  // unless only the other one leaves the box being explained in sight.
+  const QRect at_right(QPoint(screen.right() + 1 - size.width(), y), size);
+  const QRect at_left(QPoint(screen.left(), y), size);
+  const QRect& roomier = room_right >= room_left ? at_right : at_left;
+  const QRect& other = room_right >= room_left ? at_left : at_right;
+  if (subject.isEmpty() || !roomier.intersects(subject)) return roomier;
+  if (!other.intersects(subject)) return other;
+  // Both edges cover it: narrower, beside it, where that leaves a page that
+  // can still be read.
+  const int beside_right = screen.right() - subject.right();
+  const int beside_left = subject.left() - screen.left();
+  const int width = std::max(beside_right, beside_left);
+  if (width < kNarrowestReading) return roomier;
+  const QSize narrow(width, size.height());
+  return beside_right >= beside_left ? QRect(QPoint(subject.right() + 1, y), narrow)
+                                     : QRect(QPoint(screen.left(), y), narrow);
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -131,6 +141,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_page = source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path();
   });
   resize(DefaultSize());
+  m_chosen = size();
 }
 
 QSize HelpViewer::DefaultSize() const {
@@ -207,10 +218,22 @@ void HelpViewer::KeepClearOf(const QWidget* tool) {
   }
   const QRect place(tool->mapToGlobal(QPoint(0, 0)), tool->size());
   if (isVisible() && !frameGeometry().intersects(place)) return;
+  // F1 asks about the control that has the focus: that one stays in sight.
+  // A form that has the focus itself is no control: the tool is asked about.
+  const QWidget* focus = QApplication::focusWidget();
+  const auto* frame_of_tool = qobject_cast<const QMdiSubWindow*>(tool);
+  const QWidget* form = frame_of_tool != nullptr ? frame_of_tool->widget() : tool;
+  const QRect subject =
+      focus != nullptr && form != nullptr && focus != form && form->isAncestorOf(focus)
+          ? QRect(focus->mapToGlobal(QPoint(0, 0)), focus->size())
+          : QRect();
   // The frame around the page, once the window system has given it one.
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QRect beside = PlaceBeside(place, size() + frame, screen);
-  if (beside.size() != size() + frame) resize(beside.size() - frame);
+  const QRect beside = PlaceBeside(place, m_chosen + frame, screen, subject);
+  if (beside.size() != size() + frame) {
+    m_placed = beside.size() - frame;
+    resize(m_placed);
+  }
   move(beside.topLeft());
 }
 
@@ -231,6 +254,11 @@ void HelpViewer::FollowLink(const QUrl& url) {
     }
   }
   emit linkActivated(url);
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isVisible() && event->size() != m_placed) m_chosen = event->size();
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

@@ -57,6 +57,7 @@ class HelpViewer : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Present();
@@ -68,6 +69,11 @@ class HelpViewer : public QWidget {
   QPushButton* m_forward;
   int m_topic = -1;
   QString m_page;
+  // The size the user gave the viewer (at first its default): a viewer
+  // narrowed to stand beside one box takes it again for the next.
+  QSize m_chosen;
+  // The size placing it gave; the window system may tell it late.
+  QSize m_placed;
 };
 
 // The resource path of a topic's page.
@@ -77,10 +83,15 @@ QString HelpPagePath(int topic_id);
 QString ToolHelpPagePath(const QString& form_name);
 
 // Where a window of `size` stands beside `tool` inside `screen`: on the right
-// if it fits there, else on the left, else on the side with more room, as
-// little over the tool as the screen allows; its top level with the tool's
-// where the screen lets it. Larger than the screen, it is made to fit.
-QRect PlaceBeside(const QRect& tool, QSize size, const QRect& screen);
+// if it fits there, else on the left, else at the edge of the screen on the
+// side with more room, as little over the tool as the screen allows, but
+// clear of `subject` (the control being explained, if any): at the other
+// edge, or made narrower beside it, down to kNarrowestReading. Its top level
+// with the tool's where the screen lets it. Larger than the screen, it is
+// made to fit.
+inline constexpr int kNarrowestReading = 360;
+QRect PlaceBeside(const QRect& tool, QSize size, const QRect& screen,
+                  const QRect& subject = QRect());
 
 // The largest lesson file the viewer opens: more is no lesson.
 inline constexpr qint64 kLargestLesson = 4 * 1024 * 1024;

@@ -52,6 +52,36 @@ TEST(HelpViewerTest, StandsBesideTheToolWhereTheScreenHasRoom) {
   }
 }
 
+// A tool too wide for a page beside it: the page covers part of it, never the
+// box it explains.
+TEST(HelpViewerTest, OverAWideToolThePageLeavesTheBoxItExplainsInSight) {
+  const QRect screen(0, 0, 1366, 768);
+  const QRect tool(0, 0, 908, 600);
+  const QSize size(700, 600);
+  const struct {
+    const char* what;
+    QRect box;
+    QRect expected;
+    bool box_in_sight;
+  } cases[] = {
+      {"no box: the roomier side", {}, {666, 0, 700, 600}, true},
+      {"a box on the left: the roomier side misses it", {30, 70, 80, 20}, {666, 0, 700, 600}, true},
+      {"a box on the right: the other edge", {750, 70, 80, 20}, {0, 0, 700, 600}, true},
+      {"a box in the middle: narrower, beside it", {600, 70, 80, 20}, {680, 0, 686, 600}, true},
+      {"no readable room either side: the roomier side",
+       {300, 70, 800, 20},
+       {666, 0, 700, 600},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QRect place = PlaceBeside(tool, size, screen, c.box);
+    EXPECT_EQ(place, c.expected);
+    EXPECT_TRUE(screen.contains(place));
+    EXPECT_EQ(place.intersects(c.box), !c.box_in_sight);
+  }
+}
+
 HelpViewer& Viewer(AppHarness& app) {
   return *app.window.findChild<HelpViewer*>(QStringLiteral("frm_help"));
 }
