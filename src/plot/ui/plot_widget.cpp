@@ -367,13 +367,12 @@ void PlotWidget::ShowContextMenu(QPoint global_position) {
   menu->addAction(m_copy_picture);
   m_save_picture->setEnabled(static_cast<bool>(PictureSaverOf(*this)));
   menu->addAction(m_save_picture);
-  // The data are built once, when the menu opens: whether there are any
-  // decides the item, and the copy takes them as they were then.
-  std::string table = Data();
+  // The text is written only when the item is chosen: a right click to copy
+  // the picture never waits for the numbers of a large run.
   QAction* copy_data = menu->addAction(QStringLiteral("Copy data"));
   copy_data->setObjectName(QStringLiteral("mnu_copydata"));
-  copy_data->setEnabled(!table.empty());
-  connect(copy_data, &QAction::triggered, menu, [table = std::move(table)] { CopyTable(table); });
+  copy_data->setEnabled(HasData());
+  connect(copy_data, &QAction::triggered, this, [this] { CopyData(); });
   menu->popup(global_position);
 }
 

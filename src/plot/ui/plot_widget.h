@@ -95,10 +95,17 @@ class PlotWidget : public QWidget, public PlotSurface {
 
   // The series behind what the plot shows, as tab-separated text with a
   // header row, for "Copy data"; the window that fills the plot sets it. An
-  // empty text means there is nothing to copy yet.
+  // empty text means there is nothing to copy yet. The text of a large run
+  // takes a while to write: `has_data` tells cheaply whether there is any, so
+  // that opening the menu does not wait for it (without it, the text is
+  // written to find out).
   using DataSource = std::function<std::string()>;
-  void SetDataSource(DataSource source) { m_data_source = std::move(source); }
+  void SetDataSource(DataSource source, std::function<bool()> has_data = {}) {
+    m_data_source = std::move(source);
+    m_has_data = std::move(has_data);
+  }
   std::string Data() const { return m_data_source ? m_data_source() : std::string(); }
+  bool HasData() const { return m_has_data ? m_has_data() : !Data().empty(); }
 
   // The context menu's commands: the picture to the clipboard at the screen's
   // pixel ratio, the data as tab-separated text.
@@ -140,6 +147,7 @@ class PlotWidget : public QWidget, public PlotSurface {
 
  private:
   DataSource m_data_source;
+  std::function<bool()> m_has_data;
   // The retained image as it must be for the widget's present size and pixel
   // ratio: `m_image` itself, or a copy of it on a new canvas.
   QImage FittedImage() const;

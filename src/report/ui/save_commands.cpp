@@ -171,8 +171,14 @@ bool SaveReportCommand(Interaction& interaction, bool has_run,
 }
 
 void SetPlotTable(PlotWidget& plot, std::function<DataTable()> make_table) {
-  plot.SetDataSource(
-      [make = std::move(make_table)] { return make ? TsvText(make(), LocaleDecimal()) : ""; });
+  if (!make_table) {
+    plot.SetDataSource({});
+    return;
+  }
+  // Making a table is cheap (a large one makes its rows as they are
+  // written), writing its text is not.
+  plot.SetDataSource([make = make_table] { return TsvText(make(), LocaleDecimal()); },
+                     [make = make_table] { return make().RowCount() > 0; });
 }
 
 bool WritePictureFile(Interaction& interaction, const QImage& picture, const QString& path,

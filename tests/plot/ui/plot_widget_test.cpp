@@ -646,22 +646,31 @@ TEST_F(PlotWidgetTest, ARightClickOpensTheMenuOfThePlot) {
 TEST_F(PlotWidgetTest, CopyDataPutsTheSeriesOnTheClipboardAsTabSeparatedText) {
   const std::string table = "generation\tp\n0\t0.5\n1\t0.52\n";
   int built = 0;
-  w.SetDataSource([&] {
-    ++built;
-    return table;
-  });
+  w.SetDataSource(
+      [&] {
+        ++built;
+        return table;
+      },
+      [] { return true; });
   RightClick(w);
   QAction* copy = MenuItem(w, "mnu_copydata");
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->isEnabled());
+  // Opening the menu does not write the text of a run, however large.
+  EXPECT_EQ(built, 0);
   copy->trigger();
   CloseMenu(w);
-  EXPECT_EQ(built, 1);  // built once, as the menu opened
+  EXPECT_EQ(built, 1);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->text().toStdString(), table);
   EXPECT_EQ(copied->data("text/tab-separated-values").toStdString(), table);
-  // A source with nothing to give yet leaves the item disabled.
+  // A source with nothing to give yet leaves the item disabled, told by its
+  // check or, without one, by its empty text.
+  w.SetDataSource([] { return std::string("x\n1\n"); }, [] { return false; });
+  RightClick(w);
+  EXPECT_FALSE(MenuItem(w, "mnu_copydata")->isEnabled());
+  CloseMenu(w);
   w.SetDataSource([] { return std::string(); });
   RightClick(w);
   EXPECT_FALSE(MenuItem(w, "mnu_copydata")->isEnabled());
