@@ -1,10 +1,8 @@
 #include "shell/ui/window_helpers.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 #include <vector>
@@ -15,44 +13,7 @@ namespace maravel {
 
 namespace {
 constexpr const char* kHelpProperty = "HelpTopicId";
-// The frame the MDI area draws around a fixed-size tool window: 4 pixels at
-// the sides and the bottom, and a title bar 20 pixels high above the top
-// border. Taking exactly that off the outer size shows the window at the
-// size its layout gives and leaves the layout all the room it was drawn for.
-constexpr int kBorderPixels = 4;
-constexpr int kCaptionPixels = 20;
 }  // namespace
-
-QSize FormClientSize(int width_twips, int height_twips) {
-  return QSize(Twips(width_twips) - 2 * kBorderPixels,
-               Twips(height_twips) - 2 * kBorderPixels - kCaptionPixels);
-}
-
-namespace {
-
-template <class W>
-W* Place(W* control, const QString& name, const QString& tip, const QRect& place) {
-  if (!name.isEmpty()) control->setObjectName(name);
-  if (!tip.isEmpty()) control->setToolTip(tip);
-  if (place.isValid()) control->setGeometry(place);
-  return control;
-}
-
-}  // namespace
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-  return Place(new QLabel(text, parent), name, QString(), place);
-}
-
-QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text, const QString& tip,
-                   const QRect& place) {
-  return Place(new QLineEdit(text, parent), name, tip, place);
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& tip, const QRect& place) {
-  return Place(new QPushButton(caption, parent), name, tip, place);
-}
 
 void CloseToolWindow(QWidget* window) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {

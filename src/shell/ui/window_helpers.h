@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <initializer_list>
 #include <string>
@@ -10,30 +8,13 @@
 #include "common/refusal.h"
 #include "shell/ui/interaction.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace maravel {
 
 // Window layouts are given in twips: 15 to a pixel at 96 dpi.
 constexpr int Twips(int twips) { return (twips * 2 + 15) / 30; }
-inline QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-// The client area of a fixed-border window whose outer size is given in twips
-// (the outer size counts the title bar and the borders).
-QSize FormClientSize(int width_twips, int height_twips);
-
-// Controls carry the names the system gives them, their tooltip where they
-// have one, and their place in the parent.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text,
-                  const QRect& place = QRect());
-QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& text,
-                   const QString& tip = QString(), const QRect& place = QRect());
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& tip = QString(), const QRect& place = QRect());
 
 // Closes a tool window together with the frame the launcher gave it.
 void CloseToolWindow(QWidget* window);
