@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "drift/drift_engine.h"
+#include "support/drift_run.h"
 
 namespace maravel {
 namespace {

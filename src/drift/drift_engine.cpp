@@ -301,31 +301,4 @@ Refusals DriftParameterRefusals(const DriftRunParameters& parameters) {
   return refusals;
 }
 
-Refusals SimulateDrift(DriftState& state, Random& random, const DriftRunParameters& parameters,
-                       const DriftProgress& progress) {
-  if (Refusals refusals = DriftParameterRefusals(parameters); !refusals.empty()) return refusals;
-  DriftSimulation job(random, parameters, std::move(state));
-  job.Step();
-  if (progress.on_busy) progress.on_busy(true);
-  while (!job.Finished()) {
-    if (progress.on_generation) progress.on_generation(job.NextGeneration());
-    job.Step();
-  }
-  if (progress.on_busy) progress.on_busy(false);
-  state = job.TakeState();
-  return {};
-}
-
-Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
-                  const DriftProgress& progress) {
-  parameters.with_selection = false;
-  return SimulateDrift(state, random, parameters, progress);
-}
-
-Refusals RunDriftWithSelection(DriftState& state, Random& random, DriftRunParameters parameters,
-                               const DriftProgress& progress) {
-  parameters.with_selection = true;
-  return SimulateDrift(state, random, parameters, progress);
-}
-
 }  // namespace maravel

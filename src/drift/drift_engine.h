@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,18 +35,10 @@ struct Fitnesses {
 // Each divided by the largest, which becomes exactly 1.
 Fitnesses NormaliseFitnesses(double w1, double w2, double w3);
 
-// Hooks for the window: the progress bar's value at the start of every
-// generation, and the busy pointer around the generations.
-struct DriftProgress {
-  std::function<void(int generation)> on_generation;
-  std::function<void(bool busy)> on_busy;
-};
-
-// The engine alone: reseeds `random` from the clock, fills the tables of
-// `state` and adds the run's fixed and lost populations to its counters; the
-// model is chosen by `parameters.with_selection` and `with_mutation`.
-// Parameters that DriftParameterRefusals refuses leave the state untouched
-// and are answered with those refusals.
+// The engine, the one way into a drift run: a job that reseeds `random` from
+// the clock, fills the tables of its state and adds the run's fixed and lost
+// populations to its counters; the model is chosen by
+// `parameters.with_selection` and `with_mutation`.
 //
 // Each population's next generation is drawn from the exact law of the
 // per-copy description, in a few binomial draws. With q the previous p in
@@ -63,16 +54,12 @@ struct DriftProgress {
 //   pi^2 w1, 2pi(1 - pi) w2, (1 - pi)^2 w3, drawn the same two-step way. Where
 //   every genotype that can be drawn has fitness 0 (a population whose q
 //   rounds to 0 or 1), the weights are taken without the fitnesses.
-[[nodiscard]] Refusals SimulateDrift(DriftState& state, Random& random,
-                                     const DriftRunParameters& parameters,
-                                     const DriftProgress& progress = {});
-
-// SimulateDrift as a job: the first step reseeds `random` and sets up the
-// tables, each further step is one generation, and the last one adds the
-// run's fixed and lost populations to the counters. It fills a state of its
-// own that starts from `start` (the counters so far, and tables whose memory
-// may be reused); the owner takes it once the job is finished. Parameters
-// must have no DriftParameterRefusals.
+//
+// The first step reseeds `random` and sets up the tables, each further step
+// is one generation, and the last one adds the counts. The job fills a state
+// of its own that starts from `start` (the counters so far, and tables whose
+// memory may be reused); the owner takes it once the job is finished.
+// Parameters must have no DriftParameterRefusals.
 class DriftSimulation : public SteppedJob {
  public:
   DriftSimulation(Random& random, const DriftRunParameters& parameters, DriftState start);
@@ -92,16 +79,7 @@ class DriftSimulation : public SteppedJob {
   std::unique_ptr<Run> m;
 };
 
-// The run steps of the two models: SimulateDrift without and with selection,
-// whatever `parameters.with_selection` says. They fill the tables and the
-// counters and draw nothing; PlotDriftPaths draws the run from the state.
-[[nodiscard]] Refusals RunDrift(DriftState& state, Random& random, DriftRunParameters parameters,
-                                const DriftProgress& progress = {});
-[[nodiscard]] Refusals RunDriftWithSelection(DriftState& state, Random& random,
-                                             DriftRunParameters parameters,
-                                             const DriftProgress& progress = {});
-
-// What SimulateDrift refuses: CheckDriftInputs, and CheckFitnesses with
+// What the engine refuses: CheckDriftInputs, and CheckFitnesses with
 // selection; counts outside 16 bits are refused as out of range.
 [[nodiscard]] Refusals DriftParameterRefusals(const DriftRunParameters& parameters);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/chi_square.h"
+#include "support/drift_run.h"
 
 namespace maravel {
 namespace {
@@ -126,7 +127,9 @@ TEST(DriftEngineTest, RefusedParametersLeaveTheStateAlone) {
     const Refusals refusals = DriftParameterRefusals(parameters);
     EXPECT_FALSE(refusals.empty());
     EXPECT_EQ(SimulateDrift(state, random, parameters), refusals);
-    EXPECT_FALSE(RunDriftWithSelection(state, random, parameters).empty());
+    DriftRunParameters with_selection = parameters;
+    with_selection.with_selection = true;
+    EXPECT_FALSE(SimulateDrift(state, random, with_selection).empty());
   }
   // Counts beyond 16 bits earn the range messages of their boxes.
   EXPECT_EQ(DriftParameterRefusals(Parameters(-65036, 69536, 10, 0.5)),
@@ -236,16 +239,20 @@ TEST(DriftEngineTest, MutationSetsGenotypesFromTheMutatedFrequency) {
   }
 }
 
-TEST(DriftEngineTest, ReportsEveryGenerationAndTheBusySpan) {
-  DriftState state;
+TEST(DriftEngineTest, TheJobStepsThroughEveryGenerationAndCountsThem) {
   Random random;
   random.SetFixedSeed(7);
-  std::vector<std::string> events;
-  DriftProgress progress;
-  progress.on_generation = [&](int g) { events.push_back(std::to_string(g)); };
-  progress.on_busy = [&](bool busy) { events.push_back(busy ? "busy" : "idle"); };
-  ASSERT_TRUE(SimulateDrift(state, random, Parameters(4, 3, 10, 0.5), progress).empty());
-  EXPECT_EQ(events, (std::vector<std::string>{"busy", "1", "2", "3", "idle"}));
+  DriftSimulation job(random, Parameters(4, 3, 10, 0.5), DriftState());
+  std::vector<std::pair<int, std::int64_t>> steps;
+  while (!job.Finished()) {
+    steps.emplace_back(job.NextGeneration(), job.Progress());
+    job.Step();
+  }
+  // The set-up step, then one step a generation.
+  EXPECT_EQ(steps, (std::vector<std::pair<int, std::int64_t>>{{0, 0}, {1, 0}, {2, 1}, {3, 2}}));
+  EXPECT_EQ(job.Progress(), 3);
+  const DriftState state = job.TakeState();
+  EXPECT_EQ(state.run.generations, 3);
 }
 
 // Sizes with a fractional part: 2N = 3 is one individual and an unpaired copy;

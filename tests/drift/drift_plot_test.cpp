@@ -7,6 +7,7 @@
 #include "common/recording_surface.h"
 #include "common/same_drawing.h"
 #include "drift/drift_engine.h"
+#include "support/drift_run.h"
 
 namespace maravel {
 namespace {
@@ -214,7 +215,7 @@ TEST(DriftPlotTest, RunsDrawTheirPathsAcrossThePlottedRegion) {
     parameters.initial_frequency = c.p0;
     parameters.step = SetDriftPlotScale(pct_drift, c.generations);
     pct_drift.ForgetOps();
-    ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+    ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
     PlotDriftPaths(state, pct_drift);
     ExpectPaths(state, pct_drift);
     EXPECT_NEAR(pct_drift.Segments().back().x2, 100, 1e-4);
@@ -260,11 +261,11 @@ TEST(DriftPlotTest, TwoRunsAccumulate) {
   parameters.gene_copies = 20;
   parameters.initial_frequency = 1;
   parameters.step = SetDriftPlotScale(pct_drift, 10);
-  ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+  ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
   PlotDriftPaths(state, pct_drift);
   parameters.populations = 2;
   parameters.initial_frequency = 0;
-  ASSERT_TRUE(RunDrift(state, random, parameters).empty());
+  ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
   PlotDriftPaths(state, pct_drift);
   EXPECT_EQ(pct_drift.OpsOf(PlotOpKind::kPolyline).size(), 5u);
   EXPECT_EQ(state.FixedCount, 3);

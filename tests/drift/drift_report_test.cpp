@@ -9,6 +9,7 @@
 
 #include "common/random.h"
 #include "drift/drift_engine.h"
+#include "support/drift_run.h"
 
 namespace maravel {
 namespace {

@@ -19,6 +19,7 @@
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
+#include "support/drift_run.h"
 #include "support/reference_plot.h"
 #include "support/run_wait.h"
 
@@ -444,9 +445,8 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     DriftState state;
     Random random;
     random.SetFixedSeed(11);
-    ASSERT_TRUE(
-        (selection ? RunDriftWithSelection(state, random, run) : RunDrift(state, random, run))
-            .empty());
+    run.with_selection = selection;
+    ASSERT_TRUE(SimulateDrift(state, random, run).empty());
     PlotDriftPaths(state, *drift);
     DrawFinalFrequencyHistogram(state, *aux2);
 
