@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+#include "common/presenter.h"
+#include "report/ui/desktop_files.h"
 #include "report/ui/save_commands.h"
+#include "shell/ui/desktop_face.h"
 #include "shell/ui/interaction.h"
+#include "shell/ui/presenter_routes.h"
 #include "shell/ui/tool_context.h"
+#include "shell/ui/widget_form.h"
 
 namespace maravel {
 
@@ -35,5 +41,45 @@ class FormWindow : public FormWidget<Form> {
 
   ToolContext m_context;
 };
+
+// A tool window whose behaviour is a presenter: the Designer form's widgets
+// seen as a Form, the user through Interaction, runs through the window's own
+// RunSession, and the events of the controls routed to the presenter.
+template <class Ui>
+class PresenterWindow : public FormWindow<Ui> {
+ public:
+  using MakePresenter = std::function<std::unique_ptr<Presenter>(const Face& face)>;
+
+  // `make` must not start a run: the session is made after the presenter, so
+  // that it ends whatever run is going on before the presenter goes.
+  PresenterWindow(const ToolContext& context, const MakePresenter& make, QWidget* parent = nullptr)
+      : FormWindow<Ui>(context, parent),
+        m_widgets(*this),
+        m_user(context.interaction),
+        m_files(context.interaction, m_widgets),
+        m_presenter(make(Face{m_widgets, m_user, m_runs, m_files})),
+        m_runs(context.runs, *this, m_widgets) {
+    RoutePresenterEvents(*this, *m_presenter);
+  }
+
+ protected:
+  Ui& Widgets() { return *this->m_ui; }
+  RunSession& Session() { return m_runs.Session(); }
+
+ private:
+  WidgetForm m_widgets;
+  InteractionUser m_user;
+  DesktopFiles m_files;
+  std::unique_ptr<Presenter> m_presenter;
+  SessionRuns m_runs;
+};
+
+// A window of the form `Ui` over a new presenter `P`, made as P(face).
+template <class Ui, class P>
+QWidget* MakePresentedWindow(const ToolContext& context) {
+  return new PresenterWindow<Ui>(context, [](const Face& face) -> std::unique_ptr<Presenter> {
+    return std::make_unique<P>(face);
+  });
+}
 
 }  // namespace maravel

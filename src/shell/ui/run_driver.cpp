@@ -53,8 +53,14 @@ bool RunDriver::RandomAvailable() const {
   return false;
 }
 
+Random* RunDriver::BorrowRandom() const { return RandomAvailable() ? m_random : nullptr; }
+
 const QWidget* RunDriver::RandomHolder() const {
   return m_random_holder == nullptr ? nullptr : m_random_holder->m_window.data();
+}
+
+Random* RunSession::LeasedRandom() const {
+  return m_holds_random && m_driver != nullptr ? m_driver->m_random : nullptr;
 }
 
 bool RunDriver::AcquireRandom(RunSession& session) {

@@ -68,6 +68,9 @@ class RunDriver {
   bool RandomAvailable() const;
   // The window whose run holds the generator, or null.
   const QWidget* RandomHolder() const;
+  // The generator for a command that draws numbers at once: null, after
+  // telling the user, while a run holds it.
+  Random* BorrowRandom() const;
 
  private:
   friend class RunSession;
@@ -125,6 +128,8 @@ class RunSession : public QObject {
   QPushButton* stopButton() const { return m_stop_button; }
 
   bool Running() const { return m_running; }
+  // The generator this run holds (Begin with `uses_random`), else null.
+  Random* LeasedRandom() const;
 
   // Starts a run; false, after telling the user, when it needs the random
   // generator and another window's run holds it. The caller then starts the

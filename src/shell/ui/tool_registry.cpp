@@ -35,7 +35,9 @@ std::map<QString, MenuCommand> ToolCommands() {
 
   // Allele and genotype frequencies, random mating.
   commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
-  commands[QStringLiteral("mnu_chi")] = [](Launcher& l) { l.Open<ChiWindow>(); };
+  commands[QStringLiteral("mnu_chi")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
   commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
   commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };

@@ -116,7 +116,9 @@ TEST(WindowPicturesTest, EveryToolAsItOpensAndAfterEveryButton) {
   QApplication::setCursorFlashTime(0);
   AppHarness app;
   app.state.random().SetFixedSeed(1);
-  const QString fasta = QStringLiteral(MARAVEL_TEST_DATA "/molecular/unaligned.fas");
+  // The aligner writes its files beside the sequences, so they are a copy.
+  const QString fasta = app.TempPath(QStringLiteral("unaligned.fas"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(MARAVEL_TEST_DATA "/molecular/unaligned.fas"), fasta));
   for (const auto& [name, command] : ToolCommands()) {
     SCOPED_TRACE(name.toStdString());
     QAction* action = app.window.findChild<QAction*>(name);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maravel {
+
+class Files;
+class Form;
+class Runs;
+class User;
+
+// What a presenter is given to speak to its face.
+struct Face {
+  Form& form;
+  User& user;
+  Runs& runs;
+  Files& files;
+};
+
+// A tool's behaviour, apart from any face: it handles the events of its
+// form's controls, named as the form names them, and speaks to the user, its
+// runs and files only through `Face`. A face shows the form and routes to it
+// the events of the controls it handles.
+class Presenter {
+ public:
+  explicit Presenter(const Face& face)
+      : m_form(face.form), m_user(face.user), m_runs(face.runs), m_files(face.files) {}
+  virtual ~Presenter() = default;
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  enum class Event { kClick, kEnter, kChange };
+  // Handles `event` on `control`; false when the presenter does not handle it.
+  bool Handle(Event event, std::string_view control);
+  // The controls it handles `event` for, in name order.
+  std::vector<std::string> Handled(Event event) const;
+
+  // The pointer over a plot, in the plot's user coordinates.
+  virtual void PointerMove(std::string_view plot, double x, double y);
+
+ protected:
+  void On(Event event, std::string control, std::function<void()> handler);
+
+  Form& m_form;
+  User& m_user;
+  Runs& m_runs;
+  Files& m_files;
+
+ private:
+  std::map<std::pair<Event, std::string>, std::function<void()>> m_handlers;
+};
+
+}  // namespace maravel

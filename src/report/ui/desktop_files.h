@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/files.h"
+
+namespace maravel {
+
+class Interaction;
+class WidgetForm;
+
+// The desktop's Files: the save dialogs of Interaction and the writers of
+// save_commands.h, over the plots of a window's form.
+class DesktopFiles : public Files {
+ public:
+  DesktopFiles(Interaction& interaction, WidgetForm& form)
+      : m_interaction(interaction), m_form(form) {}
+
+  void SaveReport(bool has_run, std::function<std::string()> make_report,
+                  std::function<DataTable()> make_table, std::string_view no_data_message,
+                  std::string_view title) override;
+  void SavePicture(std::string_view plot, std::string_view title,
+                   std::string_view dialog_title) override;
+  void SavePictures(const std::vector<std::string>& plots, bool side_by_side,
+                    std::string_view title) override;
+  void SetPlotData(std::string_view plot, std::function<DataTable()> make_table) override;
+
+ private:
+  Interaction& m_interaction;
+  WidgetForm& m_form;
+};
+
+}  // namespace maravel

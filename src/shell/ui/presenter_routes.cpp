@@ -1,0 +1,71 @@
+#include "shell/ui/presenter_routes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtDebug>
+#include <exception>
+
+#include "plot/ui/plot_widget.h"
+#include "shell/ui/window_helpers.h"
+
+namespace maravel {
+
+namespace {
+
+// What a handler throws is a fault of the program, not of the user's input:
+// it is reported, and the window goes on.
+void Deliver(Presenter& presenter, Presenter::Event event, const std::string& control) {
+  try {
+    presenter.Handle(event, control);
+  } catch (const std::exception& fault) {
+    qCritical("%s: %s", control.c_str(), fault.what());
+  }
+}
+
+}  // namespace
+
+void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
+  using Event = Presenter::Event;
+  const auto find = [&window](const std::string& name) {
+    QObject* found = window.findChild<QObject*>(ToQString(name));
+    if (found == nullptr) {
+      qWarning("%s has no control %s", qPrintable(window.objectName()), name.c_str());
+    }
+    return found;
+  };
+  for (const std::string& name : presenter.Handled(Event::kClick)) {
+    QObject* control = find(name);
+    const auto click = [&presenter, name] { Deliver(presenter, Event::kClick, name); };
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      QObject::connect(button, &QAbstractButton::clicked, &window, click);
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
+      QObject::connect(action, &QAction::triggered, &window, click);
+    }
+  }
+  for (const std::string& name : presenter.Handled(Event::kEnter)) {
+    if (auto* box = qobject_cast<QLineEdit*>(find(name))) {
+      QObject::connect(box, &QLineEdit::returnPressed, &window,
+                       [&presenter, name] { Deliver(presenter, Event::kEnter, name); });
+    }
+  }
+  for (const std::string& name : presenter.Handled(Event::kChange)) {
+    QObject* control = find(name);
+    const auto change = [&presenter, name] { Deliver(presenter, Event::kChange, name); };
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      QObject::connect(box, &QLineEdit::textChanged, &window, change);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+      QObject::connect(list, &QComboBox::currentIndexChanged, &window, change);
+    } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
+      QObject::connect(check, &QAbstractButton::toggled, &window, change);
+    }
+  }
+  for (PlotWidget* plot : window.findChildren<PlotWidget*>()) {
+    const std::string name = ToStd(plot->objectName());
+    QObject::connect(plot, &PlotWidget::MouseMove, &window,
+                     [&presenter, name](double x, double y) { presenter.PointerMove(name, x, y); });
+  }
+}
+
+}  // namespace maravel
