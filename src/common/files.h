@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "common/refusal.h"
 #include "common/user.h"
 #include "report/data_table.h"
+#include "report/report_stream.h"
 
 namespace maravel {
 
@@ -24,6 +26,13 @@ class Files {
                           std::function<DataTable()> make_table,
                           std::string_view no_data_message = kNoDataToSave,
                           std::string_view title = kProgramTitle) = 0;
+  // The same for a report long to write: written piece by piece as a run of
+  // the window, into a file that appears complete or not at all; the progress
+  // bar, where given, counts the pieces.
+  virtual void SaveReportInRun(bool has_run,
+                               std::function<std::unique_ptr<ReportStream>()> make_report,
+                               std::function<DataTable()> make_table,
+                               std::string_view progress_bar = {}) = 0;
   // "Save picture": the picture dialog (with its own title, where given), then
   // the plot written; a failure is told with `title`.
   virtual void SavePicture(std::string_view plot, std::string_view title = kProgramTitle,

@@ -264,6 +264,18 @@ class RecordingFiles : public Files {
     reports.push_back(make_report());
     tables.push_back(make_table());
   }
+  void SaveReportInRun(bool has_run, std::function<std::unique_ptr<ReportStream>()> make_report,
+                       std::function<DataTable()> make_table, std::string_view) override {
+    if (!has_run) {
+      m_user.Tell(kNoDataToSave, Tone::kWarning, kProgramTitle, {});
+      return;
+    }
+    std::string text;
+    const std::unique_ptr<ReportStream> stream = make_report();
+    while (!stream->AtEnd()) text += stream->NextPiece();
+    reports.push_back(std::move(text));
+    tables.push_back(make_table());
+  }
   void SavePicture(std::string_view plot, std::string_view, std::string_view) override {
     pictures.emplace_back(plot);
   }

@@ -1,5 +1,6 @@
 #include "report/ui/desktop_files.h"
 
+#include <QProgressBar>
 #include <utility>
 
 #include "plot/ui/plot_widget.h"
@@ -14,6 +15,16 @@ void DesktopFiles::SaveReport(bool has_run, std::function<std::string()> make_re
                               std::string_view no_data_message, std::string_view title) {
   SaveReportCommand(m_interaction, has_run, make_report, make_table, ToQString(no_data_message),
                     ToQString(title));
+}
+
+void DesktopFiles::SaveReportInRun(bool has_run,
+                                   std::function<std::unique_ptr<ReportStream>()> make_report,
+                                   std::function<DataTable()> make_table,
+                                   std::string_view progress_bar) {
+  if (m_session == nullptr) return;
+  auto* bar =
+      progress_bar.empty() ? nullptr : qobject_cast<QProgressBar*>(m_form.Find(progress_bar));
+  maravel::SaveReportInRun(*m_session, m_interaction, has_run, make_report, make_table, bar);
 }
 
 void DesktopFiles::SavePicture(std::string_view plot, std::string_view title,

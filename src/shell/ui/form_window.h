@@ -42,11 +42,27 @@ class FormWindow : public FormWidget<Form> {
   ToolContext m_context;
 };
 
+// What a window made over a presenter gives tests: the presenter.
+class PresenterHost {
+ public:
+  virtual Presenter& Behaviour() = 0;
+
+ protected:
+  ~PresenterHost() = default;
+};
+
+// The presenter of type P behind `window`, or null.
+template <class P>
+P* PresenterOf(QWidget* window) {
+  auto* host = dynamic_cast<PresenterHost*>(window);
+  return host == nullptr ? nullptr : dynamic_cast<P*>(&host->Behaviour());
+}
+
 // A tool window whose behaviour is a presenter: the Designer form's widgets
 // seen as a Form, the user through Interaction, runs through the window's own
 // RunSession, and the events of the controls routed to the presenter.
 template <class Ui>
-class PresenterWindow : public FormWindow<Ui> {
+class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
  public:
   using MakePresenter = std::function<std::unique_ptr<Presenter>(const Face& face)>;
 
@@ -59,8 +75,11 @@ class PresenterWindow : public FormWindow<Ui> {
         m_files(context.interaction, m_widgets),
         m_presenter(make(Face{m_widgets, m_user, m_runs, m_files})),
         m_runs(context.runs, *this, m_widgets) {
+    m_files.SetSession(m_runs.Session());
     RoutePresenterEvents(*this, *m_presenter);
   }
+
+  Presenter& Behaviour() override { return *m_presenter; }
 
  protected:
   Ui& Widgets() { return *this->m_ui; }

@@ -86,7 +86,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_coalescence")] = [](Launcher& l) { l.Open<CoalesceWindow>(); };
 
   // Effective population size.
-  commands[QStringLiteral("mnu_htime")] = [](Launcher& l) { l.Open<HTimeWindow>(); };
+  commands[QStringLiteral("mnu_htime")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_htime"), [&l] { return MakeHTimeWindow(l.context()); });
+  };
 
   // Selection and mutation.
   commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };

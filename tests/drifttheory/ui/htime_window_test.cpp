@@ -1,5 +1,3 @@
-#include "drifttheory/ui/htime_window.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +6,9 @@
 #include <QToolButton>
 
 #include "drifttheory/htime.h"
+#include "drifttheory/htime_presenter.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
 #include "support/reference_plot.h"
@@ -22,8 +22,10 @@ class HTimeWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(17);
     app.Trigger("mnu_htime");
-    window = app.Find<HTimeWindow>("frm_htime");
+    window = app.Find<QWidget>("frm_htime");
     ASSERT_NE(window, nullptr);
+    presenter = PresenterOf<HTimePresenter>(window);
+    ASSERT_NE(presenter, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
@@ -42,7 +44,8 @@ class HTimeWindowTest : public ::testing::Test {
   }
 
   AppHarness app;
-  HTimeWindow* window = nullptr;
+  QWidget* window = nullptr;
+  HTimePresenter* presenter = nullptr;
 };
 
 TEST_F(HTimeWindowTest, OpensWithItsDefaults) {
@@ -68,7 +71,7 @@ TEST_F(HTimeWindowTest, CheckBoxTurnsTheReplicateCountOnAndOff) {
   EXPECT_FALSE(Box("txt_drift")->isEnabled());
   EXPECT_FALSE(app.Find<QLabel>("lbl_drift")->isEnabled());
   Ok();
-  EXPECT_TRUE(window->LastRun().replicates.empty());
+  EXPECT_TRUE(presenter->LastRun().replicates.empty());
   check->click();
   EXPECT_TRUE(Box("txt_drift")->isEnabled());
   EXPECT_TRUE(app.Find<QLabel>("lbl_drift")->isEnabled());
@@ -83,8 +86,8 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
 
   Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  ASSERT_TRUE(window->HasRun());
-  EXPECT_EQ(window->LastRun().replicates.size(), 6u);
+  ASSERT_TRUE(presenter->HasRun());
+  EXPECT_EQ(presenter->LastRun().replicates.size(), 6u);
   EXPECT_FALSE(AllWhite(Plot()));
 
   const QString path = app.TempPath("h.txt");
@@ -92,7 +95,7 @@ TEST_F(HTimeWindowTest, DefaultRunDrawsAndSaves) {
   Button("cmd_savefile")->click();
   ASSERT_TRUE(WaitForRun(window));
   const QByteArray report = AppHarness::ReadFile(path);
-  EXPECT_EQ(report, QByteArray::fromStdString(HTimeReport(window->LastRun(), '.')));
+  EXPECT_EQ(report, QByteArray::fromStdString(HTimeReport(presenter->LastRun(), '.')));
   EXPECT_TRUE(
       report.startsWith("H decay over time\r\nEffective population size :  100 \r\n"
                         "Number of generations :  100 \r\n\r\n\r\n"
@@ -110,7 +113,7 @@ TEST_F(HTimeWindowTest, SaveFileAndCopyDataGiveTheSeriesOfTheLastRun) {
   Box("txt_gen")->setText("20");
   Box("txt_drift")->setText("3");
   Ok();
-  const HTimeRun& run = window->LastRun();
+  const HTimeRun& run = presenter->LastRun();
   app.io.save_answers = {app.TempPath("h.csv")};
   Button("cmd_savefile")->click();
   ASSERT_TRUE(WaitForRun(window));
@@ -135,7 +138,7 @@ TEST_F(HTimeWindowTest, SaveFileAndCopyDataGiveTheSeriesOfTheLastRun) {
 TEST_F(HTimeWindowTest, RefusedFrequencyDrawsNothingAndKeepsTheLastRun) {
   Ok();
   const QImage before = Plot();
-  const HTimeRun kept = window->LastRun();
+  const HTimeRun kept = presenter->LastRun();
   for (const auto& [p, message] :
        {std::pair{"0.6", kHTimeAboveHalfMessage}, std::pair{"-0.1", kHTimeNegativeMessage}}) {
     app.io.messages.clear();
@@ -148,8 +151,8 @@ TEST_F(HTimeWindowTest, RefusedFrequencyDrawsNothingAndKeepsTheLastRun) {
     EXPECT_EQ(Plot(), before);
   }
   // The report still matches the series it was drawn from.
-  EXPECT_EQ(window->LastRun().generations, 100);
-  EXPECT_EQ(window->LastRun().replicates, kept.replicates);
+  EXPECT_EQ(presenter->LastRun().generations, 100);
+  EXPECT_EQ(presenter->LastRun().replicates, kept.replicates);
 }
 
 TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
@@ -157,7 +160,7 @@ TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
   Box("txt_gen")->setText("30");
   Ok();
   EXPECT_EQ(app.io.MessageTexts(), QStringList({"Maximum number of populations is 16"}));
-  EXPECT_EQ(window->LastRun().replicates.size(), 16u);
+  EXPECT_EQ(presenter->LastRun().replicates.size(), 16u);
 
   // Same G: drawn over; other G: told, then cleared.
   app.io.messages.clear();
@@ -172,14 +175,14 @@ TEST_F(HTimeWindowTest, TwentyReplicatesAreCappedAndANewGClearsThePlot) {
   EXPECT_EQ(app.io.MessageTexts(),
             QStringList({"Generation number set is different from the previous run. The graph "
                          "will be cleared"}));
-  EXPECT_EQ(window->LastRun().generations, 40);
+  EXPECT_EQ(presenter->LastRun().generations, 40);
 }
 
 TEST_F(HTimeWindowTest, UnusableSizesAreRefused) {
   Box("txt_size")->setText("0");
   Ok();
   EXPECT_EQ(app.io.MessageTexts(), QStringList({kHTimeSizeMessage}));
-  EXPECT_FALSE(window->HasRun());
+  EXPECT_FALSE(presenter->HasRun());
   EXPECT_TRUE(AllWhite(Plot()));
 }
 
@@ -222,8 +225,8 @@ TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   random.SetFixedSeed(5);
   const HTimeRun run = SimulateHTime(plan, random);
   DrawHTime(run, *h);
-  EXPECT_EQ(window->LastRun().expected, run.expected);
-  EXPECT_EQ(window->LastRun().replicates, run.replicates);
+  EXPECT_EQ(presenter->LastRun().expected, run.expected);
+  EXPECT_EQ(presenter->LastRun().replicates, run.replicates);
   EXPECT_TRUE(app.Find<PlotWidget>("pct_h")->LogicalImage() == h->LogicalImage());
 }
 
@@ -231,7 +234,7 @@ TEST_F(HTimeWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
 // series and the plot stay, and the next G is still measured from the last.
 TEST_F(HTimeWindowTest, AStoppedRunLeavesTheLastOneAndThePlot) {
   Ok();
-  const HTimeRun last = window->LastRun();
+  const HTimeRun last = presenter->LastRun();
   const QImage plot = Plot();
   Box("txt_gen")->setText("32767");
   Box("txt_size")->setText("32767");
@@ -248,8 +251,8 @@ TEST_F(HTimeWindowTest, AStoppedRunLeavesTheLastOneAndThePlot) {
   Button("cmd_stop")->click();
   EXPECT_EQ(app.io.messages.back().text, "Run stopped.");
   EXPECT_TRUE(Plot() == plot);
-  EXPECT_EQ(window->LastRun().expected, last.expected);
-  EXPECT_EQ(window->LastRun().replicates, last.replicates);
+  EXPECT_EQ(presenter->LastRun().expected, last.expected);
+  EXPECT_EQ(presenter->LastRun().replicates, last.replicates);
   // G = 100 again draws over the kept plot without clearing it.
   app.io.messages.clear();
   Box("txt_gen")->setText("100");
