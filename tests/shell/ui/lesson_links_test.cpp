@@ -353,7 +353,7 @@ struct DriftMode {
 
 DriftMode ModeOf(AppHarness& app) {
   return {app.Find<QGroupBox>("fra_sel")->isVisible(), app.Find<QGroupBox>("fra_mut")->isVisible(),
-          app.state.flags().DriftWithSelection};
+          app.state.Flags().DriftWithSelection};
 }
 
 TEST(LessonLinksTest, AWindowNameKeepsTheModeOfAnOpenWindowAndAMenuItemSetsItsOwn) {
@@ -431,7 +431,7 @@ TEST(LessonLinksTest, ALinkThatCannotBeFollowedSaysWhyAndChangesNothing) {
     EXPECT_EQ(ActiveTool(app), front);
     EXPECT_EQ(app.Find<QLineEdit>("txt_1")->text(), QStringLiteral("1"));
     EXPECT_FALSE(app.state.random().FixedSeed().has_value());
-    EXPECT_FALSE(app.state.flags().DriftWithSelection);
+    EXPECT_FALSE(app.state.Flags().DriftWithSelection);
   }
 }
 
