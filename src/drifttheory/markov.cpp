@@ -188,7 +188,7 @@ std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
       out.Write(FormatNumber(matrix(r, c), "0.0000", decimal), Sep::kNextZone);
     out.EndLine();
   }
-  return out.bytes();
+  return out.Bytes();
 }
 
 MarkovAdvance::MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities,

@@ -245,7 +245,7 @@ TEST(MarkovChartTest, FrameTicksAndBars) {
 
   chart.ForgetOps();
   RedrawMarkovChart(chart, {0.25, 0.5, 0.25});
-  ASSERT_EQ(chart.ops().front().kind, PlotOpKind::kClear);
+  ASSERT_EQ(chart.Ops().front().kind, PlotOpKind::kClear);
   // Ticks at 0, 1/3, 2/3 (and wherever the sum of steps lands), then at 1.
   const auto segments = chart.Segments();
   ASSERT_GE(segments.size(), 2u + 4u);

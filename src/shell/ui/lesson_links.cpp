@@ -125,7 +125,7 @@ struct LessonLinks::Target {
 
 LessonLinks::LessonLinks(MainWindow& window, HelpViewer& viewer)
     : QObject(&viewer), m_window(window), m_viewer(viewer) {
-  connect(&viewer, &HelpViewer::linkActivated, this, &LessonLinks::Follow);
+  connect(&viewer, &HelpViewer::LinkActivated, this, &LessonLinks::Follow);
 }
 
 void LessonLinks::Tell(const QString& message) {

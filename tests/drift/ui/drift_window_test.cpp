@@ -277,10 +277,10 @@ TEST_F(DriftWindowTest, EachReportSavesItsTableAsCsv) {
       const int g = c.first_generation + static_cast<int>(k) % c.generations_per_population;
       ASSERT_EQ(row[0], std::to_string(i + 1));
       ASSERT_EQ(row[1], std::to_string(g));
-      EXPECT_EQ(Number(row[2]), drift.p(i, g));
-      EXPECT_EQ(Single(row[3]), drift.d(i, g));
-      EXPECT_EQ(Single(row[4]), 1 - (drift.r(i, g) + drift.d(i, g)));
-      EXPECT_EQ(Single(row[5]), drift.r(i, g));
+      EXPECT_EQ(Number(row[2]), drift.P(i, g));
+      EXPECT_EQ(Single(row[3]), drift.D(i, g));
+      EXPECT_EQ(Single(row[4]), 1 - (drift.R(i, g) + drift.D(i, g)));
+      EXPECT_EQ(Single(row[5]), drift.R(i, g));
     }
   }
 }
@@ -302,7 +302,7 @@ TEST_F(DriftWindowTest, CopyDataGivesThePathsAndTheHistogramOfTheLastRun) {
   for (std::size_t k = 0; k < 60; ++k) {
     const int i = static_cast<int>(k / 6), g = static_cast<int>(k % 6);
     EXPECT_EQ(rows[k + 1][1], std::to_string(g));
-    EXPECT_EQ(Number(rows[k + 1][2]), drift.p(i, g));
+    EXPECT_EQ(Number(rows[k + 1][2]), drift.P(i, g));
   }
   const CsvRecords classes = ParsePlotData(histogram->Data());
   ASSERT_EQ(classes.size(), 11u);

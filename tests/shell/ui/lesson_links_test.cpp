@@ -39,7 +39,7 @@ struct Anchor {
 // The links of the page the viewer shows, as the reader sees them, in order.
 std::vector<Anchor> Anchors(const HelpViewer& help) {
   std::vector<Anchor> anchors;
-  for (QTextBlock block = help.browser().document()->begin(); block.isValid();
+  for (QTextBlock block = help.Browser().document()->begin(); block.isValid();
        block = block.next()) {
     // An anchor's text may come in several fragments (bold, a symbol).
     QString open;
@@ -508,7 +508,7 @@ TEST(LessonLinksTest, WebLinksGoToTheDesktopsBrowserAndNothingElseLeavesTheProgr
   help.FollowLink(QUrl(QStringLiteral("https://example.org/reading.html")));
   EXPECT_EQ(browser.page.source(), QUrl(QStringLiteral("https://example.org/reading.html")));
   EXPECT_EQ(app.io.messages.size(), 1u);
-  EXPECT_EQ(help.page(), HelpPagePath(0));
+  EXPECT_EQ(help.Page(), HelpPagePath(0));
 }
 
 }  // namespace
