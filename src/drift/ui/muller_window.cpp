@@ -19,7 +19,7 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
   // is, under "Ok".
   m_run.PlaceStopButton(QRect(ui.cmd_clear->mapTo(this, QPoint(0, 0)), ui.cmd_clear->size()));
   // Once a run ends, the focus leaves Stop for what follows "Clear fields".
-  setTabOrder(ui.cmd_clear, m_run.stopButton());
+  setTabOrder(ui.cmd_clear, m_run.StopButton());
   ui.cmb_pick->setCurrentIndex(-1);
   ui.cmb_pick->setMaxVisibleItems(20);
 

@@ -17,7 +17,7 @@ HTimeWindow::HTimeWindow(const ToolContext& context, QWidget* parent)
   // While a run lasts, Stop stands under "Ok".
   m_run_session.PlaceStopButton(QRect(640, 56, 148, 36));
   // Once a run ends, the focus leaves Stop for what follows "Ok".
-  setTabOrder(ui.cmd_ok, m_run_session.stopButton());
+  setTabOrder(ui.cmd_ok, m_run_session.StopButton());
   ui.pct_h->SetBackColor({255, 255, 255});
   ui.pct_h->ClearSurface();
   SetHTimeScale(*ui.pct_h);
@@ -62,7 +62,7 @@ void HTimeWindow::cmd_ok_Click() {
   RunSession::Phase simulate;
   simulate.job = std::make_unique<HTimeSimulation>(plan, m_context.state.random());
   simulate.done = [this, generations = plan.generations](SteppedJob& job) {
-    auto run = std::make_shared<HTimeRun>(std::move(static_cast<HTimeSimulation&>(job).run()));
+    auto run = std::make_shared<HTimeRun>(std::move(static_cast<HTimeSimulation&>(job).Run()));
     RunSession::Phase draw;
     draw.job = HTimeDrawing(*run, *m_ui->pct_h);
     draw.on_worker = false;

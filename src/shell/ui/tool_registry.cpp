@@ -49,14 +49,14 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_negative")] = [](Launcher& l) { l.Open<DisassortativeWindow>(); };
   commands[QStringLiteral("mnu_assortative_forbidden")] = [](Launcher& l) {
     RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
-    l.state().flags().restrictionKind = RestrictionKind::kForbidden;
-    l.state().flags().AssortLinkPoints = true;
+    l.State().Flags().restrictionKind = RestrictionKind::kForbidden;
+    l.State().Flags().AssortLinkPoints = true;
     window->ApplyKind(RestrictionKind::kForbidden);
   };
   commands[QStringLiteral("mnu_assortative_sterile")] = [](Launcher& l) {
-    l.state().flags().restrictionKind = RestrictionKind::kSterile;
+    l.State().Flags().restrictionKind = RestrictionKind::kSterile;
     RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
-    l.state().flags().AssortLinkPoints = true;
+    l.State().Flags().AssortLinkPoints = true;
     window->ApplyKind(RestrictionKind::kSterile);
   };
   // "Inbreeding" has no items under it: the heading itself opens the window.
@@ -64,20 +64,20 @@ std::map<QString, MenuCommand> ToolCommands() {
 
   // Drift.
   commands[QStringLiteral("mnu_drift2")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = false;
+    l.State().Flags().DriftWithSelection = false;
     l.Open<DriftWindow>()->ShowSelectionFrame(false);
   };
   commands[QStringLiteral("mnu_drift_soft")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = true;
+    l.State().Flags().DriftWithSelection = true;
     l.Open<DriftWindow>()->ShowSelectionFrame(true);
   };
   commands[QStringLiteral("mnu_driftmut")] = [](Launcher& l) {
-    l.state().flags().DriftWithMutation = true;
+    l.State().Flags().DriftWithMutation = true;
     l.Open<DriftWindow>()->ShowMutationFrameInFitnessPlace();
   };
   commands[QStringLiteral("mnu_driftmutsel")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = true;
-    l.state().flags().DriftWithMutation = true;
+    l.State().Flags().DriftWithSelection = true;
+    l.State().Flags().DriftWithMutation = true;
     DriftWindow* window = l.Open<DriftWindow>();
     window->ShowSelectionFrame(true);
     window->ShowMutationFrame();
@@ -91,7 +91,7 @@ std::map<QString, MenuCommand> ToolCommands() {
   // Selection and mutation.
   commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };
   commands[QStringLiteral("mnu_frequency_sel")] = [](Launcher& l) {
-    l.state().flags().FrequencyDependentSelection = true;
+    l.State().Flags().FrequencyDependentSelection = true;
     l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
