@@ -36,7 +36,7 @@ std::map<QString, MenuCommand> ToolCommands() {
   // Allele and genotype frequencies, random mating.
   commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
   commands[QStringLiteral("mnu_chi")] = [](Launcher& l) {
-    l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.context()); });
+    l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.Context()); });
   };
   commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
   commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
