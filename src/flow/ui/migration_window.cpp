@@ -1,6 +1,5 @@
 #include "flow/ui/migration_window.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,10 +20,7 @@ void BindMigrationControls(QWidget& window, Interaction& interaction,
                            std::function<void()> cmd_save_file_Click) {
   controls.spinner->SetBuddy(controls.generations);
   PlotWidget* plot = controls.plot;
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  plot->setFont(plot_font);
-  plot->SetBackColor(Rgb{255, 255, 255});
+  SetUpPlot(*plot, Rgb{255, 255, 255});
   plot->SetCrossCursor(true);
   SetMigrationScale(*plot, kind);
 
