@@ -36,11 +36,7 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
 
   const QColor paper = palette().color(QPalette::HighlightedText);
   const Rgb background{paper.red(), paper.green(), paper.blue()};
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  ui.pct_drift->setFont(plot_font);
-  ui.pct_drift->SetBackColor(background);
-  ui.pct_drift->ClearSurface();
+  SetUpPlot(*ui.pct_drift, background);
   SetDriftPlotScale(*ui.pct_drift, 100);
   ui.pct_aux2->SetBackColor(background);
   ui.pct_aux2->ClearSurface();

@@ -24,11 +24,7 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
   ui.cmb_pick->setMaxVisibleItems(20);
 
   const QColor paper = palette().color(QPalette::HighlightedText);
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  ui.pct_muller->setFont(plot_font);
-  ui.pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
-  ui.pct_muller->ClearSurface();
+  SetUpPlot(*ui.pct_muller, {paper.red(), paper.green(), paper.blue()});
   SetRatchetScale(*ui.pct_muller);
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -12,8 +12,7 @@
 namespace maravel {
 
 ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::ContinentIslandWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::ContinentIslandWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen,

@@ -27,12 +27,8 @@ FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
 
   const QColor paper = palette().color(QPalette::HighlightedText);
   for (PlotWidget* plot : {ui.pct_drift, ui.pct_f}) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    plot->setFont(font);
+    SetUpPlot(*plot, Rgb{paper.red(), paper.green(), paper.blue()});
     plot->SetCrossCursor(true);
-    plot->SetBackColor(Rgb{paper.red(), paper.green(), paper.blue()});
-    plot->ClearSurface();
   }
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -13,8 +13,7 @@
 namespace maravel {
 
 GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::GeneFlowWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::GeneFlowWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen_flow,

@@ -12,8 +12,7 @@
 namespace maravel {
 
 TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::TwoIslandWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::TwoIslandWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen,
