@@ -57,7 +57,7 @@ void BM_DriftReportRow(benchmark::State& state) {
       w.EndLine();
       ++g;
     }
-    benchmark::DoNotOptimize(w.bytes().data());
+    benchmark::DoNotOptimize(w.Bytes().data());
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }

@@ -178,7 +178,7 @@ std::string AssortReport(const AssortativeState& state, char decimal) {
     w.Write(FormatNumber(het[i], "0.0000", decimal), Sep::kNextZone);
     w.Write(FormatNumber(1 - aa[i] - het[i], "0.0000", decimal), Sep::kEndLine);
   }
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

@@ -79,13 +79,13 @@ class RecordingSurface : public PlotSurface {
   void SetSurfaceVisible(bool visible) override;
   bool IsSurfaceVisible() const override { return m_visible; }
 
-  const std::vector<PlotOp>& ops() const { return m_ops; }
+  const std::vector<PlotOp>& Ops() const { return m_ops; }
   std::vector<PlotOp> OpsOf(PlotOpKind kind) const;
   // Every line, line-to and polyline piece in drawing order.
   std::vector<PlotSegment> Segments() const;
   // The texts printed, in order.
   std::vector<std::string> Texts() const;
-  const std::string& toolTip() const { return m_tooltip; }
+  const std::string& ToolTip() const { return m_tooltip; }
   void ForgetOps() { m_ops.clear(); }
 
  private:

@@ -189,25 +189,27 @@ struct DriftSimulation::Run {
 
 DriftSimulation::DriftSimulation(Random& random, const DriftRunParameters& parameters,
                                  DriftState start)
-    : m(std::make_unique<Run>(random, parameters, std::move(start))) {}
+    : m_run(std::make_unique<Run>(random, parameters, std::move(start))) {}
 
 DriftSimulation::~DriftSimulation() = default;
 
-bool DriftSimulation::Finished() const { return m->next_generation > m->parameters.generations; }
+bool DriftSimulation::Finished() const {
+  return m_run->next_generation > m_run->parameters.generations;
+}
 
-std::int64_t DriftSimulation::Progress() const { return std::max(0, m->next_generation - 1); }
+std::int64_t DriftSimulation::Progress() const { return std::max(0, m_run->next_generation - 1); }
 
-int DriftSimulation::NextGeneration() const { return m->next_generation; }
+int DriftSimulation::NextGeneration() const { return m_run->next_generation; }
 
-DriftState DriftSimulation::TakeState() { return std::move(m->state); }
+DriftState DriftSimulation::TakeState() { return std::move(m_run->state); }
 
 void DriftSimulation::Step() {
-  const DriftRunParameters& parameters = m->parameters;
+  const DriftRunParameters& parameters = m_run->parameters;
   const int populations = parameters.populations;
   const int generations = parameters.generations;
-  DriftState& state = m->state;
-  if (m->next_generation == 0) {
-    m->random.ReseedFromClock();
+  DriftState& state = m_run->state;
+  if (m_run->next_generation == 0) {
+    m_run->random.ReseedFromClock();
     const auto cells = static_cast<std::size_t>(populations) * (generations + 1);
     state.run = parameters;
     Resize(state.DriftFrequency, cells);
@@ -218,24 +220,24 @@ void DriftSimulation::Step() {
       state.DriftDominantFrequency[static_cast<std::size_t>(i)] = 0;
       state.DriftRecessiveFrequency[static_cast<std::size_t>(i)] = 0;
     }
-    Sizes& sizes = m->sizes;
+    Sizes& sizes = m_run->sizes;
     sizes.two_n = parameters.gene_copies;
     sizes.n = sizes.two_n / 2;
     sizes.copies = static_cast<std::int64_t>(std::floor(sizes.two_n));
     sizes.pairs = sizes.copies / 2;
     sizes.unpaired = sizes.copies % 2 != 0;
     sizes.accepted = static_cast<std::int64_t>(std::ceil(sizes.n));
-    m->accept[0] = AcceptProbability(parameters.w1);
-    m->accept[1] = AcceptProbability(parameters.w2);
-    m->accept[2] = AcceptProbability(parameters.w3);
-    m->plans.resize(static_cast<std::size_t>(populations));
-    m->next_generation = 1;
+    m_run->accept[0] = AcceptProbability(parameters.w1);
+    m_run->accept[1] = AcceptProbability(parameters.w2);
+    m_run->accept[2] = AcceptProbability(parameters.w3);
+    m_run->plans.resize(static_cast<std::size_t>(populations));
+    m_run->next_generation = 1;
     return;
   }
 
-  const int g = m->next_generation;
-  const Sizes& sizes = m->sizes;
-  Random& random = m->random;
+  const int g = m_run->next_generation;
+  const Sizes& sizes = m_run->sizes;
+  Random& random = m_run->random;
   const bool selection = parameters.with_selection;
   const bool mutation = parameters.with_mutation;
   const bool count_only = mutation && !selection;
@@ -252,13 +254,13 @@ void DriftSimulation::Step() {
   for (int i = 0; i < populations; ++i) {
     const double q = previous[i];
     if (q == 0 || q == 1) continue;
-    Plan& plan = m->plans[static_cast<std::size_t>(i)];
-    plan = MakePlan(sizes, q, selection, count_only, m->accept);
+    Plan& plan = m_run->plans[static_cast<std::size_t>(i)];
+    plan = MakePlan(sizes, q, selection, count_only, m_run->accept);
     plan.first = random.Binomial(plan.trials, plan.first_p);
   }
   for (int i = 0; i < populations; ++i) {
     const double q = previous[i];
-    const Plan& plan = m->plans[static_cast<std::size_t>(i)];
+    const Plan& plan = m_run->plans[static_cast<std::size_t>(i)];
     Generation next = selection ? FinishSelection(random, sizes, q, plan)
                                 : FinishDrift(random, sizes, q, plan, count_only);
     if (mutation) {
@@ -271,7 +273,7 @@ void DriftSimulation::Step() {
     next_r[i] = next.r;
   }
 
-  m->next_generation = g + 1;
+  m_run->next_generation = g + 1;
   if (g < generations) return;
   for (double final_p : state.FrequenciesAt(generations)) {
     if (final_p == 0) {

@@ -76,7 +76,7 @@ class DriftSimulation : public SteppedJob {
 
  private:
   struct Run;
-  std::unique_ptr<Run> m;
+  std::unique_ptr<Run> m_run;
 };
 
 // What the engine refuses: CheckDriftInputs, and CheckFitnesses with

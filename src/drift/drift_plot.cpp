@@ -84,7 +84,7 @@ void PlotDriftPaths(const DriftState& state, PlotSurface& pct_drift, int first_p
       }
     }
     for (int b = 0; b < block; ++b) {
-      pct_drift.MoveTo(0, 1 - state.p(first + b, 0));
+      pct_drift.MoveTo(0, 1 - state.P(first + b, 0));
       pct_drift.DrawPolyline(
           std::span<const PlotPoint>(points).subspan(static_cast<std::size_t>(b) * length, length),
           kBlack);
@@ -127,7 +127,7 @@ DataTable DriftPathsTable(const DriftState& state) {
                    [&state, length](std::int64_t row) {
                      const auto i = static_cast<int>(row / length);
                      const auto g = static_cast<int>(row % length);
-                     return TableRow{std::int64_t{i + 1}, std::int64_t{g}, state.p(i, g)};
+                     return TableRow{std::int64_t{i + 1}, std::int64_t{g}, state.P(i, g)};
                    });
 }
 

@@ -41,12 +41,12 @@ void WriteField(ReportWriter& out, const std::string& text) {
 
 void WriteRow(ReportWriter& out, const DriftState& state, int population, int generation,
               char decimal) {
-  const float d = state.d(population, generation);
-  const float r = state.r(population, generation);
+  const float d = state.D(population, generation);
+  const float r = state.R(population, generation);
   const float h = 1 - (r + d);
   WriteField(out, static_cast<std::int16_t>(population + 1));
   WriteField(out, static_cast<std::int16_t>(generation));
-  WriteField(out, FormatNumber(state.p(population, generation), "0.000000", decimal));
+  WriteField(out, FormatNumber(state.P(population, generation), "0.000000", decimal));
   WriteField(out, FormatNumber(d, "0.0000", decimal));
   WriteField(out, FormatNumber(h, "0.0000", decimal));
   WriteField(out, FormatNumber(r, "0.0000", decimal));
@@ -129,10 +129,10 @@ DataTable DriftTable(const DriftState& state, int generations_per_population,
                    [&state, generations_per_population, generation](std::int64_t row) {
                      const auto i = static_cast<int>(row / generations_per_population);
                      const int g = generation(static_cast<int>(row % generations_per_population));
-                     const float d = state.d(i, g);
-                     const float r = state.r(i, g);
+                     const float d = state.D(i, g);
+                     const float r = state.R(i, g);
                      return TableRow{
-                         std::int64_t{i + 1}, std::int64_t{g}, state.p(i, g), d, 1 - (r + d), r};
+                         std::int64_t{i + 1}, std::int64_t{g}, state.P(i, g), d, 1 - (r + d), r};
                    });
 }
 

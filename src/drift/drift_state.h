@@ -47,13 +47,13 @@ struct DriftState {
     return static_cast<std::size_t>(generation) * static_cast<std::size_t>(run.populations) +
            static_cast<std::size_t>(population);
   }
-  double p(int population, int generation) const {
+  double P(int population, int generation) const {
     return DriftFrequency[Index(population, generation)];
   }
-  float d(int population, int generation) const {
+  float D(int population, int generation) const {
     return DriftDominantFrequency[Index(population, generation)];
   }
-  float r(int population, int generation) const {
+  float R(int population, int generation) const {
     return DriftRecessiveFrequency[Index(population, generation)];
   }
   // Every population's p at one generation.

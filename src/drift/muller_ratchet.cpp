@@ -62,7 +62,7 @@ std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementW
     const std::int64_t free = grid.FreeCells();
     for (int i = 1; i <= grid.individuals; ++i) {
       for (int j = 1; j <= grid.loci; ++j) {
-        if (grid.at(i, j) == 0) grid.Mutate(i, j);
+        if (grid.At(i, j) == 0) grid.Mutate(i, j);
       }
     }
     return free;
@@ -72,7 +72,7 @@ std::int64_t PlaceByKeys(RatchetGrid& grid, std::int64_t count, const PlacementW
   for (int i = 1; i <= grid.individuals; ++i) {
     const auto wi = static_cast<double>(weights.individual[static_cast<std::size_t>(i)]);
     for (int j = 1; j <= grid.loci; ++j) {
-      if (grid.at(i, j) != 0) continue;
+      if (grid.At(i, j) != 0) continue;
       const double w = wi * static_cast<double>(weights.locus[static_cast<std::size_t>(j)]);
       // A cell no draw can hit is never chosen.
       if (!(w > 0)) continue;
@@ -301,7 +301,7 @@ RatchetGrid::RatchetGrid(int individuals_, int loci_)
       load(static_cast<std::size_t>(individuals_) + 1) {}
 
 void RatchetGrid::Mutate(int i, int j) {
-  at(i, j) = 1;
+  At(i, j) = 1;
   ++load[static_cast<std::size_t>(i)];
   ++mutated;
 }
@@ -321,7 +321,7 @@ std::int64_t PlaceMutations(RatchetGrid& grid, std::int64_t count, const Placeme
         ++attempts;
         const int i = RatchetIndex(random.Uniform(), grid.individuals);
         const int j = RatchetIndex(random.Uniform(), grid.loci);
-        if (grid.at(i, j) == 0) {
+        if (grid.At(i, j) == 0) {
           grid.Mutate(i, j);
           hit = true;
         }
@@ -610,18 +610,18 @@ struct RatchetRun::State {
 };
 
 RatchetRun::RatchetRun(const RatchetParameters& parameters, Random& random, std::int64_t budget)
-    : m(std::make_unique<State>(parameters, random, budget)) {}
+    : m_state(std::make_unique<State>(parameters, random, budget)) {}
 
 RatchetRun::~RatchetRun() = default;
 
-bool RatchetRun::Finished() const { return m->finished; }
+bool RatchetRun::Finished() const { return m_state->finished; }
 
-std::int64_t RatchetRun::Progress() const { return m->reproduced; }
+std::int64_t RatchetRun::Progress() const { return m_state->reproduced; }
 
-RatchetResult RatchetRun::TakeResult() { return std::move(m->result); }
+RatchetResult RatchetRun::TakeResult() { return std::move(m_state->result); }
 
 void RatchetRun::Step() {
-  State& s = *m;
+  State& s = *m_state;
   if (s.finished) return;
   const int n = s.parameters.haploids;
   const int loci = s.parameters.loci;
@@ -683,7 +683,7 @@ void RatchetRun::Step() {
   s.offspring.mutated = 0;
   for (int i = 1; i <= n; ++i) {
     const int parent = s.parents[static_cast<std::size_t>(i)];
-    std::memcpy(&s.offspring.at(i, 1), &s.slice.at(parent, 1), static_cast<std::size_t>(loci));
+    std::memcpy(&s.offspring.At(i, 1), &s.slice.At(parent, 1), static_cast<std::size_t>(loci));
     s.offspring.load[static_cast<std::size_t>(i)] = s.slice.load[static_cast<std::size_t>(parent)];
     s.offspring.mutated += s.offspring.load[static_cast<std::size_t>(i)];
   }

@@ -128,7 +128,7 @@ struct RatchetGrid {
   std::vector<std::int32_t> load;  // per individual, entry 0 unused
   std::int64_t mutated = 0;
 
-  std::uint8_t& at(int i, int j) {
+  std::uint8_t& At(int i, int j) {
     return cells[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(loci) +
                  static_cast<std::size_t>(j - 1)];
   }
@@ -234,7 +234,7 @@ class RatchetRun : public SteppedJob {
 
  private:
   struct State;
-  std::unique_ptr<State> m;
+  std::unique_ptr<State> m_state;
 };
 
 // What the chart says of a generation none of whose chromosomes falls in a

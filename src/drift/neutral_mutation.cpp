@@ -66,17 +66,17 @@ void mutPoints(NeutralMutationRun& run) {
   const double start = 1.0 / (2.0 * run.effective_size);
   int k = 0;
   for (int g = 1; g <= run.generations; ++g) {
-    if (g % run.interval == 0) run.f(++k, g) = start;
+    if (g % run.interval == 0) run.F(++k, g) = start;
   }
 }
 
 void driftMut(NeutralMutationRun& run, Random& random) {
   random.ReseedFromClock();
   const std::int64_t copies = 2 * static_cast<std::int64_t>(run.effective_size);
-  run.f(0, 0) = 1.0 / static_cast<double>(copies);
+  run.F(0, 0) = 1.0 / static_cast<double>(copies);
   for (int k = 0; k <= run.last_mutation; ++k) {
     for (int g = k * run.interval + 1; g <= run.generations; ++g) {
-      const double q = run.f(k, g - 1);
+      const double q = run.F(k, g - 1);
       // 2Ne draws, each counted when below q in single precision: one
       // binomial draw of the same law. Lost and fixed mutations stay put.
       std::int64_t count = 0;
@@ -85,7 +85,7 @@ void driftMut(NeutralMutationRun& run, Random& random) {
       } else if (q > 0) {
         count = random.Binomial(copies, ProbabilityDrawBelow(q));
       }
-      run.f(k, g) = static_cast<double>(count) / static_cast<double>(copies);
+      run.F(k, g) = static_cast<double>(count) / static_cast<double>(copies);
     }
   }
 }
@@ -124,9 +124,9 @@ void cartesian_plot_freqmut(const NeutralMutationRun& run, PlotSurface& pct_freq
   std::vector<PlotPoint> points(length);
   for (int k = 0; k <= run.last_mutation; ++k) {
     for (std::size_t g = 1; g <= length; ++g) {
-      points[g - 1] = {x[g], 1 - run.f(k, static_cast<int>(g))};
+      points[g - 1] = {x[g], 1 - run.F(k, static_cast<int>(g))};
     }
-    pct_freqmut.MoveTo(0, 1 - run.f(k, 0));
+    pct_freqmut.MoveTo(0, 1 - run.F(k, 0));
     pct_freqmut.DrawPolyline(points, ConsoleColor(k));
   }
 }
@@ -138,7 +138,7 @@ DataTable MutationPathsTable(const NeutralMutationRun& run) {
                    [&run, length](std::int64_t row) {
                      const auto k = static_cast<int>(row / length);
                      const auto g = static_cast<int>(row % length);
-                     return TableRow{std::int64_t{k}, std::int64_t{g}, run.f(k, g)};
+                     return TableRow{std::int64_t{k}, std::int64_t{g}, run.F(k, g)};
                    });
 }
 

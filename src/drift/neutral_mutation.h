@@ -64,10 +64,10 @@ struct NeutralMutationRun {
   int last_mutation = 0;  // K = G / T rounded down
   std::vector<double> paths;
 
-  double f(int k, int g) const {
+  double F(int k, int g) const {
     return paths[static_cast<std::size_t>(k) * Width() + static_cast<std::size_t>(g)];
   }
-  double& f(int k, int g) {
+  double& F(int k, int g) {
     return paths[static_cast<std::size_t>(k) * Width() + static_cast<std::size_t>(g)];
   }
   std::size_t Width() const { return static_cast<std::size_t>(generations) + 2; }

@@ -570,7 +570,7 @@ std::string CoalescenceReport(const CoalescenceHistory& history, char decimal) {
       out.EndLine();
     }
   }
-  return out.bytes();
+  return out.Bytes();
 }
 
 }  // namespace maravel

@@ -230,7 +230,7 @@ std::unique_ptr<StepSequence> HTimeDrawing(const HTimeRun& run, PlotSurface& plo
 HTimeRun SimulateHTime(const HTimePlan& plan, Random& random) {
   HTimeSimulation simulation(plan, random);
   RunToEnd(simulation);
-  return std::move(simulation.run());
+  return std::move(simulation.Run());
 }
 
 void DrawHTime(const HTimeRun& run, PlotSurface& plot) { RunToEnd(*HTimeDrawing(run, plot)); }

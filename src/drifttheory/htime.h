@@ -104,7 +104,7 @@ class HTimeSimulation : public SteppedJob {
   bool Finished() const override;
   void Step() override;
   std::int64_t Progress() const override;
-  HTimeRun& run() { return m_run; }
+  HTimeRun& Run() { return m_run; }
 
  private:
   HTimePlan m_plan;

@@ -53,7 +53,7 @@ void HTimePresenter::cmd_ok_Click() {
   if (plan.clear_plot) m_form.Plot("pct_h").ClearSurface();
   m_runs.Run<HTimeSimulation>(std::make_unique<HTimeSimulation>(plan, m_runs.LeasedRandom()),
                               [this, generations = plan.generations](HTimeSimulation& simulation) {
-                                auto run = std::make_shared<HTimeRun>(std::move(simulation.run()));
+                                auto run = std::make_shared<HTimeRun>(std::move(simulation.Run()));
                                 Runs::Pace here;
                                 here.on_worker = false;
                                 m_runs.Run<SteppedJob>(

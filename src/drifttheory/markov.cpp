@@ -95,7 +95,7 @@ TransitionMatrix::TransitionMatrix(int state_count)
 
 std::vector<double> AdvanceGeneration(const TransitionMatrix& matrix,
                                       const std::vector<double>& probabilities) {
-  const int s = matrix.size();
+  const int s = matrix.Size();
   std::vector<double> next(static_cast<std::size_t>(s), 0.0);
   for (int d = 0; d < s; ++d) {
     double sum = 0;
@@ -157,7 +157,7 @@ std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
                          const std::vector<double>& probabilities, std::int64_t generations_run,
                          char decimal) {
   ReportWriter out(decimal);
-  const int s = matrix.size();
+  const int s = matrix.Size();
   out.Write("Markov process", Sep::kEndLine);
   out.Write("Population size : ", Sep::kDirect);
   out.Write(population_size, Sep::kEndLine);
@@ -188,12 +188,12 @@ std::string MarkovReport(double population_size, const TransitionMatrix& matrix,
       out.Write(FormatNumber(matrix(r, c), "0.0000", decimal), Sep::kNextZone);
     out.EndLine();
   }
-  return out.bytes();
+  return out.Bytes();
 }
 
 MarkovAdvance::MarkovAdvance(const TransitionMatrix& matrix, std::vector<double> probabilities,
                              int generations)
-    : m_states(matrix.size()),
+    : m_states(matrix.Size()),
       m_probabilities(std::move(probabilities)),
       m_generations(std::max(0, generations)) {
   const auto s = static_cast<std::size_t>(m_states);
@@ -233,7 +233,7 @@ void MarkovAdvance::CaptureFrame() {
 }
 
 DataTable MarkovTable(const TransitionMatrix& matrix, const std::vector<double>& probabilities) {
-  const int s = matrix.size();
+  const int s = matrix.Size();
   std::vector<std::string> columns{"State", "P"};
   for (int c = 0; c < s; ++c) columns.push_back("to " + std::to_string(c));
   DataTable table(std::move(columns));

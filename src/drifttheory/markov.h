@@ -58,7 +58,7 @@ class TransitionMatrix {
   TransitionMatrix() = default;
   explicit TransitionMatrix(int state_count);
 
-  int size() const { return m_size; }
+  int Size() const { return m_size; }
   double operator()(int r, int c) const {
     return m_cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_size) +
                    static_cast<std::size_t>(c)];
@@ -113,12 +113,12 @@ class MarkovAdvance : public SteppedJob {
   // Copies the distributions kept so far for the window.
   void CaptureFrame() override;
 
-  const std::vector<double>& probabilities() const { return m_probabilities; }
+  const std::vector<double>& Probabilities() const { return m_probabilities; }
   // The distributions kept, with their generations (counted from the start).
-  const std::vector<std::vector<double>>& shown() const { return m_shown; }
-  const std::vector<int>& shownGenerations() const { return m_shown_generations; }
+  const std::vector<std::vector<double>>& Shown() const { return m_shown; }
+  const std::vector<int>& ShownGenerations() const { return m_shown_generations; }
   // What CaptureFrame copied of them.
-  const std::vector<std::vector<double>>& frame() const { return m_frame; }
+  const std::vector<std::vector<double>>& Frame() const { return m_frame; }
 
  private:
   int m_states;

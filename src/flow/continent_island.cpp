@@ -78,7 +78,7 @@ std::string ContinentIslandReport(const ContinentIslandInputs& stored,
     w.Write(FormatNumber(series.IslandFrequency[i], "0.0000", decimal), Sep::kNextZone);
     w.EndLine();
   }
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

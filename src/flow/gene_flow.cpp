@@ -114,7 +114,7 @@ std::string GeneFlowReport(const GeneFlowSeries& series, char decimal) {
     w.Write(FormatNumber(series.Population1Frequency[i], "0.000000", decimal), Sep::kNextZone);
     w.Write(FormatNumber(series.Population2Frequency[i], "0.000000", decimal), Sep::kEndLine);
   }
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

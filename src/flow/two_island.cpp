@@ -86,7 +86,7 @@ std::string TwoIslandReport(const TwoIslandInputs& stored, const TwoIslandSeries
     w.Write(FormatNumber(series.Island2Frequency[i], "0.0000", decimal), Sep::kNextZone);
     w.EndLine();
   }
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

@@ -123,7 +123,7 @@ std::string ChiSquareReport(const std::array<std::string, 3>& counts, const ChiS
   report.Write("d.f. = 1, Critical value 3.84", Sep::kEndLine);
   report.EndLine();
   report.EndLine();
-  return report.bytes();
+  return report.Bytes();
 }
 
 }  // namespace maravel

@@ -231,7 +231,7 @@ std::string DecayReport(double r, double d0, double generations, const DecayStat
         Sep::kEndLine);
   }
   w.EndLine();
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

@@ -164,7 +164,7 @@ std::string LinkageReport(const LinkageReportTexts& texts, char decimal) {
   value("Linkage Disequilibrium (D) : ", texts.D);
   w.EndLine();
   w.EndLine();
-  return w.bytes();
+  return w.Bytes();
 }
 
 }  // namespace maravel

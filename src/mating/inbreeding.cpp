@@ -73,7 +73,7 @@ std::string InbreedingReport(double p, double f, char decimal) {
     report.Write(fmt(inbred[i]), Sep::kNextZone);
     report.Write(fmt(panmictic[i]), Sep::kEndLine);
   }
-  return report.bytes();
+  return report.Bytes();
 }
 
 }  // namespace maravel

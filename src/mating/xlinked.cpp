@@ -157,7 +157,7 @@ std::string XLinkedReport(const XLinkedState& state, char decimal) {
     }
     report.EndLine();
   }
-  return report.bytes();
+  return report.Bytes();
 }
 
 std::string XLinkedPointerText(double x, double y, char decimal) {

@@ -30,7 +30,7 @@ class ReportWriter {
   // An empty line, or the end of the current one.
   void EndLine() { Write(std::string_view(), Sep::kEndLine); }
 
-  const std::string& bytes() const { return m_bytes; }
+  const std::string& Bytes() const { return m_bytes; }
   // Hands over the bytes written so far and goes on with an empty buffer at
   // the same column, so a large report can be written out a piece at a time.
   std::string TakeBytes();

@@ -163,7 +163,7 @@ std::string MutationReport(std::string_view title, const MutationState& state, d
     w.Write(FormatNumber(state.MutationFrequency[g], "0.00000000", decimal), Sep::kNextZone);
     w.EndLine();
   }
-  return w.bytes();
+  return w.Bytes();
 }
 
 void SetMutationEquilibriumScale(PlotSurface& surface) {

@@ -194,7 +194,7 @@ std::string SelectionReport(const SelectionRun& run, char decimal) {
     w.Write(FormatNumber(run.PreSelectionAa[g], "0.0000", decimal), Sep::kEndLine);
   }
   w.EndLine();
-  return w.bytes();
+  return w.Bytes();
 }
 
 SelectionOkOutcome SelectionOk(SelectionState& state, const SelectionOkInputs& in,

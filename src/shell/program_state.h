@@ -37,15 +37,15 @@ class ProgramState {
   ProgramState& operator=(const ProgramState&) = delete;
 
   Random& random() { return m_random; }
-  ModeFlags& flags() { return m_flags; }
-  const ModeFlags& flags() const { return m_flags; }
-  DriftState& drift() { return *m_drift; }
-  const DriftState& drift() const { return *m_drift; }
-  FlowState& flow() { return *m_flow; }
-  LinkageState& linkage() { return *m_linkage; }
-  XLinkedState& xlinked() { return *m_xlinked; }
-  SelectionModuleState& selection() { return *m_selection; }
-  AssortativeState& assortative() { return *m_assortative; }
+  ModeFlags& Flags() { return m_flags; }
+  const ModeFlags& Flags() const { return m_flags; }
+  DriftState& Drift() { return *m_drift; }
+  const DriftState& Drift() const { return *m_drift; }
+  FlowState& Flow() { return *m_flow; }
+  LinkageState& Linkage() { return *m_linkage; }
+  XLinkedState& XLinked() { return *m_xlinked; }
+  SelectionModuleState& Selection() { return *m_selection; }
+  AssortativeState& Assortative() { return *m_assortative; }
 
  private:
   Random m_random;

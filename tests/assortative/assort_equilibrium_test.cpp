@@ -78,7 +78,7 @@ TEST(EquilibriumViewTest, StartsAndMarkersOfEachView) {
     ShowEquilibriumView(s, state, c.kind, c.type);
     // Every path starts with a point drawn right after the run's markers.
     int runs = 0;
-    const auto& ops = s.ops();
+    const auto& ops = s.Ops();
     for (std::size_t i = 1; i < ops.size(); ++i) {
       runs += ops[i].kind == PlotOpKind::kPoint && ops[i - 2].kind != PlotOpKind::kLine;
     }
@@ -97,7 +97,7 @@ TEST(EquilibriumViewTest, MarkersAreDrawnBeforeEachPath) {
   EXPECT_EQ(CountCircles(s, kEquilibriumRed), 36);
   EXPECT_EQ(CountCircles(s, kEquilibriumBlue), 6);
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 1200u);
-  const auto& ops = s.ops();
+  const auto& ops = s.Ops();
   ASSERT_EQ(ops[0].kind, PlotOpKind::kCircle);
   EXPECT_EQ(ops[0].args, (std::vector<double>{0.4, 0.8, 0.01}));
   EXPECT_EQ(ops[6].args, (std::vector<double>{0.25, 0.5, 0.01}));
@@ -155,9 +155,9 @@ TEST(EquilibriumViewTest, DrawingReadsTheRunAndLeavesTheHistory) {
   const auto key = [](const PlotOp& op) {
     return std::tie(op.kind, op.args, op.color, op.width, op.text);
   };
-  ASSERT_FALSE(first.ops().empty());
-  EXPECT_TRUE(std::equal(first.ops().begin(), first.ops().end(), second.ops().begin(),
-                         second.ops().end(),
+  ASSERT_FALSE(first.Ops().empty());
+  EXPECT_TRUE(std::equal(first.Ops().begin(), first.Ops().end(), second.Ops().begin(),
+                         second.Ops().end(),
                          [&](const PlotOp& a, const PlotOp& b) { return key(a) == key(b); }));
   EXPECT_EQ(state.EquilibriumHistoryAA, after_run.EquilibriumHistoryAA);
   EXPECT_EQ(state.EquilibriumHistoryAa, after_run.EquilibriumHistoryAa);
@@ -181,7 +181,7 @@ TEST(EquilibriumViewTest, PositiveWithoutDominanceSequenceTurnsGrey) {
   AssortativeState state;
   ShowEquilibriumView(s, state, kF, 2);
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 10u * 200u);
-  const auto& ops = s.ops();
+  const auto& ops = s.Ops();
   int points_before_grey = 0;
   for (const PlotOp& op : ops) {
     if (op.kind == PlotOpKind::kForeColor) break;
@@ -203,7 +203,7 @@ TEST(EquilibriumViewTest, TypeThirteenForbiddenMarksTheLastP) {
   ShowEquilibriumView(s, state, kF, 13);
   // One path of 21 points and six of 11.
   EXPECT_EQ(s.OpsOf(PlotOpKind::kPoint).size(), 21u + 6u * 11u);
-  const auto& ops = s.ops();
+  const auto& ops = s.Ops();
   ASSERT_EQ(ops[0].kind, PlotOpKind::kDrawWidth);
   ASSERT_EQ(ops[1].kind, PlotOpKind::kLine);
   EXPECT_EQ(ops[1].args, (std::vector<double>{0.25, 0.5, 0.75, 0.5}));
@@ -234,7 +234,7 @@ TEST(EquilibriumViewTest, ExtraLinesOfTypesFiveAndEleven) {
     AssortativeState state;
     ShowEquilibriumView(s, state, kF, 5);
     ASSERT_EQ(s.OpsOf(PlotOpKind::kPolyline).size(), 1u);
-    EXPECT_EQ(s.ops().back().kind, PlotOpKind::kPolyline);
+    EXPECT_EQ(s.Ops().back().kind, PlotOpKind::kPolyline);
   }
   for (RestrictionKind kind : {kF, kS}) {
     RecordingSurface s;
@@ -243,7 +243,7 @@ TEST(EquilibriumViewTest, ExtraLinesOfTypesFiveAndEleven) {
     int grey = 0;
     for (const PlotOp& op : s.OpsOf(PlotOpKind::kLine)) grey += op.color == Rgb{100, 100, 100};
     EXPECT_EQ(grey, kind == kF ? 1 : 11);
-    EXPECT_EQ(s.ops().back().args, (std::vector<double>{0.5, 1, 0.5, 0}));
+    EXPECT_EQ(s.Ops().back().args, (std::vector<double>{0.5, 1, 0.5, 0}));
   }
 }
 

@@ -10,12 +10,12 @@ namespace maravel::testing {
 // same arguments, colours, widths and texts.
 inline ::testing::AssertionResult SameDrawing(const RecordingSurface& a,
                                               const RecordingSurface& b) {
-  if (a.ops().size() != b.ops().size()) {
-    return ::testing::AssertionFailure() << a.ops().size() << " calls against " << b.ops().size();
+  if (a.Ops().size() != b.Ops().size()) {
+    return ::testing::AssertionFailure() << a.Ops().size() << " calls against " << b.Ops().size();
   }
-  for (std::size_t k = 0; k < a.ops().size(); ++k) {
-    const PlotOp& x = a.ops()[k];
-    const PlotOp& y = b.ops()[k];
+  for (std::size_t k = 0; k < a.Ops().size(); ++k) {
+    const PlotOp& x = a.Ops()[k];
+    const PlotOp& y = b.Ops()[k];
     if (x.kind != y.kind || x.args != y.args || !(x.color == y.color) || x.width != y.width ||
         x.text != y.text) {
       return ::testing::AssertionFailure() << "call " << k << " differs";

@@ -174,10 +174,10 @@ TEST(DriftEngineTest, MonomorphicStartsDrawNothing) {
       EXPECT_EQ(random.UniformDouble(), twin.UniformDouble());
 
       for (int i = 0; i < 7; ++i) {
-        for (int g = 0; g <= 12; ++g) EXPECT_EQ(state.p(i, g), p0);
+        for (int g = 0; g <= 12; ++g) EXPECT_EQ(state.P(i, g), p0);
         for (int g = 1; g <= 12; ++g) {
-          EXPECT_EQ(state.d(i, g), p0);
-          EXPECT_EQ(state.r(i, g), 1 - p0);
+          EXPECT_EQ(state.D(i, g), p0);
+          EXPECT_EQ(state.R(i, g), 1 - p0);
         }
       }
       EXPECT_EQ(state.FixedCount, p0 == 1 ? 7 : 0);
@@ -225,15 +225,15 @@ TEST(DriftEngineTest, MutationSetsGenotypesFromTheMutatedFrequency) {
       ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
       for (int i = 0; i < 5; ++i) {
         for (int g = 1; g <= 20; ++g) {
-          const double p = state.p(i, g);
-          EXPECT_EQ(state.d(i, g), static_cast<float>(p * p));
-          EXPECT_EQ(state.r(i, g), static_cast<float>((1 - p) * (1 - p)));
+          const double p = state.P(i, g);
+          EXPECT_EQ(state.D(i, g), static_cast<float>(p * p));
+          EXPECT_EQ(state.R(i, g), static_cast<float>((1 - p) * (1 - p)));
         }
       }
       if (p0 == 1) {
-        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.99);
+        EXPECT_DOUBLE_EQ(state.P(0, 1), 0.99);
       } else if (p0 == 0) {
-        EXPECT_DOUBLE_EQ(state.p(0, 1), 0.02);
+        EXPECT_DOUBLE_EQ(state.P(0, 1), 0.02);
       }
     }
   }
@@ -266,11 +266,11 @@ TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
   ASSERT_TRUE(SimulateDrift(state, random, Parameters(200, 10, 1.5, 0.5)).empty());
   for (int i = 0; i < 200; ++i) {
     for (int g = 1; g <= 10; ++g) {
-      const double p = state.p(i, g);
+      const double p = state.P(i, g);
       EXPECT_GE(p, 0);
       EXPECT_LE(p, 1);
       EXPECT_NEAR(p * 3, std::round(p * 3), 1e-12);
-      EXPECT_LE(state.d(i, g) + state.r(i, g), 1.0f);
+      EXPECT_LE(state.D(i, g) + state.R(i, g), 1.0f);
     }
   }
   EXPECT_FALSE(SimulateDrift(state, random, Parameters(5, 3, 0.3, 0.5)).empty());
@@ -280,16 +280,16 @@ TEST(DriftEngineTest, FractionalSizesKeepFrequenciesInRange) {
   selection.with_selection = true;
   ASSERT_TRUE(SimulateDrift(state, random, selection).empty());
   for (int i = 0; i < 200; ++i) {
-    const double dominant = state.d(i, 1) * 11, recessive = state.r(i, 1) * 11;
-    const double hetero = 2 * (state.p(i, 1) * 11 - dominant);
+    const double dominant = state.D(i, 1) * 11, recessive = state.R(i, 1) * 11;
+    const double hetero = 2 * (state.P(i, 1) * 11 - dominant);
     EXPECT_NEAR(dominant + hetero + recessive, 11, 1e-4);
-    EXPECT_LE(state.p(i, 1), 1);
+    EXPECT_LE(state.P(i, 1), 1);
   }
   // A fixed population stays fixed, with every accepted individual AA.
   selection.initial_frequency = 1;
   ASSERT_TRUE(SimulateDrift(state, random, selection).empty());
-  EXPECT_EQ(state.p(0, 1), 1);
-  EXPECT_EQ(state.d(0, 1), 1.0f);
+  EXPECT_EQ(state.P(0, 1), 1);
+  EXPECT_EQ(state.D(0, 1), 1.0f);
 }
 
 // Fitness 0 for the only genotype that can be drawn would never accept
@@ -304,7 +304,7 @@ TEST(DriftEngineTest, LethalMonomorphicGenotypeDoesNotStall) {
   parameters.with_mutation = true;
   parameters.m = 1e-9;  // p = 1 - 1e-9 is 1 in single precision
   ASSERT_TRUE(SimulateDrift(state, random, parameters).empty());
-  EXPECT_DOUBLE_EQ(state.p(0, 5), 1 - 1e-9);
+  EXPECT_DOUBLE_EQ(state.P(0, 5), 1 - 1e-9);
 }
 
 // Many populations over many generations: p is a martingale and the expected
@@ -401,11 +401,11 @@ Tally EngineTally(const GenerationCase& c, std::int64_t draws, std::uint64_t see
   for (std::int64_t done = 0; done < draws; done += 1000) {
     EXPECT_TRUE(SimulateDrift(state, random, parameters).empty());
     for (int i = 0; i < 1000; ++i) {
-      const auto a = std::llround(state.d(i, 1) * static_cast<double>(k));
-      const auto recessive = std::llround(state.r(i, 1) * static_cast<double>(k));
+      const auto a = std::llround(state.D(i, 1) * static_cast<double>(k));
+      const auto recessive = std::llround(state.R(i, 1) * static_cast<double>(k));
       const std::int64_t h = k - a - recessive;
       const std::int64_t count =
-          c.selection ? 2 * a + h : std::llround(state.p(i, 1) * static_cast<double>(CopiesOf(c)));
+          c.selection ? 2 * a + h : std::llround(state.P(i, 1) * static_cast<double>(CopiesOf(c)));
       ++tally[{a, h, count - 2 * a - h}];
     }
   }

@@ -57,12 +57,12 @@ TEST(DriftPlotTest, WidthAndStepFollowTheGenerations) {
     EXPECT_EQ(DriftPlotWidth(c.generations), c.width);
     EXPECT_EQ(DriftGenerationStep(c.generations), c.step);
     EXPECT_EQ(SetDriftPlotScale(surface, c.generations), c.step);
-    ASSERT_EQ(surface.ops().size(), 1u);
-    EXPECT_EQ(surface.ops()[0].args, (std::vector<double>{-10, -0.05, c.width, 1.1}));
+    ASSERT_EQ(surface.Ops().size(), 1u);
+    EXPECT_EQ(surface.Ops()[0].args, (std::vector<double>{-10, -0.05, c.width, 1.1}));
   }
   RecordingSurface aux;
   SetHistogramScale(aux);
-  EXPECT_EQ(aux.ops()[0].args, (std::vector<double>{-1.5, -1.5, 13, 13}));
+  EXPECT_EQ(aux.Ops()[0].args, (std::vector<double>{-1.5, -1.5, 13, 13}));
 }
 
 TEST(DriftPlotTest, AxesGridAndTicksInOrder) {
@@ -73,7 +73,7 @@ TEST(DriftPlotTest, AxesGridAndTicksInOrder) {
   pct_aux2.ForgetOps();
   DrawDriftAxes(pct_drift, pct_aux2);
 
-  const auto& ops = pct_drift.ops();
+  const auto& ops = pct_drift.Ops();
   ASSERT_EQ(ops.size(), 1u + 2 + 10 + 9 + 10);
   EXPECT_EQ(ops[0].kind, PlotOpKind::kDrawWidth);
   EXPECT_EQ(ops[0].args, std::vector<double>{1});
@@ -94,7 +94,7 @@ TEST(DriftPlotTest, AxesGridAndTicksInOrder) {
   }
   EXPECT_LT(ops.back().args[1], 0.9);  // no tick at y = 1
 
-  const auto& aux = pct_aux2.ops();
+  const auto& aux = pct_aux2.Ops();
   ASSERT_EQ(aux.size(), 1u + 4 + 18);
   ExpectOp(aux[1], PlotOpKind::kLine, {0, 0, 0, 10}, kBlack);
   ExpectOp(aux[2], PlotOpKind::kLineTo, {0, 10, 10, 10}, kBlack);
@@ -117,7 +117,7 @@ TEST(DriftPlotTest, GridFollowsThePlotWidth) {
     const auto tick = static_cast<std::size_t>(right / 10);
     const auto lines = pct_drift.OpsOf(PlotOpKind::kLine);
     ASSERT_EQ(lines.size(), 1 + tick + 9 + 10);
-    EXPECT_EQ(pct_drift.ops()[2].args, (std::vector<double>{0, 1, double(right), 1}));
+    EXPECT_EQ(pct_drift.Ops()[2].args, (std::vector<double>{0, 1, double(right), 1}));
     EXPECT_EQ(lines[tick].args, (std::vector<double>{double(right), 0, double(right), 1}));
     EXPECT_EQ(lines[tick + 1].args[2], right);
   }
@@ -143,7 +143,7 @@ void ExpectPaths(const DriftState& state, const RecordingSurface& surface) {
     double x = 0;
     for (int g = 1; g <= state.run.generations; ++g) {
       expected.push_back(
-          {x, 1 - state.p(i, g - 1), x + state.run.step, 1 - state.p(i, g), kBlack, 1});
+          {x, 1 - state.P(i, g - 1), x + state.run.step, 1 - state.P(i, g), kBlack, 1});
       x = x + state.run.step;
     }
   }
@@ -165,7 +165,7 @@ TEST(DriftPlotTest, PathsAreOnePolylinePerPopulation) {
   const DriftState state = StateWith({{0.5, 0.6, 0.4, 0.45}, {0.5, 0.5, 1, 1}}, 100.0f / 3);
   RecordingSurface surface;
   PlotDriftPaths(state, surface);
-  const auto& ops = surface.ops();
+  const auto& ops = surface.Ops();
   ASSERT_EQ(ops.size(), 4u);
   EXPECT_EQ(ops[0].kind, PlotOpKind::kMoveTo);
   EXPECT_EQ(ops[0].args, (std::vector<double>{0, 0.5}));
@@ -235,7 +235,7 @@ TEST(DriftPlotTest, HistogramBinsFinalFrequencies) {
 
   // Bins (k/10, (k+1)/10], with p = 0 in the first.
   const int counts[10] = {3, 1, 1, 1, 0, 0, 0, 0, 1, 3};
-  const auto boxes = pct_aux2.ops();
+  const auto boxes = pct_aux2.Ops();
   ASSERT_EQ(boxes.size(), 10u);
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
@@ -245,7 +245,7 @@ TEST(DriftPlotTest, HistogramBinsFinalFrequencies) {
 
   RecordingSurface untouched;
   DrawFinalFrequencyHistogram(DriftState{}, untouched);
-  EXPECT_TRUE(untouched.ops().empty());
+  EXPECT_TRUE(untouched.Ops().empty());
 }
 
 // Without clearing, both runs stay on the plot and the counters add up; the

@@ -782,10 +782,10 @@ TEST(RatchetPlotTest, BarsOfOneGenerationWithTheirScalesAndThePickItems) {
   surface.ForgetOps();
   DrawLoadBars(result, 3, surface);
   DrawLoadBars(result, -1, surface);
-  EXPECT_TRUE(surface.ops().empty());
+  EXPECT_TRUE(surface.Ops().empty());
   result.stopped_after = 1;
   DrawLoadBars(result, 1, surface);
-  EXPECT_TRUE(surface.ops().empty());
+  EXPECT_TRUE(surface.Ops().empty());
 
   EXPECT_EQ(RatchetPickItems(200), (std::vector<std::string>{"0", "20", "40", "60", "80", "100",
                                                              "120", "140", "160", "180", "200"}));

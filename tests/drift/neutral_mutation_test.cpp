@@ -83,7 +83,7 @@ TEST(NeutralMutationTest, MutationsAriseEveryIntervalAtOneOverTwoNe) {
     for (int k = 0; k <= run.last_mutation; ++k) {
       for (int g = 0; g <= run.generations + 1; ++g) {
         const bool arises = k > 0 && g == k * c.settings.interval;
-        EXPECT_EQ(run.f(k, g), arises ? start : 0) << "k " << k << " g " << g;
+        EXPECT_EQ(run.F(k, g), arises ? start : 0) << "k " << k << " g " << g;
       }
     }
   }
@@ -97,13 +97,13 @@ TEST(NeutralMutationTest, DriftStartsAtEachArisingAndAbsorbs) {
   NeutralMutationRun run = NewMutationPaths({1, 3, 12});
   mutPoints(run);
   driftMut(run, random);
-  EXPECT_EQ(run.f(0, 0), 0.5);
+  EXPECT_EQ(run.F(0, 0), 0.5);
   for (int k = 0; k <= run.last_mutation; ++k) {
     const int arising = k * 3;
-    for (int g = 0; g < arising; ++g) EXPECT_EQ(run.f(k, g), 0);
-    EXPECT_EQ(run.f(k, arising), 0.5);
+    for (int g = 0; g < arising; ++g) EXPECT_EQ(run.F(k, g), 0);
+    EXPECT_EQ(run.F(k, arising), 0.5);
     for (int g = arising + 1; g <= 12; ++g) {
-      const double before = run.f(k, g - 1), now = run.f(k, g);
+      const double before = run.F(k, g - 1), now = run.F(k, g);
       EXPECT_TRUE(now == 0 || now == 0.5 || now == 1) << "k " << k << " g " << g;
       if (before == 0 || before == 1) {
         EXPECT_EQ(now, before) << "k " << k << " g " << g;
@@ -154,7 +154,7 @@ TEST(NeutralMutationTest, EachGenerationDrawsTwoNeCopiesAgainstTheSinglePrecisio
     NeutralMutationRun run = NewMutationPaths({5, 100, 2});
     mutPoints(run);
     driftMut(run, random);
-    const double f = run.f(0, 2) * 10;
+    const double f = run.F(0, 2) * 10;
     ASSERT_EQ(f, std::round(f));
     const auto c = static_cast<std::size_t>(f);
     ++cells[c].observed;
@@ -222,10 +222,10 @@ TEST(NeutralMutationTest, EveryPathCoversAllGenerationsInItsColour) {
     for (int g = 1; g <= 200; ++g) {
       const PlotSegment& s = segments[static_cast<std::size_t>(k * 200 + g - 1)];
       EXPECT_DOUBLE_EQ(s.x1, x);
-      EXPECT_EQ(s.y1, 1 - run.f(k, g - 1));
+      EXPECT_EQ(s.y1, 1 - run.F(k, g - 1));
       x += 1.0 / 200;
       EXPECT_DOUBLE_EQ(s.x2, x);
-      EXPECT_EQ(s.y2, 1 - run.f(k, g));
+      EXPECT_EQ(s.y2, 1 - run.F(k, g));
     }
     // Before its arising a path runs along the generation axis.
     EXPECT_EQ(segments[static_cast<std::size_t>(k * 200)].y1, k == 0 ? 1 - 0.05 : 1);

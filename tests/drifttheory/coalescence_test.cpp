@@ -431,7 +431,7 @@ TEST(GenealogyPlotTest, TipsAlongTheBottomMergersAsNodesTimeGoingUp) {
   RecordingSurface plot(492, 576, 13);
   // G beyond the ancestor: the tree goes up to the ancestor, not to G.
   DrawGenealogy(FourTips(), 3000, 10, plot);
-  const PlotOp& scale = plot.ops().front();
+  const PlotOp& scale = plot.Ops().front();
   ASSERT_EQ(scale.kind, PlotOpKind::kSetUserScale);
   EXPECT_LT(scale.args[1], -30);
   EXPECT_GT(scale.args[1], -40);
@@ -496,7 +496,7 @@ TEST(GenealogyPlotTest, ShortOfTheAncestorTheLineagesLeftRunUpToG) {
   RecordingSurface plot(492, 576, 13);
   DrawGenealogy(FiveTips(), 12, 0, plot);
   // Up to G = 12, not to the ancestor at 35.
-  const PlotOp& scale = plot.ops().front();
+  const PlotOp& scale = plot.Ops().front();
   EXPECT_LT(scale.args[1], -12);
   EXPECT_GT(scale.args[1], -15);
   const std::vector<PlotSegment> lines = plot.Segments();
@@ -601,7 +601,7 @@ TEST(TmrcaHistogramTest, BinsTheTimesAndMarksBothExpectationsAndTheMean) {
   EXPECT_TRUE(HasText(plot, "4Ne(1-1/n) = 3.9"));
   EXPECT_TRUE(HasText(plot, "exact = 3.0"));
   // Every text starts inside the surface.
-  const PlotOp& scale = plot.ops().front();
+  const PlotOp& scale = plot.Ops().front();
   ASSERT_EQ(scale.kind, PlotOpKind::kSetUserScale);
   for (const PlotOp& at : plot.OpsOf(PlotOpKind::kMoveTo)) {
     EXPECT_GE(at.args[1], scale.args[1]);

@@ -183,10 +183,10 @@ TEST(HTimeRunTest, DrawsAxesCurveCaptionsTicksAndColouredReplicates) {
   plot.ForgetOps();
   const HTimeRun run = SimulateHTime(PlanHTimeRun(Inputs(4, 0.5, 10, true, 16), 0), random);
   // Computing draws nothing; the drawing reads the run.
-  EXPECT_TRUE(plot.ops().empty());
+  EXPECT_TRUE(plot.Ops().empty());
   DrawHTime(run, plot);
 
-  const auto& ops = plot.ops();
+  const auto& ops = plot.Ops();
   ASSERT_GE(ops.size(), 2u);
   EXPECT_EQ(ops[0].kind, PlotOpKind::kLine);
   EXPECT_EQ(ops[0].args, (std::vector<double>{0, 0, 0, 0.5}));

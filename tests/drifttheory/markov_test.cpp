@@ -107,7 +107,7 @@ TEST(TransitionMatrixTest, OneAndTwoIndividualsWorkedByHand) {
     const int s = static_cast<int>(expected.size());
     SCOPED_TRACE(s);
     const TransitionMatrix m(s);
-    ASSERT_EQ(m.size(), s);
+    ASSERT_EQ(m.Size(), s);
     for (int r = 0; r < s; ++r) {
       for (int c = 0; c < s; ++c) EXPECT_DOUBLE_EQ(m(r, c), expected[r][c]) << r << ", " << c;
     }
@@ -117,7 +117,7 @@ TEST(TransitionMatrixTest, OneAndTwoIndividualsWorkedByHand) {
 TEST(TransitionMatrixTest, LargestChainIsBinomialToTheLastDigits) {
   const int s = 141;
   const TransitionMatrix m(s);
-  ASSERT_EQ(m.size(), s);
+  ASSERT_EQ(m.Size(), s);
   for (int r = 0; r < s; ++r) {
     SCOPED_TRACE(r);
     double sum = 0;
@@ -245,7 +245,7 @@ TEST(MarkovChartTest, FrameTicksAndBars) {
 
   chart.ForgetOps();
   RedrawMarkovChart(chart, {0.25, 0.5, 0.25});
-  ASSERT_EQ(chart.ops().front().kind, PlotOpKind::kClear);
+  ASSERT_EQ(chart.Ops().front().kind, PlotOpKind::kClear);
   // Ticks at 0, 1/3, 2/3 (and wherever the sum of steps lands), then at 1.
   const auto segments = chart.Segments();
   ASSERT_GE(segments.size(), 2u + 4u);
@@ -304,24 +304,24 @@ TEST(MarkovAdvanceTest, StepsGiveExactlyTheGenerationsAndKeepWhatIsShown) {
   start[4] = 1;
   MarkovAdvance shortrun(matrix, start, 5);
   RunToEnd(shortrun);
-  EXPECT_EQ(shortrun.shownGenerations(), (std::vector<int>{1, 2, 3, 4, 5}));
-  ASSERT_EQ(shortrun.shown().size(), 5u);
-  EXPECT_EQ(shortrun.shown()[2], AdvanceGenerations(matrix, start, 3));
+  EXPECT_EQ(shortrun.ShownGenerations(), (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(shortrun.Shown().size(), 5u);
+  EXPECT_EQ(shortrun.Shown()[2], AdvanceGenerations(matrix, start, 3));
 
   MarkovAdvance job(matrix, start, 100);
-  const std::vector<int>& marks = job.shownGenerations();
+  const std::vector<int>& marks = job.ShownGenerations();
   ASSERT_EQ(marks.size(), static_cast<std::size_t>(kMarkovShownGenerations));
   EXPECT_EQ(marks.front(), 4);  // ceil(100 / 31)
   EXPECT_EQ(marks.back(), 100);
   for (int g = 1; g <= 9; ++g) job.Step();
   job.CaptureFrame();
-  ASSERT_EQ(job.frame().size(), 2u);  // generations 4 and 7
-  EXPECT_EQ(job.frame()[1], AdvanceGenerations(matrix, start, 7));
+  ASSERT_EQ(job.Frame().size(), 2u);  // generations 4 and 7
+  EXPECT_EQ(job.Frame()[1], AdvanceGenerations(matrix, start, 7));
   RunToEnd(job);
   EXPECT_EQ(job.Progress(), 100);
-  EXPECT_EQ(job.probabilities(), AdvanceGenerations(matrix, start, 100));
-  EXPECT_EQ(job.shown().back(), job.probabilities());
-  EXPECT_EQ(job.frame().size(), 2u);  // frames are taken only when asked for
+  EXPECT_EQ(job.Probabilities(), AdvanceGenerations(matrix, start, 100));
+  EXPECT_EQ(job.Shown().back(), job.Probabilities());
+  EXPECT_EQ(job.Frame().size(), 2u);  // frames are taken only when asked for
   EXPECT_TRUE(MarkovAdvance(matrix, start, -3).Finished());
 }
 

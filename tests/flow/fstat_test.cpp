@@ -601,7 +601,7 @@ TEST(FStatDrawingTest, FCurvesOfTheFirstLocusInTheirColours) {
 
   const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
   const float s = 100.0f / 3;
-  const std::vector<PlotOp>& ops = f.ops();
+  const std::vector<PlotOp>& ops = f.Ops();
   ASSERT_EQ(ops.size(), 3u * 3 * 3 + 3 * 3 + 1);
   std::size_t k = 0;
   for (int g = 1; g <= 3; ++g) {

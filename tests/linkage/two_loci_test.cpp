@@ -96,7 +96,7 @@ TEST(TwoLociTest, HistogramDrawsSharesOfEachTotal) {
   EXPECT_EQ(open[2].args, (std::vector<double>{0.6, 1, 0.7, 0.75}));
   EXPECT_EQ(filled[4].args, (std::vector<double>{0, -0.06, 0.03, -0.03}));
   EXPECT_EQ(open[4].args, (std::vector<double>{0.5, -0.06, 0.53, -0.03}));
-  for (const auto& op : s.ops()) EXPECT_EQ(op.color, (Rgb{0, 0, 0}));
+  for (const auto& op : s.Ops()) EXPECT_EQ(op.color, (Rgb{0, 0, 0}));
 
   const auto texts = s.OpsOf(PlotOpKind::kText);
   const std::vector<std::tuple<std::string, double, double>> expected = {

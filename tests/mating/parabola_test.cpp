@@ -31,7 +31,7 @@ TEST(ParabolaTest, PressesInsideDrawTheConstruction) {
 
     RecordingSurface s;
     DrawParabolaConstruction(s, c.x, c.y);
-    ASSERT_EQ(s.ops().front().kind, PlotOpKind::kClear);
+    ASSERT_EQ(s.Ops().front().kind, PlotOpKind::kClear);
     EXPECT_EQ(s.Texts(), c.texts);
     // Triangle (3), five construction lines, two measuring lines.
     const auto lines = s.Segments();

@@ -22,7 +22,7 @@ TEST(ReportWriterTest, DirectNumberHasItsSignBlankAndATrailingBlank) {
   ReportWriter w;
   w.Write("Number of populations : ", Sep::kDirect);
   w.Write(std::int16_t{10}, Sep::kEndLine);
-  EXPECT_EQ(w.bytes(), "Number of populations :  10 \r\n");
+  EXPECT_EQ(w.Bytes(), "Number of populations :  10 \r\n");
 }
 
 TEST(ReportWriterTest, TakingTheBytesKeepsTheColumn) {
@@ -32,7 +32,7 @@ TEST(ReportWriterTest, TakingTheBytesKeepsTheColumn) {
   w.Write("c", Sep::kNextZone);
   w.Write("d", Sep::kEndLine);
   EXPECT_EQ(w.TakeBytes(), Cat({"c", Blanks(11), "d\r\n"}));
-  EXPECT_EQ(w.bytes(), "");
+  EXPECT_EQ(w.Bytes(), "");
 }
 
 TEST(ReportWriterTest, NextZoneMovesToTheStartOfTheFollowingZone) {
@@ -40,7 +40,7 @@ TEST(ReportWriterTest, NextZoneMovesToTheStartOfTheFollowingZone) {
   w.Write("Initial frequency of p : ", Sep::kNextZone);
   w.Write(0.5, Sep::kEndLine);
   // The label is 25 columns long, so zone 3 (column 29) starts after three blanks.
-  EXPECT_EQ(w.bytes(), Cat({"Initial frequency of p : ", Blanks(3), " 0.5 \r\n"}));
+  EXPECT_EQ(w.Bytes(), Cat({"Initial frequency of p : ", Blanks(3), " 0.5 \r\n"}));
 }
 
 TEST(ReportWriterTest, SixItemsEachFollowedByNextZoneFillTheLineToColumn85) {
@@ -51,8 +51,8 @@ TEST(ReportWriterTest, SixItemsEachFollowedByNextZoneFillTheLineToColumn85) {
   w.EndLine();
   const std::string expected = Cat({"pop.", Blanks(10), "gen.", Blanks(10), "p", Blanks(13), "d",
                                     Blanks(13), "h", Blanks(13), "r", Blanks(13), "\r\n"});
-  EXPECT_EQ(w.bytes(), expected);
-  EXPECT_EQ(w.bytes().size(), 84u + 2u);
+  EXPECT_EQ(w.Bytes(), expected);
+  EXPECT_EQ(w.Bytes().size(), 84u + 2u);
 }
 
 TEST(ReportWriterTest, NextZoneAlwaysMovesByOneToFourteenColumns) {
@@ -73,7 +73,7 @@ TEST(ReportWriterTest, NextZoneAlwaysMovesByOneToFourteenColumns) {
     SCOPED_TRACE(c.text.size());
     ReportWriter w;
     w.Write(c.text, Sep::kNextZone);
-    EXPECT_EQ(w.bytes(), Cat({c.text, Blanks(c.blanks)}));
+    EXPECT_EQ(w.Bytes(), Cat({c.text, Blanks(c.blanks)}));
   }
 }
 
@@ -84,7 +84,7 @@ TEST(ReportWriterTest, ALineEndingInNextZoneContinuesWithTheNextWrite) {
   w.EndLine();
   w.Write("c", Sep::kNextZone);
   w.EndLine();
-  EXPECT_EQ(w.bytes(), Cat({"a", Blanks(13), "b\r\n\r\nc", Blanks(13), "\r\n"}));
+  EXPECT_EQ(w.Bytes(), Cat({"a", Blanks(13), "b\r\n\r\nc", Blanks(13), "\r\n"}));
 }
 
 TEST(ReportWriterTest, DriftHeaderAndDataRowByteForByte) {
@@ -128,7 +128,7 @@ TEST(ReportWriterTest, DriftHeaderAndDataRowByteForByte) {
       "\r\n"
       "pop.          gen.          p             d             h             r             \r\n"
       " 1             7            0.475000      0.2500        0.4500        0.3000        \r\n";
-  EXPECT_EQ(w.bytes(), expected);
+  EXPECT_EQ(w.Bytes(), expected);
 }
 
 TEST(ReportWriterTest, BareNumbersOfEveryKindAndTheDecimalSeparator) {
@@ -138,14 +138,14 @@ TEST(ReportWriterTest, BareNumbersOfEveryKindAndTheDecimalSeparator) {
   w.Write(0.1f, Sep::kDirect);
   w.Write(NumberItem(std::int32_t{-5}), Sep::kNextZone);
   w.Write("x", Sep::kEndLine);
-  EXPECT_EQ(w.bytes(), Cat({" 0 -0,25  0,1 -5 ", Blanks(11), "x\r\n"}));
+  EXPECT_EQ(w.Bytes(), Cat({" 0 -0,25  0,1 -5 ", Blanks(11), "x\r\n"}));
 }
 
 TEST(ReportWriterTest, AStringWithItsOwnLineBreakRestartsTheColumn) {
   ReportWriter w;
   w.Write("first\r\nab", Sep::kNextZone);
   w.EndLine();
-  EXPECT_EQ(w.bytes(), Cat({"first\r\nab", Blanks(12), "\r\n"}));
+  EXPECT_EQ(w.Bytes(), Cat({"first\r\nab", Blanks(12), "\r\n"}));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ struct MutationRunner {
     shown.clear();
     return MutationOk(state, window, MutationOkInputs{p, u, v, n}, surface, '.',
                       [this](const Refusal& refusal) {
-                        shown.push_back({refusal, surface.ops().size()});
+                        shown.push_back({refusal, surface.Ops().size()});
                       });
   }
 };
@@ -143,7 +143,7 @@ TEST(MutationModelTest, ChangedGenerationCountIsToldBeforeTheNewPlot) {
             (Refusal{{}, kGenerationsChangedMessage, Tone::kPlain, false, false}));
   // Only the first clear came before the message; a second clear follows it.
   EXPECT_EQ(r.shown[0].ops_before, 1u);
-  const auto& ops = r.surface.ops();
+  const auto& ops = r.surface.Ops();
   EXPECT_EQ(ops[0].kind, PlotOpKind::kClear);
   EXPECT_EQ(ops[1].kind, PlotOpKind::kClear);
   EXPECT_EQ(r.window.PreviousMutationGenerations, 50);
@@ -165,7 +165,7 @@ TEST(MutationModelTest, RefusedGenerationCountsTouchNothing) {
     EXPECT_EQ(out.refusals, Refusals{refused});
     ASSERT_EQ(r.shown.size(), 1u);
     EXPECT_EQ(r.shown[0].refusal, refused);
-    EXPECT_TRUE(r.surface.ops().empty());
+    EXPECT_TRUE(r.surface.Ops().empty());
     EXPECT_EQ(r.state.MutationFrequency, before);
     EXPECT_EQ(r.window.PreviousMutationGenerations, 20);
   }

@@ -193,7 +193,7 @@ TEST(SelectionModelTest, RefusedGenerationCountsLeaveTheLastRunAlone) {
     EXPECT_EQ(out.refusals, (Refusals{Refusal{{"txt_gentorun"}, kInvalidGenerationsMessage}}));
     EXPECT_EQ(state.run.PostSelectionAA, before.PostSelectionAA);
     EXPECT_EQ(state.run.SelectionFitness, before.SelectionFitness);
-    EXPECT_TRUE(s.ops().empty());
+    EXPECT_TRUE(s.Ops().empty());
   }
 }
 
@@ -212,7 +212,7 @@ TEST(SelectionModelTest, ZeroMeanFitnessIsRefusedBeforeAnythingIsDrawn) {
     EXPECT_FALSE(out.completed);
     EXPECT_EQ(out.refusals,
               (Refusals{Refusal{{}, kMeanFitnessMessage, Tone::kWarning, false, false}}));
-    EXPECT_TRUE(s.ops().empty());
+    EXPECT_TRUE(s.Ops().empty());
   }
 }
 
@@ -265,7 +265,7 @@ TEST(SelectionDrawingTest, PathAlternatesBetweenMatingAndSelection) {
   const PlotPoint post0 = at(run.PostSelectionAA[0], run.PostSelectionAa[0]);
   const PlotPoint pre0 = at(run.PreSelectionAA[0], run.PreSelectionAa[0]);
   // Generation 0 first: red, blue, then the grey line from red to blue.
-  const auto& ops = s.ops();
+  const auto& ops = s.Ops();
   ASSERT_GE(ops.size(), 5u);
   EXPECT_EQ(ops[1].kind, PlotOpKind::kPoint);
   EXPECT_EQ(ops[1].color, kSelectionPostColor);

@@ -62,7 +62,7 @@ TEST(SelectionCartesianTest, HundredGenerationsEndAtTheRightOfTheTimeAxis) {
 TEST(SelectionCartesianTest, NoRunDrawsAnEmptyFrame) {
   RecordingSurface s;
   DrawSelectionCartesian(SelectionRun{}, s);
-  EXPECT_TRUE(s.ops().empty());
+  EXPECT_TRUE(s.Ops().empty());
 }
 
 TEST(SelectionCartesianTest, PointerReadOut) {
@@ -237,7 +237,7 @@ TEST(DeltaQTest, MeanFitnessAtOrBelowZeroAnywhereIsRefused) {
               (Refusals{Refusal{{}, kDeltaQMeanFitnessMessage, Tone::kWarning, false, false}}));
     // Drawing never reaches a mean fitness of zero, even when asked.
     DrawDeltaQ(w, s, '.');
-    EXPECT_TRUE(s.ops().empty());
+    EXPECT_TRUE(s.Ops().empty());
   }
   EXPECT_TRUE(DeltaQDrawable({0.1f, 0.01f, 0.1f}));
   EXPECT_TRUE(DeltaQDrawable({1, 0, 1}));

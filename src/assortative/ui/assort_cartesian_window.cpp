@@ -37,7 +37,7 @@ AssortCartesianWindow::~AssortCartesianWindow() = default;
 void AssortCartesianWindow::Redraw() {
   PlotWidget& chart = *m_ui->pct_cartesian;
   chart.ClearSurface();
-  const AssortativeState& state = m_context.state.assortative();
+  const AssortativeState& state = m_context.state.Assortative();
   PlotAssortCartesian(chart, state);
   // The history drawn, which later runs do not redraw.
   SetPlotTable(chart, [drawn = std::make_shared<const AssortativeState>(state)] {

@@ -28,9 +28,9 @@ PlotWidget* AssortEquilibriumWindow::Surface() const { return m_ui->pct_triangle
 AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, RestrictionKind kind,
                                                 int type) {
   ProgramState& state = context.state;
-  const int number = state.assortative().AssortRunCounter;
+  const int number = state.Assortative().AssortRunCounter;
   AssortEquilibriumWindow* window = nullptr;
-  for (QMdiSubWindow* sub : context.launcher.area().subWindowList()) {
+  for (QMdiSubWindow* sub : context.launcher.Area().subWindowList()) {
     auto* open = qobject_cast<AssortEquilibriumWindow*>(sub->widget());
     if (open != nullptr && open->Number() == number) window = open;
   }
@@ -41,17 +41,17 @@ AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, Rest
   } else if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
     sub->show();
     sub->raise();
-    context.launcher.area().setActiveSubWindow(sub);
+    context.launcher.Area().setActiveSubWindow(sub);
   }
 
-  state.flags().AssortLinkPoints = true;
+  state.Flags().AssortLinkPoints = true;
   PlotWidget& surface = *window->Surface();
-  const EquilibriumView view = RunEquilibriumView(state.assortative(), kind, type);
-  DrawEquilibriumView(surface, view, state.flags().AssortLinkPoints);
+  const EquilibriumView view = RunEquilibriumView(state.Assortative(), kind, type);
+  DrawEquilibriumView(surface, view, state.Flags().AssortLinkPoints);
   SetPlotTable(surface, [drawn = std::make_shared<const EquilibriumView>(view)] {
     return EquilibriumViewTable(*drawn);
   });
-  state.flags().AssortLinkPoints = false;
+  state.Flags().AssortLinkPoints = false;
   DrawEquilibriumTriangle(surface);
   return window;
 }

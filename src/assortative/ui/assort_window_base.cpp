@@ -63,7 +63,7 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
           [this] { RequestAssortCartesianView(m_context); });
   connect(ui.cmd_equilibrium, &QPushButton::clicked, this, [this] { cmd_equilibrium_Click(); });
   SetPlotTable(*ui.pct_triangle, [this] {
-    return m_has_run ? AssortTrajectoryTable(m_context.state.assortative()) : DataTable();
+    return m_has_run ? AssortTrajectoryTable(m_context.state.Assortative()) : DataTable();
   });
 }
 
@@ -106,7 +106,7 @@ void AssortWindowBase::cmd_ok_Click() {
   ui.sst_assortative->show();
 
   BeforeRun();
-  AssortativeState& shared = m_context.state.assortative();
+  AssortativeState& shared = m_context.state.Assortative();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const RestrictedRun run = RunRestrictedMating(
       shared, model.kind, model.type, d, h, generations, [&ui](double value, double maximum) {
@@ -139,8 +139,8 @@ void AssortWindowBase::cmd_equilibrium_Click() {
 void AssortWindowBase::SaveReport() {
   SaveReportCommand(
       m_context.interaction, m_has_run,
-      [this] { return AssortReport(m_context.state.assortative(), LocaleDecimal()); },
-      [this] { return AssortTable(m_context.state.assortative()); });
+      [this] { return AssortReport(m_context.state.Assortative(), LocaleDecimal()); },
+      [this] { return AssortTable(m_context.state.Assortative()); });
 }
 
 }  // namespace maravel

@@ -4,7 +4,7 @@
 // P(AA), P(Aa) and the generations spinner, "Ok", the genotype triangle with
 // its result tab and progress bar, and the save, clear and companion buttons.
 // "Ok" reads and checks the inputs, draws the triangle over what is there,
-// runs the model into the shared history (ProgramState::assortative()), shows
+// runs the model into the shared history (ProgramState::Assortative()), shows
 // the last generation in the labels and draws the path; the Cartesian and
 // equilibrium buttons open the companion views of that history and model.
 // Each window decides which model runs, whether points are linked and what

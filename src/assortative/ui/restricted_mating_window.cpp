@@ -54,14 +54,14 @@ AssortModelChoice RestrictedMatingWindow::ModelForRun() {
 }
 
 void RestrictedMatingWindow::TakeLinkPoints(bool checked) {
-  m_context.state.flags().AssortLinkPoints = checked;
+  m_context.state.Flags().AssortLinkPoints = checked;
 }
 
-bool RestrictedMatingWindow::LinkPoints() const { return m_context.state.flags().AssortLinkPoints; }
+bool RestrictedMatingWindow::LinkPoints() const { return m_context.state.Flags().AssortLinkPoints; }
 
 void RestrictedMatingWindow::BeforeRun() {
   // The counter stops at its largest value rather than wrap.
-  std::int16_t& counter = m_context.state.assortative().AssortRunCounter;
+  std::int16_t& counter = m_context.state.Assortative().AssortRunCounter;
   if (counter < std::numeric_limits<std::int16_t>::max()) ++counter;
 }
 
@@ -72,7 +72,7 @@ void RestrictedMatingWindow::cmd_clear_Click() {
 }
 
 AssortModel RestrictedMatingWindow::EquilibriumModel() const {
-  return AssortModel{m_context.state.flags().restrictionKind, m_model_type};
+  return AssortModel{m_context.state.Flags().restrictionKind, m_model_type};
 }
 
 }  // namespace maravel

@@ -36,11 +36,7 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
 
   const QColor paper = palette().color(QPalette::HighlightedText);
   const Rgb background{paper.red(), paper.green(), paper.blue()};
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  ui.pct_drift->setFont(plot_font);
-  ui.pct_drift->SetBackColor(background);
-  ui.pct_drift->ClearSurface();
+  SetUpPlot(*ui.pct_drift, background);
   SetDriftPlotScale(*ui.pct_drift, 100);
   ui.pct_aux2->SetBackColor(background);
   ui.pct_aux2->ClearSurface();
@@ -83,8 +79,8 @@ DriftWindow::DriftWindow(const ToolContext& context, QWidget* parent)
   connect(ui.mnu_gensel, &QAction::triggered, this, [this] { mnu_gensel_Click(); });
   connect(ui.pct_drift, &PlotWidget::MouseMove, this,
           [this](double x, double y) { m_ui->pct_drift->SetToolTip(DriftPointerText(x, y)); });
-  SetPlotTable(*ui.pct_drift, [this] { return DriftPathsTable(m_context.state.drift()); });
-  SetPlotTable(*ui.pct_aux2, [this] { return FinalFrequencyTable(m_context.state.drift()); });
+  SetPlotTable(*ui.pct_drift, [this] { return DriftPathsTable(m_context.state.Drift()); });
+  SetPlotTable(*ui.pct_aux2, [this] { return FinalFrequencyTable(m_context.state.Drift()); });
 }
 
 DriftWindow::~DriftWindow() = default;
@@ -148,8 +144,8 @@ void DriftWindow::cmd_ok_Click() {
   run.generations = *generations;
   run.gene_copies = gene_copies;
   run.initial_frequency = initial;
-  run.with_selection = state.flags().DriftWithSelection;
-  run.with_mutation = state.flags().DriftWithMutation;
+  run.with_selection = state.Flags().DriftWithSelection;
+  run.with_mutation = state.Flags().DriftWithMutation;
   if (run.with_selection) {
     const double w1 = ReadBox(m_ui->txt_w1), w2 = ReadBox(m_ui->txt_w2), w3 = ReadBox(m_ui->txt_w3);
     if (refused(CheckFitnesses(w1, w2, w3))) return;
@@ -180,8 +176,8 @@ void DriftWindow::cmd_ok_Click() {
   // The run fills a state of its own, which replaces the program's once its
   // paths are drawn: a stopped run leaves the last one and the counters alone.
   DriftState start;
-  start.FixedCount = state.drift().FixedCount;
-  start.LostCount = state.drift().LostCount;
+  start.FixedCount = state.Drift().FixedCount;
+  start.LostCount = state.Drift().LostCount;
   RunSession::Phase simulate;
   simulate.job = std::make_unique<DriftSimulation>(state.random(), run, std::move(start));
   simulate.progress = [this](std::int64_t generations_done) {
@@ -207,16 +203,16 @@ void DriftWindow::DrawRun(const std::shared_ptr<DriftState>& result) {
   draw.job = std::move(drawing);
   draw.on_worker = false;
   draw.done = [this, result](SteppedJob&) {
-    m_context.state.drift() = std::move(*result);
+    m_context.state.Drift() = std::move(*result);
     ShowCounters();
     m_has_run = true;
-    DrawFinalFrequencyHistogram(m_context.state.drift(), *m_ui->pct_aux2);
+    DrawFinalFrequencyHistogram(m_context.state.Drift(), *m_ui->pct_aux2);
   };
   m_run.Run(std::move(draw));
 }
 
 void DriftWindow::ShowCounters() {
-  const DriftState& drift = m_context.state.drift();
+  const DriftState& drift = m_context.state.Drift();
   m_ui->lbl_fixed->setText(QString::number(drift.FixedCount));
   m_ui->lbl_lost->setText(QString::number(drift.LostCount));
 }
@@ -233,7 +229,7 @@ void DriftWindow::cmd_clear_screen_Click() {
   m_ui->pct_drift->ClearSurface();
   m_ui->pct_aux2->ClearSurface();
   m_ui->pgb_drift->setValue(0);
-  m_context.state.drift().ClearCounters();
+  m_context.state.Drift().ClearCounters();
   m_ui->lbl_fixed->clear();
   m_ui->lbl_lost->clear();
 }
@@ -254,13 +250,13 @@ bool DriftWindow::NoDataToSave() {
 
 void DriftWindow::mnu_saveall_Click() {
   if (NoDataToSave()) return;
-  const DriftState& drift = m_context.state.drift();
+  const DriftState& drift = m_context.state.Drift();
   SaveReport(DriftAllValuesStream(drift, LocaleDecimal()), DriftAllValuesTable(drift));
 }
 
 void DriftWindow::mnu_finalvalues_Click() {
   if (NoDataToSave()) return;
-  const DriftState& drift = m_context.state.drift();
+  const DriftState& drift = m_context.state.Drift();
   SaveReport(DriftFinalValuesStream(drift, LocaleDecimal()), DriftFinalValuesTable(drift));
 }
 
@@ -271,7 +267,7 @@ void DriftWindow::mnu_gensel_Click() {
   if (NoDataToSave()) return;
   const std::optional<std::int64_t> generation = ReadSelectedGeneration(ToStd(answer));
   if (!generation) return;
-  const DriftState& drift = m_context.state.drift();
+  const DriftState& drift = m_context.state.Drift();
   if (ShowRefusals(io, *this, CheckSelectedGeneration(drift, *generation))) return;
   SaveReport(DriftSelectedGenerationStream(drift, *generation, LocaleDecimal()),
              DriftSelectedGenerationTable(drift, *generation));

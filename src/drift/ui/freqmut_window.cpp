@@ -18,11 +18,7 @@ FreqMutWindow::FreqMutWindow(const ToolContext& context, QWidget* parent)
   const Ui::FreqMutWindow& ui = *m_ui;
   // UpDown1 stands beside the generations box but is bound to no box: its
   // arrows change nothing.
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  ui.pct_freqmut->setFont(plot_font);
-  ui.pct_freqmut->SetBackColor({255, 255, 255});
-  ui.pct_freqmut->ClearSurface();
+  SetUpPlot(*ui.pct_freqmut, {255, 255, 255});
   SetFreqMutScale(*ui.pct_freqmut);
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -19,16 +19,12 @@ MullerWindow::MullerWindow(const ToolContext& context, QWidget* parent)
   // is, under "Ok".
   m_run.PlaceStopButton(QRect(ui.cmd_clear->mapTo(this, QPoint(0, 0)), ui.cmd_clear->size()));
   // Once a run ends, the focus leaves Stop for what follows "Clear fields".
-  setTabOrder(ui.cmd_clear, m_run.stopButton());
+  setTabOrder(ui.cmd_clear, m_run.StopButton());
   ui.cmb_pick->setCurrentIndex(-1);
   ui.cmb_pick->setMaxVisibleItems(20);
 
   const QColor paper = palette().color(QPalette::HighlightedText);
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  ui.pct_muller->setFont(plot_font);
-  ui.pct_muller->SetBackColor({paper.red(), paper.green(), paper.blue()});
-  ui.pct_muller->ClearSurface();
+  SetUpPlot(*ui.pct_muller, {paper.red(), paper.green(), paper.blue()});
   SetRatchetScale(*ui.pct_muller);
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -14,13 +14,7 @@ CoalesceWindow::CoalesceWindow(const ToolContext& context, QWidget* parent)
     : FormWindow(context, parent) {
   const Ui::CoalesceWindow& ui = *m_ui;
   ui.UpDown1->SetBuddy(ui.txt_gen);
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  for (PlotWidget* plot : {ui.pct_hist, ui.pct_tree}) {
-    plot->setFont(plot_font);
-    plot->SetBackColor({255, 255, 255});
-    plot->ClearSurface();
-  }
+  for (PlotWidget* plot : {ui.pct_hist, ui.pct_tree}) SetUpPlot(*plot, {255, 255, 255});
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
   connect(ui.cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });

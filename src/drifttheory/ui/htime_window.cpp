@@ -18,7 +18,7 @@ class HTimeWindow : public PresenterWindow<Ui::HTimeWindow> {
     // While a run lasts, Stop stands under "Ok"; once it ends, the focus
     // leaves Stop for what follows "Ok".
     Session().PlaceStopButton(QRect(640, 56, 148, 36));
-    setTabOrder(ui.cmd_ok, Session().stopButton());
+    setTabOrder(ui.cmd_ok, Session().StopButton());
   }
 };
 

@@ -45,7 +45,7 @@ MarkovWindow::MarkovWindow(const ToolContext& context, QWidget* parent)
   m_run.PlaceStopButton(
       QRect(ui.fra_gen->mapTo(this, ui.cmd_cancel2->pos()), ui.cmd_cancel2->size()));
   // Once a run ends, the focus leaves Stop for what follows "Cancel / Restart".
-  setTabOrder(ui.cmd_cancel2, m_run.stopButton());
+  setTabOrder(ui.cmd_cancel2, m_run.StopButton());
 
   const QColor window_color = palette().color(QPalette::Window);
   ui.pct_markov->SetBackColor({window_color.red(), window_color.green(), window_color.blue()});
@@ -116,10 +116,10 @@ void MarkovWindow::cmd_ok_Click() {
 void MarkovWindow::cmd_ok2_Click() {
   const int a = m_ui->cmb_freq->currentIndex();
   // Nothing chosen, or a list that no longer matches the chain: no step.
-  if (a < 0 || a >= m_matrix.size()) return;
-  m_probabilities.assign(static_cast<std::size_t>(m_matrix.size()), 0.0);
+  if (a < 0 || a >= m_matrix.Size()) return;
+  m_probabilities.assign(static_cast<std::size_t>(m_matrix.Size()), 0.0);
   m_probabilities[static_cast<std::size_t>(a)] = 1;
-  for (int t = 0; t < m_matrix.size(); ++t) {
+  for (int t = 0; t < m_matrix.Size(); ++t) {
     SetCell(m_ui->grd_vector, t + 1, 1, t == a ? QStringLiteral("1") : QStringLiteral("0"));
   }
   RedrawMarkovChart(*m_ui->pct_markov, m_probabilities);
@@ -141,7 +141,7 @@ void MarkovWindow::cmd_start_Click() {
 
   // The grid is put back as it read, "1" and "0" included, if the run stops.
   QStringList column;
-  for (int t = 0; t < m_matrix.size(); ++t) {
+  for (int t = 0; t < m_matrix.Size(); ++t) {
     const QTableWidgetItem* item = m_ui->grd_vector->item(t + 1, 1);
     column << (item == nullptr ? QString() : item->text());
   }
@@ -165,14 +165,14 @@ void MarkovWindow::cmd_start_Click() {
   RunSession::Phase advance;
   advance.job = std::make_unique<MarkovAdvance>(m_matrix, m_probabilities, generations.count);
   advance.frame = [show](const SteppedJob& job) {
-    show(static_cast<const MarkovAdvance&>(job).frame());
+    show(static_cast<const MarkovAdvance&>(job).Frame());
   };
   advance.done = [this, show, shown, count = generations.count](SteppedJob& job) {
     auto computed = std::make_shared<std::vector<std::vector<double>>>(
-        static_cast<MarkovAdvance&>(job).shown());
+        static_cast<MarkovAdvance&>(job).Shown());
     // Kept aside until the replay is over: a stop during it commits nothing.
     auto advanced =
-        std::make_shared<std::vector<double>>(static_cast<MarkovAdvance&>(job).probabilities());
+        std::make_shared<std::vector<double>>(static_cast<MarkovAdvance&>(job).Probabilities());
     auto rest = std::make_unique<StepSequence>();
     rest->Add(static_cast<std::int64_t>(computed->size() - std::min(*shown, computed->size())),
               [show, computed](std::int64_t) { show(*computed); });
@@ -192,7 +192,7 @@ void MarkovWindow::cmd_start_Click() {
 }
 
 void MarkovWindow::ShowVector(const std::vector<double>& probabilities) {
-  for (int t = 0; t < m_matrix.size(); ++t) {
+  for (int t = 0; t < m_matrix.Size(); ++t) {
     SetCell(m_ui->grd_vector, t + 1, 1,
             ToQString(FormatNumber(probabilities[static_cast<std::size_t>(t)], "0.0000",
                                    LocaleDecimal())));

@@ -12,8 +12,7 @@
 namespace maravel {
 
 ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::ContinentIslandWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::ContinentIslandWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen,
@@ -26,7 +25,7 @@ ContinentIslandWindow::ContinentIslandWindow(const ToolContext& context, QWidget
           {ui.lbl_ip, ui.lbl_i_p2, ui.lbl_i_2pq, ui.lbl_i_q2}}}},
        MigrationFrameKind::kIsland);
   SetPlotTable(*ui.pct_contisland, [this] {
-    return m_has_run ? ContinentIslandTable(m_context.state.flow().continentIsland) : DataTable();
+    return m_has_run ? ContinentIslandTable(m_context.state.Flow().continentIsland) : DataTable();
   });
 }
 
@@ -43,7 +42,7 @@ void ContinentIslandWindow::cmd_ok_Click() {
   if (check.accepted > 1) m_stored.pI = typed.pI;
   if (check.accepted > 2) m_stored.m = typed.m;
   if (ShowRefusals(m_context.interaction, *this, check.refusals)) return;
-  ContinentIslandSeries& series = m_context.state.flow().continentIsland;
+  ContinentIslandSeries& series = m_context.state.Flow().continentIsland;
   series.GenerationCount = SpinnerGenerations();
   DrawContinentIslandAxes(*ui.pct_contisland, series);
   RunContinentIsland(series, m_stored.pC, m_stored.pI, m_stored.m);
@@ -53,7 +52,7 @@ void ContinentIslandWindow::cmd_ok_Click() {
 }
 
 void ContinentIslandWindow::cmd_save_file_Click() {
-  const ContinentIslandSeries& series = m_context.state.flow().continentIsland;
+  const ContinentIslandSeries& series = m_context.state.Flow().continentIsland;
   SaveReportCommand(
       m_context.interaction, m_has_run,
       [&] { return ContinentIslandReport(m_stored, series, LocaleDecimal()); },

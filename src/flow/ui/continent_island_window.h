@@ -6,8 +6,6 @@
 // over what `pct_contisland` already shows; the labels then show generation G.
 // "Save File" writes the stored inputs and the series of the last run.
 
-#include <memory>
-
 #include "flow/continent_island.h"
 #include "flow/ui/migration_window.h"
 
@@ -17,7 +15,7 @@ namespace Ui {
 class ContinentIslandWindow;
 }
 
-class ContinentIslandWindow : public MigrationWindow {
+class ContinentIslandWindow : public MigrationWindow<Ui::ContinentIslandWindow> {
   Q_OBJECT
 
  public:
@@ -30,7 +28,6 @@ class ContinentIslandWindow : public MigrationWindow {
   void cmd_ok_Click() override;
   void cmd_save_file_Click() override;
 
-  std::unique_ptr<Ui::ContinentIslandWindow> m_ui;
   ContinentIslandInputs m_stored;
   bool m_has_run = false;
 };

@@ -23,16 +23,12 @@ FStatWindow::FStatWindow(const ToolContext& context, QWidget* parent)
   m_run.PlaceStopButton(QRect(ui.cmd_clear->mapTo(this, QPoint(0, 0)), ui.cmd_clear->size()));
   // Stop follows "Clear fields" when tabbing, so that the focus it leaves
   // behind at the end of a run goes where it always went.
-  setTabOrder(ui.cmd_clear, m_run.stopButton());
+  setTabOrder(ui.cmd_clear, m_run.StopButton());
 
   const QColor paper = palette().color(QPalette::HighlightedText);
   for (PlotWidget* plot : {ui.pct_drift, ui.pct_f}) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    plot->setFont(font);
+    SetUpPlot(*plot, Rgb{paper.red(), paper.green(), paper.blue()});
     plot->SetCrossCursor(true);
-    plot->SetBackColor(Rgb{paper.red(), paper.green(), paper.blue()});
-    plot->ClearSurface();
   }
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });

@@ -13,8 +13,7 @@
 namespace maravel {
 
 GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::GeneFlowWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::GeneFlowWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen_flow,
@@ -28,7 +27,7 @@ GeneFlowWindow::GeneFlowWindow(const ToolContext& context, QWidget* parent)
        MigrationFrameKind::kGeneFlow);
   // What the plot shows: the last run with valid inputs, drawn in this window.
   SetPlotTable(*ui.pct_flow, [this] {
-    return m_ran_in_this_window ? GeneFlowTable(m_context.state.flow().geneFlow) : DataTable();
+    return m_ran_in_this_window ? GeneFlowTable(m_context.state.Flow().geneFlow) : DataTable();
   });
 }
 
@@ -37,7 +36,7 @@ GeneFlowWindow::~GeneFlowWindow() = default;
 void GeneFlowWindow::cmd_ok_Click() {
   if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   const Ui::GeneFlowWindow& ui = *m_ui;
-  GeneFlowSeries& flow = m_context.state.flow().geneFlow;
+  GeneFlowSeries& flow = m_context.state.Flow().geneFlow;
   // The first run of this window compares against its own box, so that no
   // generations message precedes the first plot.
   if (!m_ran_in_this_window)
@@ -69,7 +68,7 @@ void GeneFlowWindow::cmd_ok_Click() {
 }
 
 void GeneFlowWindow::cmd_save_file_Click() {
-  const GeneFlowSeries& flow = m_context.state.flow().geneFlow;
+  const GeneFlowSeries& flow = m_context.state.Flow().geneFlow;
   if (!flow.FlowHasRun || flow.Population1Frequency.empty()) {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Warning, kAppTitle);
     return;

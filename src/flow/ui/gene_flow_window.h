@@ -7,7 +7,6 @@
 // labels show generation G. "Save File" writes the series of the last run.
 
 #include <cstdint>
-#include <memory>
 
 #include "flow/gene_flow.h"
 #include "flow/ui/migration_window.h"
@@ -18,7 +17,7 @@ namespace Ui {
 class GeneFlowWindow;
 }
 
-class GeneFlowWindow : public MigrationWindow {
+class GeneFlowWindow : public MigrationWindow<Ui::GeneFlowWindow> {
   Q_OBJECT
 
  public:
@@ -31,7 +30,6 @@ class GeneFlowWindow : public MigrationWindow {
   void cmd_ok_Click() override;
   void cmd_save_file_Click() override;
 
-  std::unique_ptr<Ui::GeneFlowWindow> m_ui;
   std::int16_t PreviousFlowGenerations = 0;
   bool m_ran_in_this_window = false;
 };

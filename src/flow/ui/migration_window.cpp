@@ -1,6 +1,5 @@
 #include "flow/ui/migration_window.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,39 +14,35 @@
 
 namespace maravel {
 
-MigrationWindow::MigrationWindow(const ToolContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-  OfferPictureSaving(*this, m_context.interaction);
-}
-
-void MigrationWindow::Bind(const Form& form, MigrationFrameKind kind) {
-  m_form = form;
-  form.spinner->SetBuddy(form.generations);
-  PlotWidget* plot = form.plot;
-  QFont plot_font(QStringLiteral("Arial"));
-  plot_font.setPointSizeF(8.25);
-  plot->setFont(plot_font);
-  plot->SetBackColor(Rgb{255, 255, 255});
+void BindMigrationControls(QWidget& window, Interaction& interaction,
+                           const MigrationControls& controls, MigrationFrameKind kind,
+                           std::function<void()> cmd_ok_Click,
+                           std::function<void()> cmd_save_file_Click) {
+  controls.spinner->SetBuddy(controls.generations);
+  PlotWidget* plot = controls.plot;
+  SetUpPlot(*plot, Rgb{255, 255, 255});
   plot->SetCrossCursor(true);
   SetMigrationScale(*plot, kind);
 
-  connect(form.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-  connect(form.cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
-  connect(form.cmd_save_picture, &QPushButton::clicked, this,
-          [this, plot] { SavePictureCommand(m_context.interaction, *plot); });
-  connect(form.cmd_clear_screen, &QPushButton::clicked, this, [plot] { plot->ClearSurface(); });
-  connect(plot, &PlotWidget::MouseMove, this,
-          [plot](double x, double y) { plot->SetToolTip(MigrationPointerText(x, y)); });
+  QObject::connect(controls.cmd_ok, &QPushButton::clicked, &window, std::move(cmd_ok_Click));
+  QObject::connect(controls.cmd_save_file, &QPushButton::clicked, &window,
+                   std::move(cmd_save_file_Click));
+  QObject::connect(controls.cmd_save_picture, &QPushButton::clicked, &window,
+                   [&interaction, plot] { SavePictureCommand(interaction, *plot); });
+  QObject::connect(controls.cmd_clear_screen, &QPushButton::clicked, &window,
+                   [plot] { plot->ClearSurface(); });
+  QObject::connect(plot, &PlotWidget::MouseMove, &window,
+                   [plot](double x, double y) { plot->SetToolTip(MigrationPointerText(x, y)); });
 }
 
-int MigrationWindow::SpinnerGenerations() const {
-  return std::clamp<int>(RoundToInt16(ReadBox(m_form.generations)).value_or(0), 0, 10000);
+int MigrationGenerations(const MigrationControls& controls) {
+  return std::clamp<int>(RoundToInt16(ReadBox(controls.generations)).value_or(0), 0, 10000);
 }
 
-void MigrationWindow::ShowFrequencyTexts(
-    const std::array<std::array<std::string, 4>, 2>& texts) const {
+void ShowMigrationFrequencies(const MigrationControls& controls,
+                              const std::array<std::array<std::string, 4>, 2>& texts) {
   for (std::size_t c = 0; c < 2; ++c) {
-    for (std::size_t r = 0; r < 4; ++r) m_form.results[c][r]->setText(ToQString(texts[c][r]));
+    for (std::size_t r = 0; r < 4; ++r) controls.results[c][r]->setText(ToQString(texts[c][r]));
   }
 }
 

@@ -12,8 +12,7 @@
 namespace maravel {
 
 TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
-    : MigrationWindow(context, parent), m_ui(std::make_unique<Ui::TwoIslandWindow>()) {
-  m_ui->setupUi(this);
+    : MigrationWindow(context, parent) {
   const Ui::TwoIslandWindow& ui = *m_ui;
   Bind({ui.UpDown1,
         ui.txt_gen,
@@ -26,7 +25,7 @@ TwoIslandWindow::TwoIslandWindow(const ToolContext& context, QWidget* parent)
           {ui.lbl_p2, ui.lbl_i2_p2, ui.lbl_i2_2pq, ui.lbl_i2_q2}}}},
        MigrationFrameKind::kIsland);
   SetPlotTable(*ui.pct_twoisland, [this] {
-    return m_has_run ? TwoIslandTable(m_context.state.flow().twoIsland) : DataTable();
+    return m_has_run ? TwoIslandTable(m_context.state.Flow().twoIsland) : DataTable();
   });
 }
 
@@ -46,7 +45,7 @@ void TwoIslandWindow::cmd_ok_Click() {
   }
   if (ShowRefusals(m_context.interaction, *this, check.refusals)) return;
   const int generations = SpinnerGenerations();
-  TwoIslandSeries& series = m_context.state.flow().twoIsland;
+  TwoIslandSeries& series = m_context.state.Flow().twoIsland;
   DrawTwoIslandAxes(*ui.pct_twoisland, generations);
   RunTwoIsland(series, m_stored.p1, m_stored.p2, m_stored.m1, m_stored.m2, generations);
   DrawTwoIslandPaths(*ui.pct_twoisland, series);
@@ -55,7 +54,7 @@ void TwoIslandWindow::cmd_ok_Click() {
 }
 
 void TwoIslandWindow::cmd_save_file_Click() {
-  const TwoIslandSeries& series = m_context.state.flow().twoIsland;
+  const TwoIslandSeries& series = m_context.state.Flow().twoIsland;
   SaveReportCommand(
       m_context.interaction, m_has_run,
       [&] { return TwoIslandReport(m_stored, series, LocaleDecimal()); },

@@ -7,8 +7,6 @@
 // labels then show generation G. "Save File" writes the stored inputs and the
 // series of the last run.
 
-#include <memory>
-
 #include "flow/two_island.h"
 #include "flow/ui/migration_window.h"
 
@@ -18,7 +16,7 @@ namespace Ui {
 class TwoIslandWindow;
 }
 
-class TwoIslandWindow : public MigrationWindow {
+class TwoIslandWindow : public MigrationWindow<Ui::TwoIslandWindow> {
   Q_OBJECT
 
  public:
@@ -31,7 +29,6 @@ class TwoIslandWindow : public MigrationWindow {
   void cmd_ok_Click() override;
   void cmd_save_file_Click() override;
 
-  std::unique_ptr<Ui::TwoIslandWindow> m_ui;
   TwoIslandInputs m_stored;
   bool m_has_run = false;
 };

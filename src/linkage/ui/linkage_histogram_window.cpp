@@ -11,11 +11,7 @@ namespace maravel {
 LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidget* parent)
     : FormWindow(context, parent) {
   PlotWidget& pct_histo = *m_ui->pct_histo;
-  // A form holds whole point sizes only.
-  QFont plot_font = pct_histo.font();
-  plot_font.setPointSizeF(9.75);
-  pct_histo.setFont(plot_font);
-  pct_histo.SetBackColor(Rgb{255, 255, 255});
+  SetUpPlot(pct_histo, Rgb{255, 255, 255}, 9.75);
   SetGameteHistogramScale(pct_histo);
 
   connect(m_ui->cmd_savepic, &QPushButton::clicked, this, [this] { cmd_savepic_Click(); });

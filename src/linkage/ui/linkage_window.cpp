@@ -17,8 +17,8 @@ LinkageWindow::LinkageWindow(const ToolContext& context, QWidget* parent)
     : FormWindow(context, parent) {
   const Ui::LinkageWindow& ui = *m_ui;
   m_link = {ui.txt_link1, ui.txt_link2, ui.txt_link3, ui.txt_link4};
-  m_linkR = {ui.txt_linkR1, ui.txt_linkR2, ui.txt_linkR3, ui.txt_linkR4};
-  m_linkA = {ui.txt_linkA1, ui.txt_linkA2, ui.txt_linkA3, ui.txt_linkA4};
+  m_link_r = {ui.txt_linkR1, ui.txt_linkR2, ui.txt_linkR3, ui.txt_linkR4};
+  m_link_a = {ui.txt_linkA1, ui.txt_linkA2, ui.txt_linkA3, ui.txt_linkA4};
   m_diff = {ui.txtDiff1, ui.txtDiff2, ui.txtDiff3, ui.txtDiff4};
 
   connect(ui.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
@@ -37,8 +37,8 @@ void LinkageWindow::cmd_ok_Click() {
   const LinkageTexts& t = *outcome.texts;
   m_ui->txt_D->setText(ToQString(t.D));
   for (std::size_t k = 0; k < 4; ++k) {
-    m_linkR[k]->setText(ToQString(t.expectedFrequency[k]));
-    m_linkA[k]->setText(ToQString(t.expectedNumber[k]));
+    m_link_r[k]->setText(ToQString(t.expectedFrequency[k]));
+    m_link_a[k]->setText(ToQString(t.expectedNumber[k]));
     m_diff[k]->setText(ToQString(t.difference[k]));
   }
   m_ui->txt_chi->setText(ToQString(t.chi));
@@ -52,7 +52,7 @@ void LinkageWindow::cmd_histo_Click() {
   GameteArray expected{};
   for (std::size_t k = 0; k < 4; ++k) {
     observed[k] = ReadNumber(BoxText(m_link[k]));
-    expected[k] = ReadDisplayed(ToStd(m_linkA[k]->text()), LocaleDecimal());
+    expected[k] = ReadDisplayed(ToStd(m_link_a[k]->text()), LocaleDecimal());
   }
   LinkageHistogramWindow* histogram = m_context.launcher.Open<LinkageHistogramWindow>();
   histogram->Draw(observed, expected);
@@ -67,8 +67,8 @@ void LinkageWindow::cmd_save_file_Click() {
   LinkageReportTexts texts;
   for (std::size_t k = 0; k < 4; ++k) {
     texts.observed[k] = BoxText(m_link[k]);
-    texts.expectedNumber[k] = ToStd(m_linkA[k]->text());
-    texts.expectedFrequency[k] = ToStd(m_linkR[k]->text());
+    texts.expectedNumber[k] = ToStd(m_link_a[k]->text());
+    texts.expectedFrequency[k] = ToStd(m_link_r[k]->text());
   }
   texts.chi = ToStd(m_ui->txt_chi->text());
   texts.D = ToStd(m_ui->txt_D->text());

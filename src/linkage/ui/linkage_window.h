@@ -35,10 +35,10 @@ class LinkageWindow : public FormWindow<Ui::LinkageWindow> {
   void cmd_histo_Click();
   void cmd_save_file_Click();
 
-  std::array<QLineEdit*, 4> m_link{};   // txt_link1 .. 4
-  std::array<QLineEdit*, 4> m_linkR{};  // txt_linkR1 .. 4
-  std::array<QLineEdit*, 4> m_linkA{};  // txt_linkA1 .. 4
-  std::array<QLineEdit*, 4> m_diff{};   // txtDiff1 .. 4
+  std::array<QLineEdit*, 4> m_link{};    // txt_link1 .. 4
+  std::array<QLineEdit*, 4> m_link_r{};  // txt_linkR1 .. 4
+  std::array<QLineEdit*, 4> m_link_a{};  // txt_linkA1 .. 4
+  std::array<QLineEdit*, 4> m_diff{};    // txtDiff1 .. 4
   GameteArray GameteFrequency{};
   bool HasLinkageData = false;
 };

@@ -32,7 +32,7 @@ MagnitudeDWindow::MagnitudeDWindow(const ToolContext& context, QWidget* parent)
     pct_D.SetToolTip(DecayPointerText(x, y, LocaleDecimal()));
   });
   SetPlotTable(pct_D, [this] {
-    return HasDecayData ? DecayCurveTable(m_context.state.linkage().decay) : DataTable();
+    return HasDecayData ? DecayCurveTable(m_context.state.Linkage().decay) : DataTable();
   });
 }
 
@@ -49,7 +49,7 @@ void MagnitudeDWindow::cmd_ok_Click() {
   // The curve's colour is random: the generator belongs to another window's
   // run until it ends.
   if (!m_context.runs.RandomAvailable()) return;
-  DecayState& decay = m_context.state.linkage().decay;
+  DecayState& decay = m_context.state.Linkage().decay;
   const Ui::MagnitudeDWindow& ui = *m_ui;
   const double d0 = ReadBox(ui.txt_d);
   if (ShowRefusals(
@@ -85,7 +85,7 @@ void MagnitudeDWindow::cmd_savefile_Click() {
     m_context.interaction.ShowMessage(ToQString(kNoDataToSave), MessageKind::Plain, kAppTitle);
     return;
   }
-  const DecayState& decay = m_context.state.linkage().decay;
+  const DecayState& decay = m_context.state.Linkage().decay;
   SaveReportCommand(
       m_context.interaction, true,
       [&] {

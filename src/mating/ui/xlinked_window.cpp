@@ -16,7 +16,7 @@
 namespace maravel {
 
 XLinkedWindow::XLinkedWindow(const ToolContext& context, QWidget* parent)
-    : FormWindow(context, parent), m_state(context.state.xlinked()) {
+    : FormWindow(context, parent), m_state(context.state.XLinked()) {
   const Ui::XLinkedWindow& ui = *m_ui;
   m_values = {ui.lbl_value1, ui.lbl_value2, ui.lbl_value3, ui.lbl_value4,
               ui.lbl_value5, ui.lbl_value6, ui.lbl_value7};

@@ -2,7 +2,7 @@
 
 // frm_xlinked: the approach of the female and male frequencies of an X-linked
 // allele under random mating. "Ok" writes generation 0 into the module state
-// (ProgramState::xlinked), draws the frames and the generation-0 points, checks
+// (ProgramState::XLinked), draws the frames and the generation-0 points, checks
 // both frequencies (both messages can appear) and, when they are valid, runs
 // fifteen generations, drawing them on the main and "Delta p" plots as they are
 // computed. Runs draw over earlier ones until "Clear Screen". "Save File"

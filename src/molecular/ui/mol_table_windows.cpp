@@ -53,47 +53,42 @@ Qt::ItemFlags TextTableModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-MolTableWindow::MolTableWindow(const ToolContext& context, QWidget* parent,
-                               std::function<std::string(const TextTable&)> report)
-    : QWidget(parent), m_context(context), m_report(std::move(report)) {}
-
-void MolTableWindow::BindGrid(QTableView& grid, const std::vector<int>& column_widths,
-                              QPushButton& cmd_save_file) {
+void TableGrid::Bind(QWidget& window, Interaction& interaction, QTableView& grid,
+                     const std::vector<int>& column_widths, QPushButton& cmd_save_file) {
+  m_interaction = &interaction;
   m_grid = &grid;
-  QFont heading_font = font();
+  QFont heading_font = window.font();
   heading_font.setBold(true);
   m_model = new TextTableModel(static_cast<int>(column_widths.size()), heading_font,
-                               palette().brush(QPalette::Button), this);
+                               window.palette().brush(QPalette::Button), &window);
   grid.setModel(m_model);
   for (int c = 0; c < static_cast<int>(column_widths.size()); ++c) {
     grid.setColumnWidth(c, column_widths[static_cast<std::size_t>(c)]);
   }
-  connect(&cmd_save_file, &QPushButton::clicked, this, [this] { cmd_save_file_Click(); });
+  QObject::connect(&cmd_save_file, &QPushButton::clicked, &window,
+                   [this] { cmd_save_file_Click(); });
 }
 
-void MolTableWindow::Fill(TextTable table, DataTable values) {
+void TableGrid::Fill(TextTable table, DataTable values) {
   m_model->SetTable(std::move(table));
   m_data = std::move(values);
   m_grid->scrollToTop();
 }
 
-void MolTableWindow::cmd_save_file_Click() {
+void TableGrid::cmd_save_file_Click() {
   SaveReportCommand(
-      m_context.interaction, true, [this] { return m_report(Table()); }, [this] { return m_data; });
+      *m_interaction, true, [this] { return m_report(Table()); }, [this] { return m_data; });
 }
 
 MolPolyWindow::MolPolyWindow(const ToolContext& context, QWidget* parent)
-    : MolTableWindow(context, parent, PairwiseReport), m_ui(std::make_unique<Ui::MolPolyWindow>()) {
-  m_ui->setupUi(this);
+    : MolTableWindow(context, parent, PairwiseReport) {
   BindGrid(*m_ui->grd_poly, {Twips(3000), Twips(3000), Twips(1500)}, *m_ui->cmd_save_file);
 }
 
 MolPolyWindow::~MolPolyWindow() = default;
 
 MolDistWindow::MolDistWindow(const ToolContext& context, QWidget* parent)
-    : MolTableWindow(context, parent, SiteDistributionReport),
-      m_ui(std::make_unique<Ui::MolDistWindow>()) {
-  m_ui->setupUi(this);
+    : MolTableWindow(context, parent, SiteDistributionReport) {
   BindGrid(*m_ui->grd_dist,
            {Twips(900), Twips(1050), Twips(1050), Twips(1050), Twips(1050), Twips(1050)},
            *m_ui->cmd_save_file);

@@ -11,12 +11,12 @@
 #include <QFont>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "molecular/tables.h"
-#include "shell/ui/tool_context.h"
+#include "shell/ui/form_window.h"
 
 class QPushButton;
 class QTableView;
@@ -50,53 +50,71 @@ class TextTableModel : public QAbstractTableModel {
   TextTable m_table;
 };
 
-class MolTableWindow : public QWidget {
+// The grid of a table window, the numbers behind its cells and its "Save
+// Values" button.
+class TableGrid {
  public:
+  explicit TableGrid(std::function<std::string(const TextTable&)> report)
+      : m_report(std::move(report)) {}
+  TableGrid(const TableGrid&) = delete;
+  TableGrid& operator=(const TableGrid&) = delete;
+
+  // The form's grid in `window`, its column widths (a form cannot give them)
+  // and its "Save Values" button.
+  void Bind(QWidget& window, Interaction& interaction, QTableView& grid,
+            const std::vector<int>& column_widths, QPushButton& cmd_save_file);
   void Fill(TextTable table, DataTable values);
   const TextTable& Table() const { return m_model->Table(); }
-
- protected:
-  MolTableWindow(const ToolContext& context, QWidget* parent,
-                 std::function<std::string(const TextTable&)> report);
-  // The form's grid, its column widths (a form cannot give them) and its
-  // "Save Values" button.
-  void BindGrid(QTableView& grid, const std::vector<int>& column_widths,
-                QPushButton& cmd_save_file);
 
  private:
   void cmd_save_file_Click();
 
-  ToolContext m_context;
   std::function<std::string(const TextTable&)> m_report;
+  Interaction* m_interaction = nullptr;
   DataTable m_data;
   TextTableModel* m_model = nullptr;
   QTableView* m_grid = nullptr;
 };
 
+template <class Form>
+class MolTableWindow : public FormWindow<Form> {
+ public:
+  void Fill(TextTable table, DataTable values) {
+    m_table.Fill(std::move(table), std::move(values));
+  }
+  const TextTable& Table() const { return m_table.Table(); }
+
+ protected:
+  MolTableWindow(const ToolContext& context, QWidget* parent,
+                 std::function<std::string(const TextTable&)> report)
+      : FormWindow<Form>(context, parent), m_table(std::move(report)) {}
+  void BindGrid(QTableView& grid, const std::vector<int>& column_widths,
+                QPushButton& cmd_save_file) {
+    m_table.Bind(*this, this->m_context.interaction, grid, column_widths, cmd_save_file);
+  }
+
+ private:
+  TableGrid m_table;
+};
+
 // frm_mol2: the proportion of differing sites of every pair.
-class MolPolyWindow : public MolTableWindow {
+class MolPolyWindow : public MolTableWindow<Ui::MolPolyWindow> {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_mol2";
   explicit MolPolyWindow(const ToolContext& context, QWidget* parent = nullptr);
   ~MolPolyWindow() override;
-
- private:
-  std::unique_ptr<Ui::MolPolyWindow> m_ui;
 };
 
 // frm_mol4: the proportion of each base and of gaps site by site.
-class MolDistWindow : public MolTableWindow {
+class MolDistWindow : public MolTableWindow<Ui::MolDistWindow> {
   Q_OBJECT
 
  public:
   static constexpr const char* kFormName = "frm_mol4";
   explicit MolDistWindow(const ToolContext& context, QWidget* parent = nullptr);
   ~MolDistWindow() override;
-
- private:
-  std::unique_ptr<Ui::MolDistWindow> m_ui;
 };
 
 }  // namespace maravel

@@ -47,7 +47,7 @@ MolWindow::MolWindow(const ToolContext& context, QWidget* parent)
   m_run.PlaceStopButton(ui.cmd_align->geometry());
   // Stop follows "Align Sequences" when tabbing, so that the focus it leaves
   // behind at the end of a run goes where it always went.
-  setTabOrder(ui.cmd_align, m_run.stopButton());
+  setTabOrder(ui.cmd_align, m_run.StopButton());
 
   connect(ui.cmd_ok_open_file, &QPushButton::clicked, this, [this] { cmd_ok_open_file_Click(); });
   connect(ui.cmd_align, &QPushButton::clicked, this, [this] { cmd_align_Click(); });

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -67,6 +68,14 @@ PictureSaver PictureSaverOf(const QWidget& plot) {
 PictureCaption PictureCaptionOf(const QWidget& plot) {
   const QWidget* holder = PictureHolder(plot);
   return holder != nullptr ? HooksOf(*holder)->caption : PictureCaption();
+}
+
+void SetUpPlot(PlotWidget& plot, Rgb paper, double point_size) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(point_size);
+  plot.setFont(font);
+  plot.SetBackColor(paper);
+  plot.ClearSurface();
 }
 
 PlotWidget::PlotWidget(const QString& object_name, QWidget* parent) : PlotWidget(parent) {

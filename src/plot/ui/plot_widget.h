@@ -181,6 +181,11 @@ class PlotWidget : public QWidget, public PlotSurface {
   friend struct PlotWidgetInternals;
 };
 
+// A plot as it starts, with what its form cannot give it: an Arial font of
+// `point_size` (a form holds whole point sizes only), and `paper` as its
+// background, cleared to it.
+void SetUpPlot(PlotWidget& plot, Rgb paper, double point_size = 8.25);
+
 // What "Save picture…" of a plot's context menu does, and the caption line a
 // picture of it may carry: hooks a tool window sets once for the plots inside
 // it. A plot takes the hooks of the nearest of its ancestors that has them.

@@ -87,7 +87,7 @@ class ReportFileJob : public SteppedJob {
   }
   std::int64_t Progress() const override { return m_report->PiecesDone(); }
 
-  const QString& error() const { return m_error; }
+  const QString& Error() const { return m_error; }
   std::int64_t PieceCount() const { return m_report->PieceCount(); }
 
  private:
@@ -104,7 +104,7 @@ void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& 
                       const QString& title) {
   auto job = std::make_unique<ReportFileJob>(path, std::move(report));
   if (!job->Open()) {
-    TellNotSaved(interaction, path, job->error(), title);
+    TellNotSaved(interaction, path, job->Error(), title);
     return;
   }
   RunSession::Options options;
@@ -129,7 +129,7 @@ void WriteReportInRun(RunSession& run, Interaction& interaction, const QString& 
     }
     run.Finish();
     const auto& written = static_cast<const ReportFileJob&>(done);
-    if (!written.error().isEmpty()) TellNotSaved(interaction, path, written.error(), title);
+    if (!written.Error().isEmpty()) TellNotSaved(interaction, path, written.Error(), title);
   };
   phase.job = std::move(job);
   run.Run(std::move(phase));

@@ -46,7 +46,7 @@ CartesianSelectionWindow::CartesianSelectionWindow(const ToolContext& context, Q
 CartesianSelectionWindow::~CartesianSelectionWindow() = default;
 
 void CartesianSelectionWindow::DrawSelectionCartesian() {
-  const SelectionRun& run = m_context.state.selection().selection.run;
+  const SelectionRun& run = m_context.state.Selection().selection.run;
   maravel::DrawSelectionCartesian(run, *m_ui->pct_cartesian);
   // The run drawn, which a later run of the selection window does not redraw.
   SetPlotTable(*m_ui->pct_cartesian, [drawn = std::make_shared<const SelectionRun>(run)] {

@@ -23,7 +23,7 @@ DeltaQWindow::DeltaQWindow(const ToolContext& context, QWidget* parent)
 DeltaQWindow::~DeltaQWindow() = default;
 
 void DeltaQWindow::DrawDeltaQ() {
-  const SelectionRun& run = m_context.state.selection().selection.run;
+  const SelectionRun& run = m_context.state.Selection().selection.run;
   // Before any run there is nothing to draw: the frame stays empty.
   if (run.LastGeneration() < 0) return;
   if (ShowRefusals(m_context.interaction, *this, CheckDeltaQ(run.SelectionFitness))) return;

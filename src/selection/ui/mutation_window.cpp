@@ -21,7 +21,7 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
     : FormWindow(context, parent) {
   m_controls = MutationControlsOf(*m_ui, m_ui->pct_mutation);
   SetUpMutationControls(m_controls);
-  m_context.state.selection().mutation.MutationHasRun = false;
+  m_context.state.Selection().mutation.MutationHasRun = false;
   OfferPictureSaving(*this, m_context.interaction, kTitle);
 
   connect(m_controls.cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
@@ -29,7 +29,7 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
   connect(m_controls.cmd_savefile, &QPushButton::clicked, this, [this] { cmd_savefile_Click(); });
   connect(m_ui->cmd_equilibrium, &QPushButton::clicked, this, [this] { cmd_equilibrium_Click(); });
   SetPlotTable(*m_ui->pct_mutation, [this] {
-    const MutationState& state = m_context.state.selection().mutation;
+    const MutationState& state = m_context.state.Selection().mutation;
     return state.MutationHasRun ? MutationTable(state) : DataTable();
   });
 }
@@ -37,7 +37,7 @@ MutationWindow::MutationWindow(const ToolContext& context, QWidget* parent)
 MutationWindow::~MutationWindow() = default;
 
 void MutationWindow::cmd_ok_Click() {
-  RunMutationCommand(*this, m_controls, m_context.state.selection().mutation, m_window,
+  RunMutationCommand(*this, m_controls, m_context.state.Selection().mutation, m_window,
                      m_context.interaction, kTitle);
   m_ui->cmd_equilibrium->setEnabled(m_window.equilibrium_enabled);
 }
@@ -47,7 +47,7 @@ void MutationWindow::cmd_save_pic_Click() {
 }
 
 void MutationWindow::cmd_savefile_Click() {
-  const MutationState& state = m_context.state.selection().mutation;
+  const MutationState& state = m_context.state.Selection().mutation;
   SaveReportCommand(
       m_context.interaction, state.MutationHasRun,
       [&] {

@@ -35,7 +35,7 @@ SelectionWindow::SelectionWindow(const ToolContext& context, QWidget* parent)
   connect(ui.cmd_delta, &QPushButton::clicked, this, [this] { cmd_delta_Click(); });
 
   // Loaded in the frequency-dependent mode, the fitnesses are the model's own.
-  if (m_context.state.flags().FrequencyDependentSelection) {
+  if (m_context.state.Flags().FrequencyDependentSelection) {
     for (QLineEdit* box : {ui.txt_w1, ui.txt_w2, ui.txt_w3}) {
       box->setReadOnly(true);
       box->setText(QStringLiteral("0"));
@@ -59,14 +59,14 @@ void SelectionWindow::ApplyFrequencyDependentMode() {
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {
-  m_context.state.flags().FrequencyDependentSelection = false;
+  m_context.state.Flags().FrequencyDependentSelection = false;
   QWidget::closeEvent(event);
 }
 
 void SelectionWindow::cmd_ok_Click() {
   if (RefuseTypedNumbers(m_context.interaction, *this)) return;
   SelectionOkInputs in;
-  in.frequency_dependent = m_context.state.flags().FrequencyDependentSelection;
+  in.frequency_dependent = m_context.state.Flags().FrequencyDependentSelection;
   in.w1 = BoxText(m_ui->txt_w1);
   in.w2 = BoxText(m_ui->txt_w2);
   in.w3 = BoxText(m_ui->txt_w3);
@@ -75,7 +75,7 @@ void SelectionWindow::cmd_ok_Click() {
   in.h = BoxText(m_ui->txt_h);
   in.generations = BoxText(m_ui->txt_gentorun);
 
-  SelectionState& state = m_context.state.selection().selection;
+  SelectionState& state = m_context.state.Selection().selection;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const SelectionOkOutcome out = SelectionOk(state, in, *m_ui->pct_triangle, LocaleDecimal());
   QApplication::restoreOverrideCursor();

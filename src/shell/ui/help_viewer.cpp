@@ -253,7 +253,7 @@ void HelpViewer::FollowLink(const QUrl& url) {
       return;
     }
   }
-  emit linkActivated(url);
+  emit LinkActivated(url);
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {
@@ -270,6 +270,6 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-QString HelpViewer::pageText() const { return m_browser->toPlainText(); }
+QString HelpViewer::PageText() const { return m_browser->toPlainText(); }
 
 }  // namespace maravel

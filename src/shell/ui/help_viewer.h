@@ -21,7 +21,7 @@ namespace maravel {
 // program ends (nothing is kept from one run of the program to the next).
 // It follows only links to help pages and anchors within the page; every
 // other link (a window link, a web address, a file) is handed on through
-// `linkActivated`, so that a lesson opened from disk can do no more than
+// `LinkActivated`, so that a lesson opened from disk can do no more than
 // the program's own pages.
 class HelpViewer : public QWidget {
   Q_OBJECT
@@ -36,11 +36,11 @@ class HelpViewer : public QWidget {
   // was and gives the reason.
   [[nodiscard]] QString ShowLesson(const QString& file);
   // The topic id of the page asked for last; 0 for a tool page or the contents.
-  int topic() const { return m_topic; }
+  int Topic() const { return m_topic; }
   // The page shown: its resource path, or a lesson's file path.
-  QString page() const { return m_page; }
-  QString pageText() const;
-  QTextBrowser& browser() const { return *m_browser; }
+  QString Page() const { return m_page; }
+  QString PageText() const;
+  QTextBrowser& Browser() const { return *m_browser; }
 
   // What a click on a link of the page does.
   void FollowLink(const QUrl& url);
@@ -53,7 +53,7 @@ class HelpViewer : public QWidget {
 
  signals:
   // A link of the page that is not a help page or an anchor.
-  void linkActivated(const QUrl& url);
+  void LinkActivated(const QUrl& url);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

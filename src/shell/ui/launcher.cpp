@@ -42,7 +42,8 @@ void FocusFirstBox(QWidget& window) {
 
 }  // namespace
 
-Launcher::Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs)
+Launcher::Launcher(QMdiArea& area, ProgramState& state, maravel::Interaction& interaction,
+                   RunDriver& runs)
     : m_area(area), m_state(state), m_interaction(interaction), m_runs(runs) {}
 
 QWidget* Launcher::Find(const QString& form_name) const {

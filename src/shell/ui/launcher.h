@@ -20,14 +20,14 @@ namespace maravel {
 // ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).
 class Launcher {
  public:
-  Launcher(QMdiArea& area, ProgramState& state, Interaction& interaction, RunDriver& runs);
+  Launcher(QMdiArea& area, ProgramState& state, maravel::Interaction& interaction, RunDriver& runs);
 
   QWidget* Open(const QString& form_name, const std::function<QWidget*()>& create);
 
   template <class W>
   W* Open() {
     return static_cast<W*>(
-        Open(QString::fromLatin1(W::kFormName), [this] { return new W(context(), nullptr); }));
+        Open(QString::fromLatin1(W::kFormName), [this] { return new W(Context(), nullptr); }));
   }
 
   // Adds another instance of a window kind that may be open several times.
@@ -44,15 +44,15 @@ class Launcher {
   // as the area's size allows.
   void KeepInView(QMdiSubWindow* sub) const;
 
-  ToolContext context() { return ToolContext{m_state, m_interaction, *this, m_runs}; }
-  ProgramState& state() { return m_state; }
-  Interaction& interaction() { return m_interaction; }
-  QMdiArea& area() { return m_area; }
+  ToolContext Context() { return ToolContext{m_state, m_interaction, *this, m_runs}; }
+  ProgramState& State() { return m_state; }
+  maravel::Interaction& Interaction() { return m_interaction; }
+  QMdiArea& Area() { return m_area; }
 
  private:
   QMdiArea& m_area;
   ProgramState& m_state;
-  Interaction& m_interaction;
+  maravel::Interaction& m_interaction;
   RunDriver& m_runs;
 };
 

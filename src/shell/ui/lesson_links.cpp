@@ -41,7 +41,7 @@ class SilentInteraction : public Interaction {
 class Probe {
  public:
   explicit Probe(const ModeFlags& flags) : m_launcher(m_area, m_state, m_io, m_runs) {
-    m_state.flags() = flags;
+    m_state.Flags() = flags;
   }
 
   QWidget* Open(const QString& item) {
@@ -125,17 +125,17 @@ struct LessonLinks::Target {
 
 LessonLinks::LessonLinks(MainWindow& window, HelpViewer& viewer)
     : QObject(&viewer), m_window(window), m_viewer(viewer) {
-  connect(&viewer, &HelpViewer::linkActivated, this, &LessonLinks::Follow);
+  connect(&viewer, &HelpViewer::LinkActivated, this, &LessonLinks::Follow);
 }
 
 void LessonLinks::Tell(const QString& message) {
-  m_window.launcher().interaction().ShowMessage(message, MessageKind::Warning, kAppTitle);
+  m_window.launcher().Interaction().ShowMessage(message, MessageKind::Warning, kAppTitle);
 }
 
 QString LessonLinks::FormOpenedBy(const QString& item) {
   const auto known = m_forms.find(item);
   if (known != m_forms.end()) return known->second;
-  Probe probe(m_window.launcher().state().flags());
+  Probe probe(m_window.launcher().State().Flags());
   const QWidget* window = probe.Open(item);
   return m_forms[item] = window != nullptr ? window->objectName() : QString();
 }
@@ -197,7 +197,7 @@ void LessonLinks::Follow(const QUrl& url) {
   std::unique_ptr<Probe> probe;
   const QWidget* window = target.open;
   if (target.item != nullptr) {
-    probe = std::make_unique<Probe>(m_window.launcher().state().flags());
+    probe = std::make_unique<Probe>(m_window.launcher().State().Flags());
     window = probe->Open(target.item->objectName());
   }
   if (window == nullptr) return;

@@ -12,10 +12,11 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <variant>
 #include <vector>
 
 #include "shell/program_state.h"
@@ -32,72 +33,6 @@
 namespace maravel {
 
 namespace {
-
-// The menu bar in order. An item whose parent is empty stands on the menu bar;
-// a caption of "-" is a separator.
-struct MenuEntry {
-  const char* name;
-  const char* parent;
-  const char* caption;
-};
-
-constexpr MenuEntry kMenu[] = {
-    {"freqs_mnu", "", "Allele and Genotype Frequencies"},
-    {"quantitwo_mnu", "freqs_mnu", "Quantifying: 2 Alleles"},
-    {"mnu_chi", "freqs_mnu", "Chi-square calculation: 2 Alleles"},
-    {"mnu_assortative", "", "Panmixia and Assortative matings"},
-    {"mnu_autosomic", "mnu_assortative", "Autosomal"},
-    {"mnu_xlinked", "mnu_assortative", "X-linked"},
-    {"mnu_parabola", "mnu_assortative", "De Finetti's Parabola"},
-    {"sep1", "mnu_assortative", "-"},
-    {"mnu_positive", "mnu_assortative", "Positive w/ dominance"},
-    {"mnu_positiveWO", "mnu_assortative", "Positive w/o dominance"},
-    {"mnu_negative", "mnu_assortative", "Negative (Dissassortative matings)"},
-    {"mnu_assortative_forbidden", "mnu_assortative", "Forbidden"},
-    {"mnu_assortative_sterile", "mnu_assortative", "Sterile"},
-    {"linkage_mnu", "", "Linkage Disequilibrium"},
-    {"twoloci_mnu", "linkage_mnu", "Linkage: 2 loci, 4 alleles"},
-    {"mnu_magD", "linkage_mnu", "Magnitude of D"},
-    {"mnu_drift", "", "Drift"},
-    {"mnu_drift2", "mnu_drift", "Drift"},
-    {"mnu_drift_soft", "mnu_drift", "Drift + \" Soft\" Selection"},
-    {"mnu_driftmut", "mnu_drift", "Drift + Mutation"},
-    {"mnu_driftmutsel", "mnu_drift", "Drift + Mutation + \"Soft\" Selection"},
-    {"sep2", "mnu_drift", "-"},
-    {"mnu_markov", "mnu_drift", "Markov Process"},
-    {"mnu_coalescence", "mnu_drift", "Coalescence"},
-    {"mnu_selection", "", "Selection"},
-    {"mnu_general_sel", "mnu_selection", "General Model"},
-    {"mnu_frequency_sel", "mnu_selection", "Frequency dep. Selection"},
-    {"mnu_mutation", "", "Mutation"},
-    {"mnu_cmut", "mnu_mutation", "Irreversible Mutation"},
-    {"mnu_twomut", "mnu_mutation", "Two way mutation"},
-    {"mnu_smut", "mnu_mutation", "Neutral Mutation"},
-    {"mnu_flow", "", "Gene Flow and Subdivision"},
-    {"mnu_contisland", "mnu_flow", "Continent Island model of gene flow"},
-    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow"},
-    {"mnu_f", "mnu_flow", "F statistics"},
-    {"mnu_wahlund", "mnu_flow", "Wahlund effect"},
-    {"mnu_geneflow", "mnu_flow", "Gene Flow"},
-    {"mnu_inbreed", "", "Inbreeding"},
-    {"mnu_size", "", "Effective Population Size"},
-    {"mnu_htime", "mnu_size", "H decline over time"},
-    {"mnu_mol", "", "Molecular Popoulation Genetics"},
-    {"mnu_muller", "", "Muller's Ratchet"},
-    {"mnu_options", "", "Options"},
-    {"mnu_seed", "mnu_options", "Random numbers…"},
-    {"mnu_vtool", "mnu_options", "Show Toolbar"},
-    {"mnu_help", "", "Help"},
-    {"mnu_help_contents", "mnu_help", "Contents"},
-    {"mnu_help_lesson", "mnu_help", "Open lesson…"},
-    {"mnu_help_about", "mnu_help", "About Maravel"},
-};
-
-// Menu-bar items that open a window themselves instead of dropping down.
-bool IsTopLevelCommand(const QString& name) {
-  return name == QLatin1String("mnu_inbreed") || name == QLatin1String("mnu_mol") ||
-         name == QLatin1String("mnu_muller");
-}
 
 // The tool window `widget` belongs to: the form inside the MDI frame that
 // holds it (the frame itself has the focus when its form takes none).
@@ -335,20 +270,12 @@ MainWindow::MainWindow(ProgramState& state, Interaction& interaction, QWidget* p
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::BuildMenu() {
-  const std::map<QString, MenuCommand> commands = ToolCommands();
-  // The shell's own items, beside the tools.
-  const std::map<QString, std::function<void()>> own = {
-      {QStringLiteral("mnu_seed"), [this] { AskSeed(); }},
-      {QStringLiteral("mnu_help_contents"), [this] { ShowHelp(0); }},
-      {QStringLiteral("mnu_help_lesson"), [this] { OpenLesson(m_interaction, Help()); }},
-      {QStringLiteral("mnu_help_about"), [this] { ShowAbout(m_interaction); }},
-  };
   std::map<QString, QMenu*> menus;
-  for (const MenuEntry& entry : kMenu) {
+  for (const MenuEntry& entry : MenuEntries()) {
     const QString name = QString::fromLatin1(entry.name);
     const QString caption = QString::fromUtf8(entry.caption);
     const QString parent = QString::fromLatin1(entry.parent);
-    if (parent.isEmpty() && !IsTopLevelCommand(name)) {
+    if (parent.isEmpty() && std::holds_alternative<std::monostate>(entry.command)) {
       QMenu* menu = menuBar()->addMenu(caption);
       menu->setObjectName(name);
       menus[name] = menu;
@@ -364,25 +291,43 @@ void MainWindow::BuildMenu() {
     }
     action->setObjectName(name);
     if (action->isSeparator()) continue;
-    if (const auto command = commands.find(name); command != commands.end()) {
-      const MenuCommand run = command->second;
-      connect(action, &QAction::triggered, this, [this, run] { run(*m_launcher); });
-    } else if (const auto shell = own.find(name); shell != own.end()) {
-      connect(action, &QAction::triggered, this, shell->second);
+    if (const ToolOpener* open = std::get_if<ToolOpener>(&entry.command)) {
+      connect(action, &QAction::triggered, this, [this, open = *open] { open(*m_launcher); });
+    } else if (const ShellCommand* command = std::get_if<ShellCommand>(&entry.command)) {
+      BindShellCommand(*action, *command);
     } else {
+      // An item without a command does nothing; the menu's tests find it.
       action->setEnabled(false);
     }
   }
-  // The toolbar this item would show does not exist: the item stays out of reach.
-  QAction* toolbar =
-      menus.at(QStringLiteral("mnu_options"))->findChild<QAction*>(QStringLiteral("mnu_vtool"));
-  toolbar->setCheckable(true);
-  toolbar->setChecked(true);
-  toolbar->setVisible(false);
   // The general gene-flow window has an entry that is present but never shown.
   menus.at(QStringLiteral("mnu_flow"))
       ->findChild<QAction*>(QStringLiteral("mnu_geneflow"))
       ->setVisible(false);
+}
+
+void MainWindow::BindShellCommand(QAction& action, ShellCommand command) {
+  switch (command) {
+    case ShellCommand::kAskSeed:
+      connect(&action, &QAction::triggered, this, [this] { AskSeed(); });
+      break;
+    case ShellCommand::kHelpContents:
+      connect(&action, &QAction::triggered, this, [this] { ShowHelp(0); });
+      break;
+    case ShellCommand::kOpenLesson:
+      connect(&action, &QAction::triggered, this, [this] { OpenLesson(m_interaction, Help()); });
+      break;
+    case ShellCommand::kAbout:
+      connect(&action, &QAction::triggered, this, [this] { ShowAbout(m_interaction); });
+      break;
+    case ShellCommand::kShowToolbar:
+      // The toolbar this item would show does not exist: the item stays out of reach.
+      action.setEnabled(false);
+      action.setCheckable(true);
+      action.setChecked(true);
+      action.setVisible(false);
+      break;
+  }
 }
 
 void MainWindow::ShowSplash() {

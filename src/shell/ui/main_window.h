@@ -16,6 +16,7 @@ class Interaction;
 class Launcher;
 class ProgramState;
 class RunDriver;
+enum class ShellCommand;
 
 // `mdi_main`: the menu bar from which every tool starts, the MDI area holding
 // the tool windows, and the splash shown at start-up. It computes nothing:
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenu();
+  void BindShellCommand(QAction& action, ShellCommand command);
   void ShowSplash();
   void AskSeed();
   void ShowSeedInCaption();

@@ -125,7 +125,7 @@ class RunSession : public QObject {
 
   // Where cmd_stop stands, in the window's coordinates: beside its run button.
   void PlaceStopButton(const QRect& place);
-  QPushButton* stopButton() const { return m_stop_button; }
+  QPushButton* StopButton() const { return m_stop_button; }
 
   bool Running() const { return m_running; }
   // The generator this run holds (Begin with `uses_random`), else null.

@@ -5,6 +5,7 @@
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
+#include "drifttheory/htime_presenter.h"
 #include "drifttheory/ui/coalesce_window.h"
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
@@ -13,6 +14,7 @@
 #include "flow/ui/gene_flow_window.h"
 #include "flow/ui/two_island_window.h"
 #include "flow/ui/wahlund_window.h"
+#include "frequencies/chi_presenter.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
 #include "linkage/ui/linkage_window.h"
@@ -30,90 +32,131 @@
 
 namespace maravel {
 
+namespace {
+
+template <class W>
+void OpenTool(Launcher& launcher) {
+  launcher.Open<W>();
+}
+
+// A window made over its presenter P by `Make`.
+template <class P, QWidget* (*Make)(const ToolContext&)>
+void OpenPresented(Launcher& launcher) {
+  launcher.Open(QString::fromLatin1(P::kFormName),
+                [&launcher] { return Make(launcher.Context()); });
+}
+
+constexpr MenuEntry kMenu[] = {
+    // Allele and genotype frequencies, random mating.
+    {"freqs_mnu", "", "Allele and Genotype Frequencies", {}},
+    {"quantitwo_mnu", "freqs_mnu", "Quantifying: 2 Alleles", OpenTool<Quanti2Window>},
+    {"mnu_chi", "freqs_mnu", "Chi-square calculation: 2 Alleles",
+     OpenPresented<ChiPresenter, MakeChiWindow>},
+    {"mnu_assortative", "", "Panmixia and Assortative matings", {}},
+    {"mnu_autosomic", "mnu_assortative", "Autosomal", OpenTool<PanmixiaWindow>},
+    {"mnu_xlinked", "mnu_assortative", "X-linked", OpenTool<XLinkedWindow>},
+    {"mnu_parabola", "mnu_assortative", "De Finetti's Parabola", OpenTool<ParabolaWindow>},
+    {"sep1", "mnu_assortative", "-", {}},
+    // Assortative and restricted mating.
+    {"mnu_positive", "mnu_assortative", "Positive w/ dominance", OpenTool<PositiveDominanceWindow>},
+    {"mnu_positiveWO", "mnu_assortative", "Positive w/o dominance",
+     OpenTool<PositiveNoDominanceWindow>},
+    {"mnu_negative", "mnu_assortative", "Negative (Dissassortative matings)",
+     OpenTool<DisassortativeWindow>},
+    {"mnu_assortative_forbidden", "mnu_assortative", "Forbidden",
+     [](Launcher& l) {
+       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       l.State().Flags().restrictionKind = RestrictionKind::kForbidden;
+       l.State().Flags().AssortLinkPoints = true;
+       window->ApplyKind(RestrictionKind::kForbidden);
+     }},
+    {"mnu_assortative_sterile", "mnu_assortative", "Sterile",
+     [](Launcher& l) {
+       l.State().Flags().restrictionKind = RestrictionKind::kSterile;
+       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       l.State().Flags().AssortLinkPoints = true;
+       window->ApplyKind(RestrictionKind::kSterile);
+     }},
+    // Linkage disequilibrium.
+    {"linkage_mnu", "", "Linkage Disequilibrium", {}},
+    {"twoloci_mnu", "linkage_mnu", "Linkage: 2 loci, 4 alleles", OpenTool<LinkageWindow>},
+    {"mnu_magD", "linkage_mnu", "Magnitude of D", OpenTool<MagnitudeDWindow>},
+    // Drift.
+    {"mnu_drift", "", "Drift", {}},
+    {"mnu_drift2", "mnu_drift", "Drift",
+     [](Launcher& l) {
+       l.State().Flags().DriftWithSelection = false;
+       l.Open<DriftWindow>()->ShowSelectionFrame(false);
+     }},
+    {"mnu_drift_soft", "mnu_drift", "Drift + \" Soft\" Selection",
+     [](Launcher& l) {
+       l.State().Flags().DriftWithSelection = true;
+       l.Open<DriftWindow>()->ShowSelectionFrame(true);
+     }},
+    {"mnu_driftmut", "mnu_drift", "Drift + Mutation",
+     [](Launcher& l) {
+       l.State().Flags().DriftWithMutation = true;
+       l.Open<DriftWindow>()->ShowMutationFrameInFitnessPlace();
+     }},
+    {"mnu_driftmutsel", "mnu_drift", "Drift + Mutation + \"Soft\" Selection",
+     [](Launcher& l) {
+       l.State().Flags().DriftWithSelection = true;
+       l.State().Flags().DriftWithMutation = true;
+       DriftWindow* window = l.Open<DriftWindow>();
+       window->ShowSelectionFrame(true);
+       window->ShowMutationFrame();
+     }},
+    {"sep2", "mnu_drift", "-", {}},
+    {"mnu_markov", "mnu_drift", "Markov Process", OpenTool<MarkovWindow>},
+    {"mnu_coalescence", "mnu_drift", "Coalescence", OpenTool<CoalesceWindow>},
+    // Selection and mutation.
+    {"mnu_selection", "", "Selection", {}},
+    {"mnu_general_sel", "mnu_selection", "General Model", OpenTool<SelectionWindow>},
+    {"mnu_frequency_sel", "mnu_selection", "Frequency dep. Selection",
+     [](Launcher& l) {
+       l.State().Flags().FrequencyDependentSelection = true;
+       l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
+     }},
+    {"mnu_mutation", "", "Mutation", {}},
+    {"mnu_cmut", "mnu_mutation", "Irreversible Mutation", OpenTool<MutationWindow>},
+    {"mnu_twomut", "mnu_mutation", "Two way mutation", OpenTool<TwoWayMutationWindow>},
+    {"mnu_smut", "mnu_mutation", "Neutral Mutation", OpenTool<FreqMutWindow>},
+    // Gene flow and subdivision.
+    {"mnu_flow", "", "Gene Flow and Subdivision", {}},
+    {"mnu_contisland", "mnu_flow", "Continent Island model of gene flow",
+     OpenTool<ContinentIslandWindow>},
+    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow", OpenTool<TwoIslandWindow>},
+    {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
+    {"mnu_wahlund", "mnu_flow", "Wahlund effect", OpenTool<WahlundWindow>},
+    {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenTool<GeneFlowWindow>},
+    // Headings with no items under them open their window themselves.
+    {"mnu_inbreed", "", "Inbreeding", OpenTool<InbreedingWindow>},
+    {"mnu_size", "", "Effective Population Size", {}},
+    {"mnu_htime", "mnu_size", "H decline over time",
+     OpenPresented<HTimePresenter, MakeHTimeWindow>},
+    {"mnu_mol", "", "Molecular Popoulation Genetics", OpenTool<MolWindow>},
+    {"mnu_muller", "", "Muller's Ratchet", OpenTool<MullerWindow>},
+    // The shell's own.
+    {"mnu_options", "", "Options", {}},
+    {"mnu_seed", "mnu_options", "Random numbers…", ShellCommand::kAskSeed},
+    {"mnu_vtool", "mnu_options", "Show Toolbar", ShellCommand::kShowToolbar},
+    {"mnu_help", "", "Help", {}},
+    {"mnu_help_contents", "mnu_help", "Contents", ShellCommand::kHelpContents},
+    {"mnu_help_lesson", "mnu_help", "Open lesson…", ShellCommand::kOpenLesson},
+    {"mnu_help_about", "mnu_help", "About Maravel", ShellCommand::kAbout},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> MenuEntries() { return kMenu; }
+
 std::map<QString, MenuCommand> ToolCommands() {
   std::map<QString, MenuCommand> commands;
-
-  // Allele and genotype frequencies, random mating.
-  commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
-  commands[QStringLiteral("mnu_chi")] = [](Launcher& l) {
-    l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.context()); });
-  };
-  commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
-  commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
-  commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
-  // Assortative and restricted mating.
-  commands[QStringLiteral("mnu_positive")] = [](Launcher& l) { l.Open<PositiveDominanceWindow>(); };
-  commands[QStringLiteral("mnu_positiveWO")] = [](Launcher& l) {
-    l.Open<PositiveNoDominanceWindow>();
-  };
-  commands[QStringLiteral("mnu_negative")] = [](Launcher& l) { l.Open<DisassortativeWindow>(); };
-  commands[QStringLiteral("mnu_assortative_forbidden")] = [](Launcher& l) {
-    RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
-    l.state().flags().restrictionKind = RestrictionKind::kForbidden;
-    l.state().flags().AssortLinkPoints = true;
-    window->ApplyKind(RestrictionKind::kForbidden);
-  };
-  commands[QStringLiteral("mnu_assortative_sterile")] = [](Launcher& l) {
-    l.state().flags().restrictionKind = RestrictionKind::kSterile;
-    RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
-    l.state().flags().AssortLinkPoints = true;
-    window->ApplyKind(RestrictionKind::kSterile);
-  };
-  // "Inbreeding" has no items under it: the heading itself opens the window.
-  commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) { l.Open<InbreedingWindow>(); };
-
-  // Drift.
-  commands[QStringLiteral("mnu_drift2")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = false;
-    l.Open<DriftWindow>()->ShowSelectionFrame(false);
-  };
-  commands[QStringLiteral("mnu_drift_soft")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = true;
-    l.Open<DriftWindow>()->ShowSelectionFrame(true);
-  };
-  commands[QStringLiteral("mnu_driftmut")] = [](Launcher& l) {
-    l.state().flags().DriftWithMutation = true;
-    l.Open<DriftWindow>()->ShowMutationFrameInFitnessPlace();
-  };
-  commands[QStringLiteral("mnu_driftmutsel")] = [](Launcher& l) {
-    l.state().flags().DriftWithSelection = true;
-    l.state().flags().DriftWithMutation = true;
-    DriftWindow* window = l.Open<DriftWindow>();
-    window->ShowSelectionFrame(true);
-    window->ShowMutationFrame();
-  };
-  commands[QStringLiteral("mnu_markov")] = [](Launcher& l) { l.Open<MarkovWindow>(); };
-  commands[QStringLiteral("mnu_coalescence")] = [](Launcher& l) { l.Open<CoalesceWindow>(); };
-
-  // Effective population size.
-  commands[QStringLiteral("mnu_htime")] = [](Launcher& l) {
-    l.Open(QStringLiteral("frm_htime"), [&l] { return MakeHTimeWindow(l.context()); });
-  };
-
-  // Selection and mutation.
-  commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };
-  commands[QStringLiteral("mnu_frequency_sel")] = [](Launcher& l) {
-    l.state().flags().FrequencyDependentSelection = true;
-    l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
-  };
-  commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
-  commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
-  commands[QStringLiteral("mnu_smut")] = [](Launcher& l) { l.Open<FreqMutWindow>(); };
-
-  // "Muller's Ratchet" has no items under it: the heading itself opens the window.
-  commands[QStringLiteral("mnu_muller")] = [](Launcher& l) { l.Open<MullerWindow>(); };
-
-  // Gene flow and subdivision, linkage disequilibrium.
-  commands[QStringLiteral("mnu_contisland")] = [](Launcher& l) { l.Open<ContinentIslandWindow>(); };
-  commands[QStringLiteral("mnu_twoisland")] = [](Launcher& l) { l.Open<TwoIslandWindow>(); };
-  commands[QStringLiteral("mnu_f")] = [](Launcher& l) { l.Open<FStatWindow>(); };
-  commands[QStringLiteral("mnu_geneflow")] = [](Launcher& l) { l.Open<GeneFlowWindow>(); };
-  commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) { l.Open<WahlundWindow>(); };
-  commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
-  commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
-
-  // Molecular population genetics: a top-level item with no items under it.
-  commands[QStringLiteral("mnu_mol")] = [](Launcher& l) { l.Open<MolWindow>(); };
+  for (const MenuEntry& entry : kMenu) {
+    if (const ToolOpener* open = std::get_if<ToolOpener>(&entry.command)) {
+      commands[QString::fromLatin1(entry.name)] = *open;
+    }
+  }
   return commands;
 }
 

@@ -85,8 +85,8 @@ TEST(RestrictedMatingWindowTest, OpensWithTheControlsOfItsKind) {
   Assort w(app, "mnu_assortative_forbidden", "frm_assort");
   ASSERT_NE(w.form, nullptr);
   EXPECT_EQ(w.form->windowTitle(), "Assortative matings");
-  EXPECT_EQ(app.state.flags().restrictionKind, RestrictionKind::kForbidden);
-  EXPECT_TRUE(app.state.flags().AssortLinkPoints);
+  EXPECT_EQ(app.state.Flags().restrictionKind, RestrictionKind::kForbidden);
+  EXPECT_TRUE(app.state.Flags().AssortLinkPoints);
   EXPECT_EQ(w.Find<QLabel>("lbl_assort1")->text(), "allowed");
   EXPECT_EQ(w.Find<QLabel>("lbl_assort2")->text(), "forbidden");
   EXPECT_EQ(w.Find<QLabel>("lbl_guide")->text(),
@@ -174,10 +174,10 @@ TEST(RestrictedMatingWindowTest, MarksThatAreNoModelAreRefused) {
     EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(app.io.messages[0].title, "Ostrel");
     EXPECT_FALSE(w.Find<QTabWidget>("sst_assortative")->isVisible());
-    EXPECT_FALSE(app.state.assortative().HasHistory());
+    EXPECT_FALSE(app.state.Assortative().HasHistory());
     for (int k : set) w.ClickCircle(k);
   }
-  EXPECT_EQ(app.state.assortative().AssortRunCounter, 0);
+  EXPECT_EQ(app.state.Assortative().AssortRunCounter, 0);
 }
 
 TEST(RestrictedMatingWindowTest, ClicksTogglePairsAndRunTheModel) {
@@ -198,8 +198,8 @@ TEST(RestrictedMatingWindowTest, ClicksTogglePairsAndRunTheModel) {
   EXPECT_TRUE(w.Find<QTabWidget>("sst_assortative")->isVisible());
   EXPECT_TRUE(w.Find<QPushButton>("cmd_cartesian")->isEnabled());
   EXPECT_TRUE(w.Find<QPushButton>("cmd_equilibrium")->isEnabled());
-  EXPECT_EQ(app.state.assortative().AssortRunCounter, 1);
-  EXPECT_EQ(app.state.assortative().AssortHistoryAA.size(), 102u);
+  EXPECT_EQ(app.state.Assortative().AssortRunCounter, 1);
+  EXPECT_EQ(app.state.Assortative().AssortHistoryAA.size(), 102u);
   auto* progress = w.Find<QProgressBar>("pgb_status");
   EXPECT_EQ(progress->value(), progress->maximum());
   // The path runs straight down x = 0.5 to the base; the outline and parabola are drawn.
@@ -229,7 +229,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   AppHarness app;
   Assort w(app, "mnu_assortative_sterile", "frm_assort");
   ASSERT_NE(w.form, nullptr);
-  EXPECT_EQ(app.state.flags().restrictionKind, RestrictionKind::kSterile);
+  EXPECT_EQ(app.state.Flags().restrictionKind, RestrictionKind::kSterile);
   // Type 3: AA.AA, Aa.Aa and aa.aa sterile.
   for (int k : {1, 5, 9}) w.ClickCircle(k);
   w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
@@ -247,7 +247,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   const auto windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_EQ(windows[0]->Number(), 1);
-  EXPECT_FALSE(app.state.flags().AssortLinkPoints);
+  EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
   const PlotWidget& view = *windows[0]->Surface();
   // The sterile view of type 3: blue stable points, red initial populations,
   // the outline in black over the paths.
@@ -302,7 +302,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadSavesAndCopiesItsNumbers) {
                         {"aa", "1", "1", "0"}}));
   w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
   w.Ok("0.2", "0.3");
-  const AssortativeState& state = app.state.assortative();
+  const AssortativeState& state = app.state.Assortative();
   app.io.save_answers = {app.TempPath("sterile.csv")};
   w.Click("cmd_savefile");
   const CsvRecords saved = ParseCsv(AppHarness::ReadFile(app.TempPath("sterile.csv")));
@@ -323,7 +323,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadSavesAndCopiesItsNumbers) {
 
   w.Click("cmd_equilibrium");
   const EquilibriumView view =
-      RunEquilibriumView(app.state.assortative(), RestrictionKind::kSterile, 3);
+      RunEquilibriumView(app.state.Assortative(), RestrictionKind::kSterile, 3);
   const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0]->Surface()->Data());
   ASSERT_FALSE(view.paths.empty());
   EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "gen.", "d", "h"}));
@@ -350,11 +350,11 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   // Type 3: AA.AA, Aa.Aa, aa.aa excluded.
   for (int k : {1, 5, 9}) w.ClickCircle(k);
   w.Ok("0.3", "0.4");
-  EXPECT_NEAR(app.state.assortative().AssortHistoryAA[1], 0.185714, 1e-6);
+  EXPECT_NEAR(app.state.Assortative().AssortHistoryAA[1], 0.185714, 1e-6);
   w.Find<QLineEdit>("txt_d")->setText("0.3");
   app.Trigger("mnu_assortative_sterile");
   EXPECT_EQ(app.window.findChild<QWidget*>("frm_assort"), w.form);
-  EXPECT_EQ(app.state.flags().restrictionKind, RestrictionKind::kSterile);
+  EXPECT_EQ(app.state.Flags().restrictionKind, RestrictionKind::kSterile);
   EXPECT_EQ(w.Find<QLabel>("lbl_assort1")->text(), "fertile");
   EXPECT_EQ(w.Find<QLabel>("lbl_assort2")->text(), "sterile");
   EXPECT_EQ(w.Find<QLabel>("lbl_guide")->text(),
@@ -363,9 +363,9 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   EXPECT_EQ(w.Find<QLineEdit>("txt_d")->text(), "0.3");
   EXPECT_FALSE(w.CircleFilled(1));
   w.Ok("0.3", "0.4");
-  EXPECT_NEAR(app.state.assortative().AssortHistoryAA[1], 0.181818, 1e-6);
-  EXPECT_EQ(app.state.assortative().AssortGroupLabel, "sterile AA.AA Aa.Aa aa.aa");
-  EXPECT_EQ(app.state.assortative().AssortRunCounter, 2);
+  EXPECT_NEAR(app.state.Assortative().AssortHistoryAA[1], 0.181818, 1e-6);
+  EXPECT_EQ(app.state.Assortative().AssortGroupLabel, "sterile AA.AA Aa.Aa aa.aa");
+  EXPECT_EQ(app.state.Assortative().AssortRunCounter, 2);
 
   // Closing the window resets the marks and the companion buttons; the shared
   // history and the run count stay.
@@ -378,8 +378,8 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   EXPECT_FALSE(again.Find<QPushButton>("cmd_cartesian")->isEnabled());
   EXPECT_FALSE(again.Find<QPushButton>("cmd_equilibrium")->isEnabled());
   EXPECT_TRUE(again.Find<QLineEdit>("txt_d")->text().isEmpty());
-  EXPECT_EQ(app.state.assortative().AssortRunCounter, 2);
-  EXPECT_TRUE(app.state.assortative().HasHistory());
+  EXPECT_EQ(app.state.Assortative().AssortRunCounter, 2);
+  EXPECT_TRUE(app.state.Assortative().HasHistory());
 }
 
 TEST(RestrictedMatingWindowTest, RefusedInputsEmptyTheirBoxes) {
@@ -410,13 +410,13 @@ TEST(RestrictedMatingWindowTest, RefusedInputsEmptyTheirBoxes) {
     EXPECT_EQ(w.Find<QLineEdit>("txt_d")->text().isEmpty(), c.d_emptied);
     EXPECT_EQ(w.Find<QLineEdit>("txt_h")->text().isEmpty(), c.h_emptied);
     EXPECT_EQ(QApplication::focusWidget(), w.Find<QLineEdit>(c.d_emptied ? "txt_d" : "txt_h"));
-    EXPECT_FALSE(app.state.assortative().HasHistory());
+    EXPECT_FALSE(app.state.Assortative().HasHistory());
   }
   // Empty boxes read as 0 and show it.
   w.Ok("", "");
   EXPECT_EQ(w.Find<QLineEdit>("txt_d")->text(), "0");
   EXPECT_EQ(w.Find<QLineEdit>("txt_h")->text(), "0");
-  EXPECT_TRUE(app.state.assortative().HasHistory());
+  EXPECT_TRUE(app.state.Assortative().HasHistory());
 }
 
 TEST(RestrictedMatingWindowTest, SaveBeforeRunClearAndUndefinedPopulations) {
@@ -432,12 +432,12 @@ TEST(RestrictedMatingWindowTest, SaveBeforeRunClearAndUndefinedPopulations) {
   w.ClickCircle(1);
   w.ClickCircle(9);
   w.Ok("0.4", "0.2");
-  const auto history = app.state.assortative().AssortHistoryAA;
+  const auto history = app.state.Assortative().AssortHistoryAA;
   app.io.messages.clear();
   w.Ok("1", "0");
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text.toStdString(), kUndefinedPopulationMessage);
-  EXPECT_EQ(app.state.assortative().AssortHistoryAA, history);
+  EXPECT_EQ(app.state.Assortative().AssortHistoryAA, history);
 
   auto* triangle = w.Find<PlotWidget>("pct_triangle");
   w.Click("cmd_clear");
@@ -455,7 +455,7 @@ TEST(RestrictedMatingWindowTest, UnlinkedPointsAfterLinkedOnes) {
   for (int k : {2, 3, 6}) w.ClickCircle(k);
   auto* triangle = w.Find<PlotWidget>("pct_triangle");
   w.Ok("0", "1", false);
-  EXPECT_FALSE(app.state.flags().AssortLinkPoints);
+  EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
   // Generations 1 and 2 at y = 0.5 and 0.75: no line between them.
   EXPECT_TRUE(ColourNear(*triangle, 0.5, 0.5, QColor(255, 0, 0)));
   EXPECT_FALSE(ColourNear(*triangle, 0.5, 0.62, QColor(255, 0, 0), 1));
@@ -548,20 +548,20 @@ TEST(ClassicAssortWindowsTest, RunsTheirModels) {
   n.Ok("0.25", "0.5");
   EXPECT_EQ(n.Labels(), (QStringList{"0.5000", "0.0000", "0.5000", "0.5000", "0.5000"}));
   EXPECT_TRUE(n.Find<QPushButton>("cmd_cartesian")->isEnabled());
-  EXPECT_EQ(app.state.assortative().AssortRunCounter, 0);
+  EXPECT_EQ(app.state.Assortative().AssortRunCounter, 0);
 
   Assort p(app, "mnu_positive", "frm_assortP");
   p.Ok("0.25", "0.5");
-  EXPECT_NEAR(app.state.assortative().AssortHistoryAA[1], 1.0 / 3, 1e-15);
+  EXPECT_NEAR(app.state.Assortative().AssortHistoryAA[1], 1.0 / 3, 1e-15);
   EXPECT_EQ(p.Labels()[3], "0.5000");
   EXPECT_NE(p.Labels()[1], "0.0000");
-  EXPECT_EQ(app.state.assortative().AssortGroupLabel, "forbidden AA.aa Aa.aa");
+  EXPECT_EQ(app.state.Assortative().AssortGroupLabel, "forbidden AA.aa Aa.aa");
   // Its own link flag, not the program-wide one.
-  EXPECT_FALSE(app.state.flags().AssortLinkPoints);
+  EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
 
   Assort d(app, "mnu_negative", "frm_assortD");
   d.Ok("0.3", "0.4");
-  const auto& state = app.state.assortative();
+  const auto& state = app.state.Assortative();
   EXPECT_NEAR(state.AssortHistoryAa[1], 0.714286, 1e-6);
   EXPECT_EQ(state.AssortHistoryAa[2], 0.5);
   EXPECT_EQ(state.AssortHistoryAa[101], 0.5);
@@ -614,7 +614,7 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_EQ(windows[0]->Number(), 0);
   EXPECT_EQ(windows[0]->windowTitle(), "Assortative Matings - Equilibrium Points");
-  EXPECT_FALSE(app.state.flags().AssortLinkPoints);
+  EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
   PlotWidget& surface = *windows[0]->Surface();
   // Blue stable points on the base, red paths, black outline on top.
   EXPECT_TRUE(ColourNear(surface, 0.5, 0.75, QColor(255, 0, 0)));
@@ -667,7 +667,7 @@ TEST(CartesianRequestTest, ShowsTheLatestRunOfAnyWindow) {
   // p is a flat black line at 0.5; the type 2 run's P(Aa) falls within the first tenth.
   EXPECT_TRUE(ColourNear(*plot, 0.5, 0.5, QColor(0, 0, 0), 1));
   EXPECT_TRUE(ColourNear(*plot, 0.05, 1 - 0.375, QColor(0, 255, 0), 2));
-  const double d5 = app.state.assortative().AssortHistoryAA[5];
+  const double d5 = app.state.Assortative().AssortHistoryAA[5];
   EXPECT_TRUE(ColourNear(*plot, 0.5, 1 - d5, QColor(255, 0, 0), 2) ||
               ColourNear(*plot, 0.5, 1 - d5, QColor(0, 0, 255), 2));
 

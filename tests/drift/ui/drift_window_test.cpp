@@ -76,20 +76,20 @@ TEST_F(DriftWindowTest, OpensWithTheDefaultsAndHiddenFrames) {
 
 TEST_F(DriftWindowTest, MenuItemsSetTheFlagsAndShowTheFrames) {
   app.Trigger("mnu_driftmut");
-  EXPECT_TRUE(app.state.flags().DriftWithMutation);
-  EXPECT_FALSE(app.state.flags().DriftWithSelection);
+  EXPECT_TRUE(app.state.Flags().DriftWithMutation);
+  EXPECT_FALSE(app.state.Flags().DriftWithSelection);
   auto* mut = app.Find<QGroupBox>("fra_mut");
   EXPECT_TRUE(mut->isVisible());
   EXPECT_EQ(mut->x(), Twips(7920));
 
   // "Drift" afterwards still runs with mutation, its frame left in view.
   app.Trigger("mnu_drift2");
-  EXPECT_TRUE(app.state.flags().DriftWithMutation);
+  EXPECT_TRUE(app.state.Flags().DriftWithMutation);
   EXPECT_TRUE(mut->isVisible());
 
   app.Trigger("mnu_driftmutsel");
   auto* sel = app.Find<QGroupBox>("fra_sel");
-  EXPECT_TRUE(app.state.flags().DriftWithSelection);
+  EXPECT_TRUE(app.state.Flags().DriftWithSelection);
   EXPECT_TRUE(sel->isVisible());
   EXPECT_TRUE(mut->isVisible());
   EXPECT_FALSE(sel->geometry().intersects(mut->geometry()));
@@ -99,8 +99,8 @@ TEST_F(DriftWindowTest, MenuItemsSetTheFlagsAndShowTheFrames) {
   window->parentWidget()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   app.Trigger("mnu_drift2");
-  EXPECT_TRUE(app.state.flags().DriftWithMutation);
-  EXPECT_FALSE(app.state.flags().DriftWithSelection);
+  EXPECT_TRUE(app.state.Flags().DriftWithMutation);
+  EXPECT_FALSE(app.state.Flags().DriftWithSelection);
   EXPECT_TRUE(app.Find<QGroupBox>("fra_sel")->isHidden());
   EXPECT_TRUE(app.Find<QGroupBox>("fra_mut")->isHidden());
 }
@@ -120,7 +120,7 @@ TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
   ASSERT_TRUE(WaitForRun(window));
   EXPECT_TRUE(Button("cmd_ok")->hasFocus());
   EXPECT_TRUE(window->HasRun());
-  const DriftState& drift = app.state.drift();
+  const DriftState& drift = app.state.Drift();
   EXPECT_EQ(drift.run.populations, 100);
   EXPECT_EQ(drift.run.generations, 50);
   // Every population starts fixed and stays so.
@@ -140,7 +140,7 @@ TEST_F(DriftWindowTest, TwoRunsAddUpTheCountersUntilClearScreen) {
   Button("cmd_clear_screen")->click();
   EXPECT_EQ(Label("lbl_fixed"), "");
   EXPECT_EQ(Label("lbl_lost"), "");
-  EXPECT_EQ(app.state.drift().FixedCount, 0);
+  EXPECT_EQ(app.state.Drift().FixedCount, 0);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_drift")->value(), 0);
   const QImage plot = Plot();
   EXPECT_EQ(plot.pixelColor(plot.width() / 2, plot.height() / 2), QColor(Qt::white));
@@ -164,7 +164,7 @@ TEST_F(DriftWindowTest, TooManyPopulationsIsRefusedAndThePlotKept) {
       ASSERT_EQ(histogram.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
     }
   }
-  EXPECT_EQ(app.state.drift().run.populations, 10);
+  EXPECT_EQ(app.state.Drift().run.populations, 10);
 }
 
 TEST_F(DriftWindowTest, EveryRefusedBoxIsToldEmptiedAndTheLastOneFocused) {
@@ -200,7 +200,7 @@ TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
   Type("txt_w3", "1");
   Ok();
   EXPECT_TRUE(window->HasRun());
-  EXPECT_EQ(app.state.drift().run.w3, 0.5);
+  EXPECT_EQ(app.state.Drift().run.w3, 0.5);
 }
 
 TEST_F(DriftWindowTest, MutationRatesOutsideZeroToOneAreRefused) {
@@ -236,7 +236,7 @@ TEST_F(DriftWindowTest, ReportsSaveTheLastRunAlsoAfterClearScreen) {
   Popup("mnu_saveall");
   Popup("mnu_finalvalues");
   Popup("mnu_gensel");
-  const DriftState& drift = app.state.drift();
+  const DriftState& drift = app.state.Drift();
   EXPECT_EQ(AppHarness::ReadFile(all).toStdString(), DriftAllValuesReport(drift));
   EXPECT_EQ(AppHarness::ReadFile(last).toStdString(), DriftFinalValuesReport(drift));
   EXPECT_EQ(AppHarness::ReadFile(first).toStdString(), DriftSelectedGenerationReport(drift, 1));
@@ -260,7 +260,7 @@ TEST_F(DriftWindowTest, EachReportSavesItsTableAsCsv) {
   Popup("mnu_finalvalues");
   Popup("mnu_gensel");
   EXPECT_EQ(app.io.messages.size(), 3u);
-  const DriftState& drift = app.state.drift();
+  const DriftState& drift = app.state.Drift();
   const struct {
     const char* file;
     int generations_per_population;
@@ -277,10 +277,10 @@ TEST_F(DriftWindowTest, EachReportSavesItsTableAsCsv) {
       const int g = c.first_generation + static_cast<int>(k) % c.generations_per_population;
       ASSERT_EQ(row[0], std::to_string(i + 1));
       ASSERT_EQ(row[1], std::to_string(g));
-      EXPECT_EQ(Number(row[2]), drift.p(i, g));
-      EXPECT_EQ(Single(row[3]), drift.d(i, g));
-      EXPECT_EQ(Single(row[4]), 1 - (drift.r(i, g) + drift.d(i, g)));
-      EXPECT_EQ(Single(row[5]), drift.r(i, g));
+      EXPECT_EQ(Number(row[2]), drift.P(i, g));
+      EXPECT_EQ(Single(row[3]), drift.D(i, g));
+      EXPECT_EQ(Single(row[4]), 1 - (drift.R(i, g) + drift.D(i, g)));
+      EXPECT_EQ(Single(row[5]), drift.R(i, g));
     }
   }
 }
@@ -294,7 +294,7 @@ TEST_F(DriftWindowTest, CopyDataGivesThePathsAndTheHistogramOfTheLastRun) {
   EXPECT_EQ(histogram->Data(), "");
   Type("txt_generation", "5");
   Ok();
-  const DriftState& drift = app.state.drift();
+  const DriftState& drift = app.state.Drift();
   const CsvRecords rows = ParsePlotData(paths->Data());
   ASSERT_EQ(rows.size(), 1u + 10u * 6u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"pop.", "gen.", "p"}));
@@ -302,7 +302,7 @@ TEST_F(DriftWindowTest, CopyDataGivesThePathsAndTheHistogramOfTheLastRun) {
   for (std::size_t k = 0; k < 60; ++k) {
     const int i = static_cast<int>(k / 6), g = static_cast<int>(k % 6);
     EXPECT_EQ(rows[k + 1][1], std::to_string(g));
-    EXPECT_EQ(Number(rows[k + 1][2]), drift.p(i, g));
+    EXPECT_EQ(Number(rows[k + 1][2]), drift.P(i, g));
   }
   const CsvRecords classes = ParsePlotData(histogram->Data());
   ASSERT_EQ(classes.size(), 11u);
@@ -429,8 +429,8 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     run.generations = 150;
     run.gene_copies = 50;
     run.initial_frequency = 0.5;
-    const bool selection = app.state.flags().DriftWithSelection;
-    run.with_mutation = app.state.flags().DriftWithMutation;
+    const bool selection = app.state.Flags().DriftWithSelection;
+    run.with_mutation = app.state.Flags().DriftWithMutation;
     if (selection) {
       const Fitnesses w = NormaliseFitnesses(1, 0.7, 1);
       run.w1 = w.w1;
@@ -450,9 +450,9 @@ TEST_F(DriftWindowTest, ARunGivesWhatTheEngineGivesRunAtOnce) {
     PlotDriftPaths(state, *drift);
     DrawFinalFrequencyHistogram(state, *aux2);
 
-    EXPECT_EQ(app.state.drift().DriftFrequency, state.DriftFrequency);
-    EXPECT_EQ(app.state.drift().DriftDominantFrequency, state.DriftDominantFrequency);
-    EXPECT_EQ(app.state.drift().run.with_selection, selection);
+    EXPECT_EQ(app.state.Drift().DriftFrequency, state.DriftFrequency);
+    EXPECT_EQ(app.state.Drift().DriftDominantFrequency, state.DriftDominantFrequency);
+    EXPECT_EQ(app.state.Drift().run.with_selection, selection);
     EXPECT_TRUE(Plot() == drift->LogicalImage());
     EXPECT_TRUE(Histogram() == aux2->LogicalImage());
   }
@@ -469,7 +469,7 @@ TEST_F(DriftWindowTest, AStoppedRunLeavesEverythingAsItWas) {
     Ok();
     const QImage plot = Plot();
     const QImage histogram = Histogram();
-    const std::vector<double> last = app.state.drift().DriftFrequency;
+    const std::vector<double> last = app.state.Drift().DriftFrequency;
     const QString fixed = Label("lbl_fixed");
     const QString lost = Label("lbl_lost");
     auto* bar = app.Find<QProgressBar>("pgb_drift");
@@ -490,8 +490,8 @@ TEST_F(DriftWindowTest, AStoppedRunLeavesEverythingAsItWas) {
     EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
     EXPECT_TRUE(Plot() == plot);
     EXPECT_TRUE(Histogram() == histogram);
-    EXPECT_EQ(app.state.drift().run.populations, 10);
-    EXPECT_EQ(app.state.drift().DriftFrequency, last);
+    EXPECT_EQ(app.state.Drift().run.populations, 10);
+    EXPECT_EQ(app.state.Drift().DriftFrequency, last);
     EXPECT_EQ(Label("lbl_fixed"), fixed);
     EXPECT_EQ(Label("lbl_lost"), lost);
     EXPECT_EQ(bar->maximum(), 100);
@@ -502,16 +502,16 @@ TEST_F(DriftWindowTest, AStoppedRunLeavesEverythingAsItWas) {
 
 TEST_F(DriftWindowTest, ClosingTheWindowDuringARunKeepsTheLastRun) {
   Ok();
-  const std::vector<double> last = app.state.drift().DriftFrequency;
-  const std::int64_t counted = app.state.drift().FixedCount + app.state.drift().LostCount;
+  const std::vector<double> last = app.state.Drift().DriftFrequency;
+  const std::int64_t counted = app.state.Drift().FixedCount + app.state.Drift().LostCount;
   Largest();
   Button("cmd_ok")->click();
   ASSERT_TRUE(RunInProgress(window));
   window->parentWidget()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(app.Find<DriftWindow>("frm_drift"), nullptr);
-  EXPECT_EQ(app.state.drift().DriftFrequency, last);
-  EXPECT_EQ(app.state.drift().FixedCount + app.state.drift().LostCount, counted);
+  EXPECT_EQ(app.state.Drift().DriftFrequency, last);
+  EXPECT_EQ(app.state.Drift().FixedCount + app.state.Drift().LostCount, counted);
   EXPECT_TRUE(app.io.messages.empty());
   // The generator is free again: the window opened anew runs.
   app.Trigger("mnu_drift2");

@@ -65,8 +65,8 @@ TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
   Ok();
   const NeutralMutationRun& run = window->LastRun();
   EXPECT_EQ(run.last_mutation, 6);
-  EXPECT_EQ(run.f(0, 0), 0.05);
-  EXPECT_EQ(run.f(6, 180), 0.05);
+  EXPECT_EQ(run.F(0, 0), 0.05);
+  EXPECT_EQ(run.F(6, 180), 0.05);
   EXPECT_TRUE(app.io.messages.empty());
   const int first = ColouredPixels();
   EXPECT_GT(first, 0);
@@ -111,7 +111,7 @@ TEST_F(FreqMutWindowTest, CopyDataGivesThePathsOfTheLastRun) {
     const int m = static_cast<int>(k / 41), g = static_cast<int>(k % 41);
     ASSERT_EQ(rows[k + 1][0], std::to_string(m));
     ASSERT_EQ(rows[k + 1][1], std::to_string(g));
-    EXPECT_EQ(Number(rows[k + 1][2]), run.f(m, g));
+    EXPECT_EQ(Number(rows[k + 1][2]), run.F(m, g));
   }
   // Mutation 2 arises at generation 30.
   EXPECT_EQ(rows[1 + 2 * 41 + 29][2], "0");
@@ -138,7 +138,7 @@ TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {
   EXPECT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(window->EffectiveSize(), 25);
   EXPECT_EQ(window->MutationInterval(), 30);
-  EXPECT_EQ(window->LastRun().f(0, 0), 1.0 / 50);
+  EXPECT_EQ(window->LastRun().F(0, 0), 1.0 / 50);
 
   // Too many paths to hold: refused, the last run stays.
   Box("txt_int")->setText("1");

@@ -34,7 +34,7 @@ TEST(ContinentIslandWindowTest, DefaultsRunToTheContinentFrequency) {
     EXPECT_EQ(app.Label((p + "_2pq").toLatin1()), "0.1800");
     EXPECT_EQ(app.Label((p + "_q2").toLatin1()), "0.0100");
   }
-  EXPECT_DOUBLE_EQ(app.state.flow().continentIsland.IslandFrequency[1], 0.18);
+  EXPECT_DOUBLE_EQ(app.state.Flow().continentIsland.IslandFrequency[1], 0.18);
   // The island path is drawn in blue.
   const QImage image = plot->LogicalImage();
   bool blue = false;

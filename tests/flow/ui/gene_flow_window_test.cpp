@@ -28,7 +28,7 @@ TEST(GeneFlowWindowTest, HiddenEntryOpensTheWindowAndDefaultsConverge) {
   EXPECT_TRUE(app.io.messages.empty());
   EXPECT_EQ(app.Label("lbl_p1_p"), "0.4575");
   EXPECT_EQ(app.Label("lbl_p2_p"), "0.4569");
-  const auto& flow = app.state.flow().geneFlow;
+  const auto& flow = app.state.Flow().geneFlow;
   EXPECT_EQ(FormatNumber(flow.Population1Frequency[1], "0.0000"), "0.9620");
   EXPECT_EQ(FormatNumber(flow.Population2Frequency[1], "0.0000"), "0.0785");
 }
@@ -48,7 +48,7 @@ TEST(GeneFlowWindowTest, EveryInvalidInputIsToldAndNothingRuns) {
   EXPECT_EQ(app.Box("txt_p2")->text(), "");
   EXPECT_EQ(app.Box("txt_m1")->text(), "");
   EXPECT_EQ(app.Label("lbl_p1_p"), "");
-  EXPECT_TRUE(app.state.flow().geneFlow.Population1Frequency.empty());
+  EXPECT_TRUE(app.state.Flow().geneFlow.Population1Frequency.empty());
 
   // Pressed once already, but there is still no series to save.
   app.io.messages.clear();
@@ -70,7 +70,7 @@ TEST(GeneFlowWindowTest, ChangedGenerationsClearThePlotWithAMessage) {
             "Number of generations is different from previous run. Screen will be cleared before "
             "new plot.");
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Plain);
-  EXPECT_EQ(app.state.flow().geneFlow.Population1Frequency.size(), 111u);
+  EXPECT_EQ(app.state.Flow().geneFlow.Population1Frequency.size(), 111u);
 }
 
 TEST(GeneFlowWindowTest, NoMigrationKeepsBothPopulations) {

@@ -61,7 +61,7 @@ TEST(MigrationWindowsTest, SaveFileToCsvAndCopyDataGiveTheSeries) {
     EXPECT_EQ(plot->Data(), "");
     app.Box(c.generations_box)->setText(QStringLiteral("20"));
     app.Click("cmd_ok");
-    const Series series = c.series(app.state.flow());
+    const Series series = c.series(app.state.Flow());
     CsvRecords expected{c.columns};
     for (std::size_t g = 0; g <= 20; ++g) {
       expected.push_back(

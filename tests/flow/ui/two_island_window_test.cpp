@@ -24,7 +24,7 @@ TEST(TwoIslandWindowTest, DefaultsMeetNearOneHalf) {
       {"lbl_i1_q2", "0.2476"}, {"lbl_i2_q2", "0.2524"},
   };
   for (const auto& [name, text] : labels) EXPECT_EQ(app.Label(name), text) << name;
-  const auto& series = app.state.flow().twoIsland;
+  const auto& series = app.state.Flow().twoIsland;
   EXPECT_EQ(FormatNumber(series.Island1Frequency[1], "0.0000"), "0.8800");
   EXPECT_EQ(FormatNumber(series.Island2Frequency[1], "0.0000"), "0.1200");
 }

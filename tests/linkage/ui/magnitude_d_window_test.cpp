@@ -43,7 +43,7 @@ TEST(MagnitudeDWindowTest, DefaultRunFillsTheSeriesAndSavesIt) {
 
   app.Ok();
   EXPECT_EQ(app.io.messages.size(), 1u);
-  const DecayState& decay = app.state.linkage().decay;
+  const DecayState& decay = app.state.Linkage().decay;
   EXPECT_EQ(decay.DecayGenerations, 100);
   EXPECT_TRUE(decay.LinkPoints);
   EXPECT_DOUBLE_EQ(decay.DisequilibriumSeries[1], 0.135);
@@ -75,10 +75,10 @@ TEST(MagnitudeDWindowTest, RefusedValuesEmptyTheirBox) {
             (QStringList{"Value should be -0.25 <= D <= 0.25",
                          "Recombination rate should be smaller than 0.5. Please restart."}));
   EXPECT_EQ(app.Box("txt_r")->text(), "");
-  EXPECT_FALSE(app.state.linkage().decay.DisequilibriumSeries.size());
+  EXPECT_FALSE(app.state.Linkage().decay.DisequilibriumSeries.size());
   // r was stored before it was checked, D0 once it had passed.
-  EXPECT_EQ(app.state.linkage().decay.RecombinationRate, 0.6);
-  EXPECT_EQ(app.state.linkage().decay.InitialDisequilibrium, 0.1);
+  EXPECT_EQ(app.state.Linkage().decay.RecombinationRate, 0.6);
+  EXPECT_EQ(app.state.Linkage().decay.InitialDisequilibrium, 0.1);
 
   app.Type("txt_r", "0.5");
   app.Type("txt_gentorun", "0");
@@ -115,7 +115,7 @@ TEST(MagnitudeDWindowTest, NegativeStartBecomesTheReference) {
   app.Type("txt_d", "0.1");
   app.Ok();
   EXPECT_EQ(app.Messages(), QStringList{kDecayNowPositive});
-  EXPECT_FALSE(app.state.linkage().decay.LinkPoints);
+  EXPECT_FALSE(app.state.Linkage().decay.LinkPoints);
 }
 
 TEST(MagnitudeDWindowTest, SpinnerStepsByTenWithinBounds) {
@@ -149,7 +149,7 @@ TEST(MagnitudeDWindowTest, SavingAfterRaisingTheBoxStopsAtTheStoredRun) {
   // To a CSV name: the same rows, D at full precision.
   app.io.save_answers.push_back(app.TempPath("d.csv"));
   app.Find<QPushButton>("cmd_savefile")->click();
-  const DecayState& decay = app.state.linkage().decay;
+  const DecayState& decay = app.state.Linkage().decay;
   CsvRecords rows{{"Gen", "D"}};
   for (std::size_t g = 1; g <= 5; ++g) {
     rows.push_back({std::to_string(g), CellText(decay.DisequilibriumSeries[g])});
@@ -166,7 +166,7 @@ TEST(MagnitudeDWindowTest, CopyDataGivesTheLastCurve) {
   EXPECT_EQ(chart->Data(), "");
   app.Type("txt_gentorun", "5");
   app.Ok();
-  const DecayState& decay = app.state.linkage().decay;
+  const DecayState& decay = app.state.Linkage().decay;
   CsvRecords curve{{"Gen", "D"}};
   for (std::size_t g = 0; g <= 5; ++g) {
     curve.push_back({std::to_string(g), CellText(decay.DisequilibriumSeries[g + 1])});

@@ -73,7 +73,7 @@ TEST(XLinkedWindowTest, DefaultsRunFifteenGenerations) {
   EXPECT_TRUE(w.values->isVisible());
   EXPECT_EQ(w.Labels(),
             (QStringList{"0.6667", "0.3333", "0.4445", "0.4445", "0.1111", "0.6667", "0.3333"}));
-  const XLinkedState& state = w.app.state.xlinked();
+  const XLinkedState& state = w.app.state.XLinked();
   EXPECT_TRUE(state.XLinkedHasRun);
   EXPECT_DOUBLE_EQ(state.FemaleFrequency[3], 0.625);
   EXPECT_DOUBLE_EQ(state.MaleFrequency[3], 0.75);
@@ -105,7 +105,7 @@ TEST(XLinkedWindowTest, BothMessagesThenTheFocusInPmAndNoRun) {
   EXPECT_TRUE(w.pm->text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), w.pm);
   EXPECT_FALSE(w.values->isVisible());
-  EXPECT_FALSE(w.app.state.xlinked().XLinkedHasRun);
+  EXPECT_FALSE(w.app.state.XLinked().XLinkedHasRun);
   // Nothing beyond generation 0 was drawn: no female curve at generation 1.
   EXPECT_FALSE(ColourNear(*w.main_plot, 0.1, 0.5, QColor(255, 0, 0), 3));
 
@@ -126,7 +126,7 @@ TEST(XLinkedWindowTest, SaveFileNeedsARunAndSurvivesClearScreen) {
   EXPECT_TRUE(w.app.io.save_requests.empty());
 
   w.Ok("0.5", "0.5");
-  const std::string complete = XLinkedReport(w.app.state.xlinked());
+  const std::string complete = XLinkedReport(w.app.state.XLinked());
   w.Click("cmd_clear");
   EXPECT_FALSE(w.values->isVisible());
   EXPECT_FALSE(ColourNear(*w.main_plot, 0.75, 1, QColor(0, 0, 0), 3));
@@ -155,7 +155,7 @@ TEST(XLinkedWindowTest, SaveFileAndCopyDataGiveTheLastCompleteRun) {
   EXPECT_EQ(w.main_plot->Data(), "");
   EXPECT_EQ(w.delta_plot->Data(), "");
   w.Ok("0.2", "0.9");
-  const XLinkedState run = w.app.state.xlinked();
+  const XLinkedState run = w.app.state.XLinked();
   w.Ok("1.2", "0.5");  // refused: the plots and the file keep the run before
   w.app.io.save_answers = {w.app.TempPath("x.csv")};
   w.Click("cmd_save");

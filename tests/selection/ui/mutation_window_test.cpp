@@ -103,7 +103,7 @@ TEST(MutationWindowTest, RefusedFrequencyIsToldAndTheRunGoesOnFromZero) {
   EXPECT_EQ(m.app.io.messages[0].title, "Mutation");
   EXPECT_EQ(m.Box("txt_p")->text(), "");
   EXPECT_TRUE(m.Box("txt_p")->hasFocus());
-  EXPECT_EQ(m.app.state.selection().mutation.MutationFrequency[0], 0);
+  EXPECT_EQ(m.app.state.Selection().mutation.MutationFrequency[0], 0);
   EXPECT_TRUE(m.app.Find<QGroupBox>("frm_mut_freqs")->isVisible());
 }
 
@@ -142,7 +142,7 @@ TEST(MutationWindowTest, ChangedGenerationCountIsToldPlainly) {
   EXPECT_EQ(m.app.io.messages[1].kind, MessageKind::Warning);
   EXPECT_EQ(m.Box("txt_gen")->text(), "");
   EXPECT_TRUE(m.Box("txt_gen")->hasFocus());
-  EXPECT_EQ(m.app.state.selection().mutation.MutationFrequency.size(), 51u);
+  EXPECT_EQ(m.app.state.Selection().mutation.MutationFrequency.size(), 51u);
 }
 
 TEST(MutationWindowTest, SaveFileRefusesUntilARunOfThisWindow) {
@@ -167,7 +167,7 @@ TEST(MutationWindowTest, SaveFileRefusesUntilARunOfThisWindow) {
   m.app.Trigger("mnu_cmut");
   m.Click("cmd_savefile");
   EXPECT_EQ(m.app.io.messages.back().text, "No data to save");
-  EXPECT_EQ(m.app.state.selection().mutation.MutationFrequency.size(), 3u);
+  EXPECT_EQ(m.app.state.Selection().mutation.MutationFrequency.size(), 3u);
 }
 
 // Both mutation windows: to a CSV name the series p of generations 0 .. N,
@@ -239,7 +239,7 @@ TEST(TwoWayMutationWindowTest, RunsTheRecurrenceOnItsOwn) {
   EXPECT_TRUE(m.app.Find<QGroupBox>("frm_mut_freqs")->isVisible());
   EXPECT_EQ(m.Label("lbl_p"), "0.90400000");
   // The mutation window's series are not touched.
-  EXPECT_TRUE(m.app.state.selection().mutation.MutationFrequency.empty());
+  EXPECT_TRUE(m.app.state.Selection().mutation.MutationFrequency.empty());
 
   const QString path = m.app.TempPath("two.txt");
   m.app.io.save_answers.push_back(path);

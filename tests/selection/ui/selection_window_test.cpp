@@ -81,7 +81,7 @@ TEST(SelectionWindowTest, GeneralModelExampleFillsTheLabels) {
   EXPECT_EQ(tabs->tabText(1), "Post Selection Values");
   EXPECT_TRUE(s.Button("cmd_cartesian")->isEnabled());
   EXPECT_TRUE(s.Button("cmd_delta")->isEnabled());
-  EXPECT_EQ(s.app.state.selection().selection.run.SelectionGenerationCount, 1.0f);
+  EXPECT_EQ(s.app.state.Selection().selection.run.SelectionGenerationCount, 1.0f);
 }
 
 TEST(SelectionWindowTest, RefusedFrequenciesEmptyTheBoxesAndKeepTheLabels) {
@@ -100,7 +100,7 @@ TEST(SelectionWindowTest, RefusedFrequenciesEmptyTheBoxesAndKeepTheLabels) {
   EXPECT_EQ(s.Label("lbl_pred"), "0.32653");
   // The generation-0 dots were drawn over the earlier path.
   EXPECT_NE(s.app.Find<PlotWidget>("pct_triangle")->LogicalImage(), before);
-  EXPECT_EQ(s.app.state.selection().selection.SelectionCheckCode, 3);
+  EXPECT_EQ(s.app.state.Selection().selection.SelectionCheckCode, 3);
 }
 
 TEST(SelectionWindowTest, RefusedGenerationCountIsToldAndFocused) {
@@ -143,7 +143,7 @@ TEST(SelectionWindowTest, FrequencyDependentMenuOpensTheWindowInItsMode) {
   s.app.Trigger("mnu_frequency_sel");
   QWidget* w = s.Window();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(s.app.state.flags().FrequencyDependentSelection);
+  EXPECT_TRUE(s.app.state.Flags().FrequencyDependentSelection);
   EXPECT_EQ(w->windowTitle(), "Frequency Dependent Selection");
   EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w->parentWidget())->windowTitle(),
             "Frequency Dependent Selection");
@@ -173,7 +173,7 @@ TEST(SelectionWindowTest, FrequencyDependentMenuOpensTheWindowInItsMode) {
   // Closing the window clears the mode; "General Model" then opens it plain.
   s.CloseWindow(w);
   EXPECT_EQ(s.Window(), nullptr);
-  EXPECT_FALSE(s.app.state.flags().FrequencyDependentSelection);
+  EXPECT_FALSE(s.app.state.Flags().FrequencyDependentSelection);
   s.app.Trigger("mnu_general_sel");
   EXPECT_EQ(s.Window()->windowTitle(), "Selection");
   EXPECT_FALSE(s.Box("txt_w1")->isReadOnly());
@@ -187,7 +187,7 @@ TEST(SelectionWindowTest, FrequencyDependentMenuSwitchesAnOpenWindowInPlace) {
   s.Type("txt_w1", "0.9");
   s.app.Trigger("mnu_frequency_sel");
   EXPECT_EQ(s.Window(), w);
-  EXPECT_TRUE(s.app.state.flags().FrequencyDependentSelection);
+  EXPECT_TRUE(s.app.state.Flags().FrequencyDependentSelection);
   EXPECT_EQ(w->windowTitle(), "Frequency Dependent Selection");
   EXPECT_FALSE(s.Button("cmd_delta")->isVisible());
   // Only a window loaded in the mode makes the fitnesses read-only and shows t.
@@ -200,7 +200,7 @@ TEST(SelectionWindowTest, FrequencyDependentMenuSwitchesAnOpenWindowInPlace) {
   s.app.Trigger("mnu_general_sel");
   EXPECT_EQ(s.Window(), w);
   EXPECT_EQ(w->windowTitle(), "Frequency Dependent Selection");
-  EXPECT_TRUE(s.app.state.flags().FrequencyDependentSelection);
+  EXPECT_TRUE(s.app.state.Flags().FrequencyDependentSelection);
 }
 
 TEST(SelectionWindowTest, SaveFileBeforeAndAfterARun) {
@@ -241,7 +241,7 @@ TEST(SelectionWindowTest, SaveFileAndCopyDataGiveTheGenerationsOfTheRun) {
   PlotWidget* triangle = s.app.Find<PlotWidget>("pct_triangle");
   EXPECT_EQ(triangle->Data(), "");
   s.Run("1", "0.8", "0.6", "0.2", "0.3", "4");
-  const SelectionRun& run = s.app.state.selection().selection.run;
+  const SelectionRun& run = s.app.state.Selection().selection.run;
   s.app.io.save_answers = {s.app.TempPath("sel.csv")};
   s.Click("cmd_save_file");
   const CsvRecords saved = ParseCsv(AppHarness::ReadFile(s.app.TempPath("sel.csv")));
@@ -308,7 +308,7 @@ TEST(SelectionWindowTest, CartesianGraphOpensDrawsAndCloses) {
 
   // "Copy data": the four curves of the run drawn, which a later run does not
   // change until the view is drawn again.
-  const SelectionRun drawn_run = s.app.state.selection().selection.run;
+  const SelectionRun drawn_run = s.app.state.Selection().selection.run;
   const CsvRecords curves = ParsePlotData(plot->Data());
   ASSERT_EQ(curves.size(), 102u);
   EXPECT_EQ(curves[0], (std::vector<std::string>{"Gen", "p", "P(AA)", "P(Aa)", "P(aa)"}));

@@ -99,7 +99,7 @@ TEST(HelpViewerTest, F1PutsTheViewerBesideItsToolAtTheSizeTheUserGaveIt) {
   app.window.ShowHelp(0);
   HelpViewer& help = Viewer(app);
   help.resize(200, 300);
-  QTest::keyClick(&help.browser(), Qt::Key_Escape);
+  QTest::keyClick(&help.Browser(), Qt::Key_Escape);
   ASSERT_FALSE(help.isVisible());
   help.move(GlobalFrame(frame).topLeft());
 
@@ -135,7 +135,7 @@ TEST(HelpViewerTest, NoHelpPageScrollsSidewaysAtTheSizeTheViewerOpensWith) {
     help.ShowPage(folder.filePath(name));
     // Once the page is laid out: the first layout may come before the
     // vertical scroll bar does.
-    const QScrollBar* sideways = help.browser().horizontalScrollBar();
+    const QScrollBar* sideways = help.Browser().horizontalScrollBar();
     EXPECT_TRUE(QTest::qWaitFor([sideways] { return sideways->maximum() == 0; }, 2000))
         << sideways->maximum();
   }
@@ -152,18 +152,18 @@ TEST(HelpViewerTest, BackAndForwardWalkThePagesSeen) {
   EXPECT_FALSE(back->isEnabled());
   help.FollowLink(QUrl(QStringLiteral("frm_chi.html")));
   help.FollowLink(QUrl(QStringLiteral("2.html")));
-  EXPECT_EQ(help.page(), HelpPagePath(2));
+  EXPECT_EQ(help.Page(), HelpPagePath(2));
   EXPECT_TRUE(back->isEnabled());
   EXPECT_FALSE(forward->isEnabled());
   back->click();
-  EXPECT_EQ(help.page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
-  QTest::keyClick(&help.browser(), Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(help.page(), HelpPagePath(0));
+  EXPECT_EQ(help.Page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
+  QTest::keyClick(&help.Browser(), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(help.Page(), HelpPagePath(0));
   EXPECT_FALSE(back->isEnabled());
-  QTest::keyClick(&help.browser(), Qt::Key_Right, Qt::AltModifier);
-  EXPECT_EQ(help.page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
+  QTest::keyClick(&help.Browser(), Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(help.Page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
   forward->click();
-  EXPECT_EQ(help.page(), HelpPagePath(2));
+  EXPECT_EQ(help.Page(), HelpPagePath(2));
   EXPECT_FALSE(forward->isEnabled());
   // Esc still closes it, whichever control has the focus.
   back->setFocus();
@@ -219,11 +219,11 @@ TEST_F(LessonTest, HelpOpenLessonShowsALessonWhoseWindowLinksWork) {
   EXPECT_EQ(app.io.open_requests[0].title, QStringLiteral("Open lesson"));
   HelpViewer& help = Viewer(app);
   ASSERT_TRUE(help.isVisible());
-  EXPECT_EQ(help.page(), lesson);
-  EXPECT_TRUE(help.pageText().contains(QStringLiteral("Drift in small groups")));
+  EXPECT_EQ(help.Page(), lesson);
+  EXPECT_TRUE(help.PageText().contains(QStringLiteral("Drift in small groups")));
 
   // A click on the link, as the student makes it.
-  QTextBrowser& browser = help.browser();
+  QTextBrowser& browser = help.Browser();
   const QPoint at = AnchorPoint(browser, QStringLiteral("maravel:frm_chi?txt_1=5&txt_2=10"));
   QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, at);
   ASSERT_NE(app.Find<QLineEdit>("txt_1"), nullptr);
@@ -233,7 +233,7 @@ TEST_F(LessonTest, HelpOpenLessonShowsALessonWhoseWindowLinksWork) {
 
   // Cancelled, the dialog leaves the lesson shown.
   app.Trigger("mnu_help_lesson");
-  EXPECT_EQ(help.page(), lesson);
+  EXPECT_EQ(help.Page(), lesson);
   EXPECT_TRUE(app.io.messages.empty());
 }
 
@@ -242,21 +242,21 @@ TEST_F(LessonTest, ALessonLeadsOnlyToHelpPagesAnchorsAndWindows) {
   HelpViewer& help = Viewer(app);
   ASSERT_EQ(help.ShowLesson(lesson), QString());
   help.FollowLink(QUrl(QStringLiteral("#end")));
-  EXPECT_EQ(help.page(), lesson);
+  EXPECT_EQ(help.Page(), lesson);
   // Beside the lesson, but not a help page: nothing opens.
   for (const char* link : {"other.html", "file:///etc/hostname"}) {
     SCOPED_TRACE(link);
     app.io.messages.clear();
     help.FollowLink(QUrl(QString::fromLatin1(link)));
-    EXPECT_EQ(help.page(), lesson);
+    EXPECT_EQ(help.Page(), lesson);
     ASSERT_EQ(app.io.messages.size(), 1u);
     EXPECT_TRUE(app.io.messages[0].text.contains(QString::fromLatin1(link)));
   }
   app.io.messages.clear();
   help.FollowLink(QUrl(QStringLiteral("frm_chi.html")));
-  EXPECT_EQ(help.page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
+  EXPECT_EQ(help.Page(), ToolHelpPagePath(QStringLiteral("frm_chi")));
   help.findChild<QPushButton*>(QStringLiteral("cmd_back"))->click();
-  EXPECT_EQ(help.page(), lesson);
+  EXPECT_EQ(help.Page(), lesson);
   EXPECT_TRUE(app.io.messages.empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(LessonTest, WhatIsNoLessonIsRefusedAndTheViewerKeepsItsPage) {
     fresh.io.open_answers.push_back(c.file);
     fresh.Trigger("mnu_help_lesson");
     EXPECT_EQ(fresh.io.MessageTexts(), QStringList{c.refusal});
-    EXPECT_EQ(Viewer(fresh).page(), HelpPagePath(0));
+    EXPECT_EQ(Viewer(fresh).Page(), HelpPagePath(0));
   }
 }
 

@@ -39,7 +39,7 @@ struct Anchor {
 // The links of the page the viewer shows, as the reader sees them, in order.
 std::vector<Anchor> Anchors(const HelpViewer& help) {
   std::vector<Anchor> anchors;
-  for (QTextBlock block = help.browser().document()->begin(); block.isValid();
+  for (QTextBlock block = help.Browser().document()->begin(); block.isValid();
        block = block.next()) {
     // An anchor's text may come in several fragments (bold, a symbol).
     QString open;
@@ -353,7 +353,7 @@ struct DriftMode {
 
 DriftMode ModeOf(AppHarness& app) {
   return {app.Find<QGroupBox>("fra_sel")->isVisible(), app.Find<QGroupBox>("fra_mut")->isVisible(),
-          app.state.flags().DriftWithSelection};
+          app.state.Flags().DriftWithSelection};
 }
 
 TEST(LessonLinksTest, AWindowNameKeepsTheModeOfAnOpenWindowAndAMenuItemSetsItsOwn) {
@@ -431,7 +431,7 @@ TEST(LessonLinksTest, ALinkThatCannotBeFollowedSaysWhyAndChangesNothing) {
     EXPECT_EQ(ActiveTool(app), front);
     EXPECT_EQ(app.Find<QLineEdit>("txt_1")->text(), QStringLiteral("1"));
     EXPECT_FALSE(app.state.random().FixedSeed().has_value());
-    EXPECT_FALSE(app.state.flags().DriftWithSelection);
+    EXPECT_FALSE(app.state.Flags().DriftWithSelection);
   }
 }
 
@@ -508,7 +508,7 @@ TEST(LessonLinksTest, WebLinksGoToTheDesktopsBrowserAndNothingElseLeavesTheProgr
   help.FollowLink(QUrl(QStringLiteral("https://example.org/reading.html")));
   EXPECT_EQ(browser.page.source(), QUrl(QStringLiteral("https://example.org/reading.html")));
   EXPECT_EQ(app.io.messages.size(), 1u);
-  EXPECT_EQ(help.page(), HelpPagePath(0));
+  EXPECT_EQ(help.Page(), HelpPagePath(0));
 }
 
 }  // namespace

@@ -300,10 +300,10 @@ TEST(MainWindowTest, F1OnAControlOpensItsHelpPage) {
   QTest::keyClick(box, Qt::Key_F1);
   auto* help = app.window.findChild<HelpViewer*>("frm_help");
   ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->topic(), 25);
+  EXPECT_EQ(help->Topic(), 25);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_FALSE(help->pageText().contains("no help page"));
-  EXPECT_TRUE(help->pageText().contains("population", Qt::CaseInsensitive));
+  EXPECT_FALSE(help->PageText().contains("no help page"));
+  EXPECT_TRUE(help->PageText().contains("population", Qt::CaseInsensitive));
 }
 
 // The tool windows with a teaching page of their own, as their menu items open them.
@@ -355,7 +355,7 @@ TEST(MainWindowTest, F1OnAToolWindowsBackgroundOpensItsPageInOneViewer) {
       QTest::keyClick(target, Qt::Key_F1);
       auto* help = app.window.findChild<HelpViewer*>("frm_help");
       ASSERT_NE(help, nullptr);
-      EXPECT_EQ(help->page(), page);
+      EXPECT_EQ(help->Page(), page);
       EXPECT_TRUE(help->isVisible());
       help->close();
     }
@@ -374,8 +374,8 @@ TEST(MainWindowTest, F1PrefersTheControlsTopicAndTheViewerClosesWithEsc) {
   QTest::keyClick(ok, Qt::Key_F1);
   auto* help = app.window.findChild<HelpViewer*>("frm_help");
   ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->topic(), 5);
-  EXPECT_EQ(help->page(), HelpPagePath(5));
+  EXPECT_EQ(help->Topic(), 5);
+  EXPECT_EQ(help->Page(), HelpPagePath(5));
   // A control without a topic stands on the window's background.
   QWidget* plain = nullptr;
   for (QWidget* w : form->findChildren<QLabel*>()) {
@@ -383,16 +383,16 @@ TEST(MainWindowTest, F1PrefersTheControlsTopicAndTheViewerClosesWithEsc) {
   }
   ASSERT_NE(plain, nullptr);
   QTest::keyClick(plain, Qt::Key_F1);
-  EXPECT_EQ(help->page(), PageOf("frm_chi"));
-  EXPECT_EQ(help->topic(), 0);
+  EXPECT_EQ(help->Page(), PageOf("frm_chi"));
+  EXPECT_EQ(help->Topic(), 0);
   QTest::keyClick(help->findChild<QWidget*>("rtx_help"), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
   // Contents opens the index in the same viewer.
   app.Trigger("mnu_help_contents");
   EXPECT_EQ(app.window.findChildren<HelpViewer*>().size(), 1);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->page(), HelpPagePath(0));
-  EXPECT_TRUE(help->pageText().contains("Maravel help"));
+  EXPECT_EQ(help->Page(), HelpPagePath(0));
+  EXPECT_TRUE(help->PageText().contains("Maravel help"));
 }
 
 TEST(MainWindowTest, F1OnTheSplashClosesItAsAnyKeyDoes) {
@@ -688,7 +688,7 @@ TEST(MainWindowTest, AMissingHelpPageShowsANoteInstead) {
   app.window.ShowHelp(9999);
   auto* help = app.window.findChild<HelpViewer*>("frm_help");
   ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(help->pageText().contains("no help page"));
+  EXPECT_TRUE(help->PageText().contains("no help page"));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ struct ToolWindow : QWidget {
     run.PlaceStopButton(QRect(100, 40, 80, 30));
     show();
   }
-  QPushButton* Stop() { return run.stopButton(); }
+  QPushButton* Stop() { return run.StopButton(); }
 
   QLineEdit* txt_a;
   QPushButton* cmd_ok;
