@@ -230,13 +230,10 @@ class InlineRuns : public Runs {
       job->Step();
       if (pace.progress) pace.progress(job->Progress());
     }
-    m_phase_ended = false;
-    ++m_depth;
+    const int started = ++m_phases;
     done();
-    --m_depth;
     // A completion that started no further phase ended the run.
-    if (m_depth == 0 && !m_phase_ended) End();
-    m_phase_ended = true;
+    if (m_phases == started) End();
   }
 
  private:
@@ -246,8 +243,7 @@ class InlineRuns : public Runs {
   }
   bool m_running = false;
   bool m_leased = false;
-  bool m_phase_ended = false;
-  int m_depth = 0;
+  int m_phases = 0;
 };
 
 // Reports made where a save would write them.
