@@ -13,6 +13,17 @@ namespace maravel {
 
 class Random;
 
+// How a phase runs: on a worker (a computation) or here in short slices
+// (drawing, filling a pane), one step every `paced_ms` when it is to be
+// watched step by step; what it shows as it goes.
+struct RunPace {
+  bool on_worker = true;
+  int paced_ms = 0;
+  std::function<void(std::int64_t progress)> progress;
+  // Reads only what the job's CaptureFrame copies.
+  std::function<void()> frame;
+};
+
 // How a presenter runs what can take long: one run at a time per window, a
 // chain of phases, each a SteppedJob; the face runs it without freezing,
 // shows its progress, offers Stop, and hands the finished job back to the
@@ -20,7 +31,7 @@ class Random;
 // bar are put back as they were and `on_stopped` undoes the rest.
 //
 // The program's random generator is leased to one run at a time: a run that
-// asks for it (`uses_random`) gets it from Random() until it ends, and only
+// asks for it (`uses_random`) gets it from LeasedRandom() until it ends, and only
 // then. Nothing else draws numbers, so a fixed seed repeats a session.
 class Runs {
  public:
@@ -33,16 +44,7 @@ class Runs {
     std::function<void()> on_stopped;
   };
 
-  // How a phase runs: on a worker (a computation) or here in short slices
-  // (drawing, filling a pane), one step every `paced_ms` when it is to be
-  // watched step by step; what it shows as it goes.
-  struct Pace {
-    bool on_worker = true;
-    int paced_ms = 0;
-    std::function<void(std::int64_t progress)> progress;
-    // Reads only what the job's CaptureFrame copies.
-    std::function<void()> frame;
-  };
+  using Pace = RunPace;
 
   virtual ~Runs() = default;
 

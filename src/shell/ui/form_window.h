@@ -79,6 +79,12 @@ class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
     RoutePresenterEvents(*this, *m_presenter);
   }
 
+  // The presenter goes before the widgets do: nothing they still signal may
+  // reach it.
+  ~PresenterWindow() override {
+    for (QObject* control : this->template findChildren<QObject*>()) control->disconnect(this);
+  }
+
   Presenter& Behaviour() override { return *m_presenter; }
 
  protected:
