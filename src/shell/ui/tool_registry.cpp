@@ -106,7 +106,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_twoisland")] = [](Launcher& l) { l.Open<TwoIslandWindow>(); };
   commands[QStringLiteral("mnu_f")] = [](Launcher& l) { l.Open<FStatWindow>(); };
   commands[QStringLiteral("mnu_geneflow")] = [](Launcher& l) { l.Open<GeneFlowWindow>(); };
-  commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) { l.Open<WahlundWindow>(); };
+  commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_wahlund"), [&l] { return MakeWahlundWindow(l.context()); });
+  };
   commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
   commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
 
