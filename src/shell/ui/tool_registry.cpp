@@ -109,7 +109,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_wahlund")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_wahlund"), [&l] { return MakeWahlundWindow(l.context()); });
   };
-  commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) { l.Open<LinkageWindow>(); };
+  commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_linkage1"), [&l] { return MakeLinkageWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
 
   // Molecular population genetics: a top-level item with no items under it.
