@@ -112,7 +112,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("twoloci_mnu")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_linkage1"), [&l] { return MakeLinkageWindow(l.context()); });
   };
-  commands[QStringLiteral("mnu_magD")] = [](Launcher& l) { l.Open<MagnitudeDWindow>(); };
+  commands[QStringLiteral("mnu_magD")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_magD"), [&l] { return MakeMagnitudeDWindow(l.context()); });
+  };
 
   // Molecular population genetics: a top-level item with no items under it.
   commands[QStringLiteral("mnu_mol")] = [](Launcher& l) { l.Open<MolWindow>(); };
