@@ -25,7 +25,9 @@ TEST(MagnitudeDPresenterTest, OkDrawsACurveInAColourFromTheBorrowedGenerator) {
   DecayState decay;
   MagD w(decay);
   EXPECT_EQ(w.Chart().ScaleLeft(), -0.08);
-  EXPECT_EQ(w.Chart().BackColor(), (Rgb{255, 255, 255}));
+  // White whatever the surface started with.
+  ASSERT_EQ(w.Chart().OpsOf(PlotOpKind::kBackColor).size(), 1u);
+  EXPECT_EQ(w.Chart().OpsOf(PlotOpKind::kBackColor)[0].color, (Rgb{255, 255, 255}));
   EXPECT_EQ(w.files.plot_data.at("pct_D")().RowCount(), 0);
 
   w.Type("txt_gentorun", "5");
