@@ -16,7 +16,7 @@ QWidget* MakeLinkageWindow(const ToolContext& context) {
       context, [&launcher](const Face& face) -> std::unique_ptr<Presenter> {
         return std::make_unique<LinkagePresenter>(
             face, [&launcher](const GameteArray& observed, const GameteArray& expected) {
-              launcher.Open<LinkageHistogramWindow>()->Draw(observed, expected);
+              ShowLinkageHistogram(launcher, observed, expected);
             });
       });
 }
