@@ -5,7 +5,6 @@
 #include "linkage/linkage_presenter.h"
 #include "linkage/ui/linkage_histogram_window.h"
 #include "shell/ui/form_window.h"
-#include "shell/ui/launcher.h"
 #include "ui_linkage_window.h"
 
 namespace maravel {
