@@ -1,32 +1,58 @@
 #include "linkage/ui/linkage_histogram_window.h"
 
-#include <QPushButton>
+#include <QFont>
+#include <memory>
 
+#include "linkage/linkage_histogram_presenter.h"
 #include "plot/ui/plot_widget.h"
-#include "report/ui/save_commands.h"
+#include "shell/ui/form_window.h"
+#include "shell/ui/launcher.h"
 #include "ui_linkage_histogram_window.h"
 
 namespace maravel {
 
-LinkageHistogramWindow::LinkageHistogramWindow(const ToolContext& context, QWidget* parent)
-    : FormWindow(context, parent) {
-  PlotWidget& pct_histo = *m_ui->pct_histo;
-  SetUpPlot(pct_histo, Rgb{255, 255, 255}, 9.75);
-  SetGameteHistogramScale(pct_histo);
+namespace {
 
-  connect(m_ui->cmd_savepic, &QPushButton::clicked, this, [this] { cmd_savepic_Click(); });
+class LinkageHistogramWindow : public PresenterWindow<Ui::LinkageHistogramWindow> {
+ public:
+  explicit LinkageHistogramWindow(const ToolContext& context)
+      : LinkageHistogramWindow(context, nullptr) {}
+
+  LinkageHistogramPresenter& Histogram() { return m_histogram; }
+
+ private:
+  // `made` holds the presenter from when the base makes it until the member
+  // takes it.
+  LinkageHistogramWindow(const ToolContext& context, LinkageHistogramPresenter* made)
+      : PresenterWindow(context,
+                        [&made](const Face& face) {
+                          auto presenter = std::make_unique<LinkageHistogramPresenter>(face);
+                          made = presenter.get();
+                          return presenter;
+                        }),
+        m_histogram(*made) {
+    // A form holds whole point sizes only.
+    PlotWidget& pct_histo = *Widgets().pct_histo;
+    QFont plot_font = pct_histo.font();
+    plot_font.setPointSizeF(9.75);
+    pct_histo.setFont(plot_font);
+  }
+
+  LinkageHistogramPresenter& m_histogram;
+};
+
+}  // namespace
+
+QWidget* MakeLinkageHistogramWindow(const ToolContext& context) {
+  return new LinkageHistogramWindow(context);
 }
 
-LinkageHistogramWindow::~LinkageHistogramWindow() = default;
-
-void LinkageHistogramWindow::cmd_savepic_Click() {
-  SavePictureCommand(m_context.interaction, *m_ui->pct_histo);
-}
-
-void LinkageHistogramWindow::Draw(const GameteArray& observed, const GameteArray& expected) {
-  DrawGameteHistogram(*m_ui->pct_histo, observed, expected);
-  SetPlotTable(*m_ui->pct_histo,
-               [observed, expected] { return GameteHistogramTable(observed, expected); });
+void ShowLinkageHistogram(Launcher& launcher, const GameteArray& observed,
+                          const GameteArray& expected) {
+  QWidget* window =
+      launcher.Open(QString::fromLatin1(LinkageHistogramPresenter::kFormName),
+                    [&launcher] { return MakeLinkageHistogramWindow(launcher.Context()); });
+  static_cast<LinkageHistogramWindow*>(window)->Histogram().Draw(observed, expected);
 }
 
 }  // namespace maravel

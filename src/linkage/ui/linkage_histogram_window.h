@@ -1,34 +1,22 @@
 #pragma once
 
-// The companion chart of the two-locus window. The two-locus window opens it
-// and hands it the observed and expected values read from its own boxes; each
-// call draws the bars again over what `pct_histo` already shows.
-
-#include <QWidget>
-#include <memory>
+// frm_linkhisto on the desktop: its Designer form over
+// LinkageHistogramPresenter. The two-locus window shows its bars through
+// ShowLinkageHistogram.
 
 #include "linkage/two_loci.h"
-#include "shell/ui/form_window.h"
+
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class LinkageHistogramWindow;
-}
+class Launcher;
+struct ToolContext;
 
-class LinkageHistogramWindow : public FormWindow<Ui::LinkageHistogramWindow> {
-  Q_OBJECT
+QWidget* MakeLinkageHistogramWindow(const ToolContext& context);
 
- public:
-  static constexpr const char* kFormName = "frm_linkhisto";
-
-  explicit LinkageHistogramWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~LinkageHistogramWindow() override;
-
-  void Draw(const GameteArray& observed, const GameteArray& expected);
-
- private:
-  void cmd_savepic_Click();
-};
+// Opens the chart (or brings it forward) and draws these bars on it.
+void ShowLinkageHistogram(Launcher& launcher, const GameteArray& observed,
+                          const GameteArray& expected);
 
 }  // namespace maravel

@@ -14,9 +14,12 @@
 #include "flow/ui/gene_flow_window.h"
 #include "flow/ui/two_island_window.h"
 #include "flow/ui/wahlund_window.h"
+#include "flow/wahlund_presenter.h"
 #include "frequencies/chi_presenter.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
+#include "linkage/linkage_presenter.h"
+#include "linkage/magnitude_d_presenter.h"
 #include "linkage/ui/linkage_window.h"
 #include "linkage/ui/magnitude_d_window.h"
 #include "mating/ui/inbreeding_window.h"
@@ -79,8 +82,10 @@ constexpr MenuEntry kMenu[] = {
      }},
     // Linkage disequilibrium.
     {"linkage_mnu", "", "Linkage Disequilibrium", {}},
-    {"twoloci_mnu", "linkage_mnu", "Linkage: 2 loci, 4 alleles", OpenTool<LinkageWindow>},
-    {"mnu_magD", "linkage_mnu", "Magnitude of D", OpenTool<MagnitudeDWindow>},
+    {"twoloci_mnu", "linkage_mnu", "Linkage: 2 loci, 4 alleles",
+     OpenPresented<LinkagePresenter, MakeLinkageWindow>},
+    {"mnu_magD", "linkage_mnu", "Magnitude of D",
+     OpenPresented<MagnitudeDPresenter, MakeMagnitudeDWindow>},
     // Drift.
     {"mnu_drift", "", "Drift", {}},
     {"mnu_drift2", "mnu_drift", "Drift",
@@ -127,7 +132,8 @@ constexpr MenuEntry kMenu[] = {
      OpenTool<ContinentIslandWindow>},
     {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow", OpenTool<TwoIslandWindow>},
     {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
-    {"mnu_wahlund", "mnu_flow", "Wahlund effect", OpenTool<WahlundWindow>},
+    {"mnu_wahlund", "mnu_flow", "Wahlund effect",
+     OpenPresented<WahlundPresenter, MakeWahlundWindow>},
     {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenTool<GeneFlowWindow>},
     // Headings with no items under them open their window themselves.
     {"mnu_inbreed", "", "Inbreeding", OpenTool<InbreedingWindow>},
