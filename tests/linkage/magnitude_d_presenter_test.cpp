@@ -46,7 +46,7 @@ TEST(MagnitudeDPresenterTest, OkDrawsACurveInAColourFromTheBorrowedGenerator) {
   EXPECT_EQ(w.files.plot_data.at("pct_D")().RowCount(), 6);
 
   w.presenter.PointerMove("pct_D", 0.5, 0.1);
-  EXPECT_EQ(w.Chart().toolTip(), "0.1500");
+  EXPECT_EQ(w.Chart().ToolTip(), "0.1500");
 }
 
 TEST(MagnitudeDPresenterTest, NothingRunsWhileAnotherRunHoldsTheGenerator) {
