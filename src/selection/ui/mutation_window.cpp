@@ -6,7 +6,6 @@
 #include "report/ui/save_commands.h"
 #include "selection/ui/mutequi_window.h"
 #include "shell/program_state.h"
-#include "shell/ui/launcher.h"
 #include "shell/ui/window_helpers.h"
 #include "ui_mutation_window.h"
 
@@ -58,8 +57,7 @@ void MutationWindow::cmd_savefile_Click() {
 }
 
 void MutationWindow::cmd_equilibrium_Click() {
-  m_context.launcher.Open<MutationEquilibriumWindow>()->DrawEquilibrium(
-      m_window.ForwardMutationRate, m_window.BackMutationRate);
+  ShowMutationEquilibrium(m_context, m_window.ForwardMutationRate, m_window.BackMutationRate);
 }
 
 }  // namespace maravel
