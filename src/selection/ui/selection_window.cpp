@@ -113,6 +113,6 @@ void SelectionWindow::cmd_cartesian_Click() {
   m_context.launcher.Open<CartesianSelectionWindow>()->DrawSelectionCartesian();
 }
 
-void SelectionWindow::cmd_delta_Click() { m_context.launcher.Open<DeltaQWindow>()->DrawDeltaQ(); }
+void SelectionWindow::cmd_delta_Click() { ShowDeltaQ(m_context); }
 
 }  // namespace maravel
