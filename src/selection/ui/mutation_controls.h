@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include "report/ui/save_commands.h"
 #include "selection/mutation.h"
+#include "shell/ui/form_window.h"
+#include "shell/ui/up_down.h"
 
 class QGroupBox;
 class QLabel;
@@ -53,5 +56,21 @@ void SetUpMutationControls(const MutationControls& c);
 void RunMutationCommand(QWidget& form, const MutationControls& c, MutationState& state,
                         MutationWindowState& window, Interaction& interaction,
                         const QString& title);
+
+// A window of the form `Ui` over a presenter of the shared controls: what its
+// form cannot say is the spinner's box and the title of what saving a picture
+// from the plot's menu tells.
+template <class Ui>
+class MutationControlsWindow : public PresenterWindow<Ui> {
+ public:
+  MutationControlsWindow(const ToolContext& context,
+                         const typename PresenterWindow<Ui>::MakePresenter& make,
+                         const QString& title)
+      : PresenterWindow<Ui>(context, make) {
+    Ui& ui = this->Widgets();
+    ui.UpDown1->SetBuddy(ui.txt_gen);
+    OfferPictureSaving(*this, context.interaction, title);
+  }
+};
 
 }  // namespace maravel

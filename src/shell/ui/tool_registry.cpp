@@ -95,7 +95,9 @@ std::map<QString, MenuCommand> ToolCommands() {
     l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
-  commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) { l.Open<TwoWayMutationWindow>(); };
+  commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_twomut"), [&l] { return MakeTwoWayMutationWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_smut")] = [](Launcher& l) { l.Open<FreqMutWindow>(); };
 
   // "Muller's Ratchet" has no items under it: the heading itself opens the window.
