@@ -94,7 +94,9 @@ std::map<QString, MenuCommand> ToolCommands() {
     l.state().flags().FrequencyDependentSelection = true;
     l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
   };
-  commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) { l.Open<MutationWindow>(); };
+  commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_mutation"), [&l] { return MakeMutationWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_twomut")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_twomut"), [&l] { return MakeTwoWayMutationWindow(l.context()); });
   };
