@@ -12,7 +12,6 @@
 #include "selection/ui/cart_selection_window.h"
 #include "selection/ui/deltaq_window.h"
 #include "shell/program_state.h"
-#include "shell/ui/launcher.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 #include "ui_selection_window.h"
@@ -109,9 +108,7 @@ void SelectionWindow::cmd_save_file_Click() {
       [this] { return SelectionTable(m_last_run); });
 }
 
-void SelectionWindow::cmd_cartesian_Click() {
-  m_context.launcher.Open<CartesianSelectionWindow>()->DrawSelectionCartesian();
-}
+void SelectionWindow::cmd_cartesian_Click() { ShowSelectionCartesian(m_context); }
 
 void SelectionWindow::cmd_delta_Click() { ShowDeltaQ(m_context); }
 
