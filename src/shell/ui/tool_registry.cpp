@@ -89,10 +89,14 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_htime")] = [](Launcher& l) { l.Open<HTimeWindow>(); };
 
   // Selection and mutation.
-  commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) { l.Open<SelectionWindow>(); };
+  commands[QStringLiteral("mnu_general_sel")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_selection_general"),
+           [&l] { return MakeSelectionWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_frequency_sel")] = [](Launcher& l) {
     l.state().flags().FrequencyDependentSelection = true;
-    l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
+    ApplyFrequencyDependentMode(*l.Open(QStringLiteral("frm_selection_general"),
+                                        [&l] { return MakeSelectionWindow(l.context()); }));
   };
   commands[QStringLiteral("mnu_cmut")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_mutation"), [&l] { return MakeMutationWindow(l.context()); });
