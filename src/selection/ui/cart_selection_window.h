@@ -1,33 +1,18 @@
 #pragma once
 
-// frm_cart_selection: the post-selection frequencies of the last selection run
-// against generations. The selection window opens it and asks it to draw; it
-// reads the module state at that moment and draws over what is there. Moving
-// the pointer shows the value under it.
+// frm_cart_selection on the desktop: its Designer form over
+// CartesianSelectionPresenter, which holds what the window shows; the legend's
+// colours and the Close button are the window's own.
 
-#include <QWidget>
-#include <memory>
-
-#include "shell/ui/form_window.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class CartesianSelectionWindow;
-}
+struct ToolContext;
 
-class CartesianSelectionWindow : public FormWindow<Ui::CartesianSelectionWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_cart_selection";
-
-  explicit CartesianSelectionWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~CartesianSelectionWindow() override;
-
-  void DrawSelectionCartesian();
-
- private:
-};
+QWidget* MakeCartesianSelectionWindow(const ToolContext& context);
+// Opens the window (or brings it forward) and draws the last selection run
+// over what it shows.
+void ShowSelectionCartesian(const ToolContext& context);
 
 }  // namespace maravel

@@ -1,34 +1,17 @@
 #pragma once
 
-// frm_deltaq: delta q against q for the fitnesses of the last selection run,
-// with the equilibria marked. The selection window opens it and asks it to
-// draw; it reads the fitnesses from the module state at that moment and draws
-// over what is there. Fitnesses whose mean fitness reaches zero are refused
-// with a warning and nothing is drawn.
+// frm_deltaq on the desktop: its Designer form over DeltaQPresenter, which
+// holds everything the window does.
 
-#include <QWidget>
-#include <memory>
-
-#include "shell/ui/form_window.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class DeltaQWindow;
-}
+struct ToolContext;
 
-class DeltaQWindow : public FormWindow<Ui::DeltaQWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_deltaq";
-
-  explicit DeltaQWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~DeltaQWindow() override;
-
-  void DrawDeltaQ();
-
- private:
-};
+QWidget* MakeDeltaQWindow(const ToolContext& context);
+// Opens the window (or brings it forward) and draws the last selection run's
+// delta q over what it shows.
+void ShowDeltaQ(const ToolContext& context);
 
 }  // namespace maravel

@@ -1,30 +1,25 @@
 #include "selection/ui/mutequi_window.h"
 
-#include "plot/ui/plot_widget.h"
-#include "report/ui/save_commands.h"
-#include "selection/mutation.h"
-#include "shell/ui/window_helpers.h"
+#include "selection/mutequi_presenter.h"
+#include "shell/ui/form_window.h"
+#include "shell/ui/launcher.h"
 #include "ui_mutequi_window.h"
 
 namespace maravel {
 
-MutationEquilibriumWindow::MutationEquilibriumWindow(const ToolContext& context, QWidget* parent)
-    : FormWidget(parent) {
-  OfferPictureSaving(*this, context.interaction);
-  PlotWidget& pct_delta = *m_ui->pct_delta;
-  pct_delta.SetBackColor(Rgb{255, 255, 255});
-  SetMutationEquilibriumScale(pct_delta);
+using MutationEquilibriumWindow = PresenterWindow<Ui::MutationEquilibriumWindow>;
 
-  connect(&pct_delta, &PlotWidget::MouseMove, this, [&pct_delta](double x, double) {
-    pct_delta.SetToolTip(MutationEquilibriumToolTip(x, LocaleDecimal()));
-  });
+QWidget* MakeMutationEquilibriumWindow(const ToolContext& context) {
+  return MakePresentedWindow<Ui::MutationEquilibriumWindow, MutationEquilibriumPresenter>(context);
 }
 
-MutationEquilibriumWindow::~MutationEquilibriumWindow() = default;
-
-void MutationEquilibriumWindow::DrawEquilibrium(double u, double v) {
-  DrawMutationEquilibrium(u, v, *m_ui->pct_delta, LocaleDecimal());
-  SetPlotTable(*m_ui->pct_delta, [u, v] { return MutationEquilibriumTable(u, v); });
+void ShowMutationEquilibrium(const ToolContext& context, double u, double v) {
+  QWidget* open =
+      context.launcher.Open(QString::fromLatin1(MutationEquilibriumPresenter::kFormName),
+                            [&context] { return MakeMutationEquilibriumWindow(context); });
+  static_cast<MutationEquilibriumWindow*>(open)
+      ->PresenterAs<MutationEquilibriumPresenter>()
+      .DrawEquilibrium(u, v);
 }
 
 }  // namespace maravel

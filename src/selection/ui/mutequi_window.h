@@ -1,31 +1,17 @@
 #pragma once
 
-// frm_mutequi: delta q of recurrent mutation as a straight line of q, for the
-// rates the mutation window hands it. Each draw goes over what is there.
+// frm_mutequi on the desktop: its Designer form over
+// MutationEquilibriumPresenter, which holds everything the window does.
 
-#include <QWidget>
-#include <memory>
-
-#include "shell/ui/form_window.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class MutationEquilibriumWindow;
-}
+struct ToolContext;
 
-class MutationEquilibriumWindow : public FormWidget<Ui::MutationEquilibriumWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_mutequi";
-
-  explicit MutationEquilibriumWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~MutationEquilibriumWindow() override;
-
-  void DrawEquilibrium(double u, double v);
-
- private:
-};
+QWidget* MakeMutationEquilibriumWindow(const ToolContext& context);
+// Opens the window (or brings it forward) and draws the line of the rates u
+// and v over what it shows.
+void ShowMutationEquilibrium(const ToolContext& context, double u, double v);
 
 }  // namespace maravel

@@ -87,6 +87,13 @@ class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
 
   Presenter& Behaviour() override { return *m_presenter; }
 
+  // The presenter as the class it was made as: for a view that another tool
+  // opens and asks to draw.
+  template <class P>
+  P& PresenterAs() {
+    return static_cast<P&>(*m_presenter);
+  }
+
  protected:
   Ui& Widgets() { return *this->m_ui; }
   RunSession& Session() { return m_runs.Session(); }

@@ -27,6 +27,9 @@
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
 #include "molecular/ui/mol_window.h"
+#include "selection/mutation_presenter.h"
+#include "selection/selection_presenter.h"
+#include "selection/twomut_presenter.h"
 #include "selection/ui/mutation_window.h"
 #include "selection/ui/selection_window.h"
 #include "selection/ui/twomut_window.h"
@@ -116,15 +119,19 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_coalescence", "mnu_drift", "Coalescence", OpenTool<CoalesceWindow>},
     // Selection and mutation.
     {"mnu_selection", "", "Selection", {}},
-    {"mnu_general_sel", "mnu_selection", "General Model", OpenTool<SelectionWindow>},
+    {"mnu_general_sel", "mnu_selection", "General Model",
+     OpenPresented<SelectionPresenter, MakeSelectionWindow>},
     {"mnu_frequency_sel", "mnu_selection", "Frequency dep. Selection",
      [](Launcher& l) {
        l.State().Flags().FrequencyDependentSelection = true;
-       l.Open<SelectionWindow>()->ApplyFrequencyDependentMode();
+       ApplyFrequencyDependentMode(*l.Open(QString::fromLatin1(SelectionPresenter::kFormName),
+                                           [&l] { return MakeSelectionWindow(l.Context()); }));
      }},
     {"mnu_mutation", "", "Mutation", {}},
-    {"mnu_cmut", "mnu_mutation", "Irreversible Mutation", OpenTool<MutationWindow>},
-    {"mnu_twomut", "mnu_mutation", "Two way mutation", OpenTool<TwoWayMutationWindow>},
+    {"mnu_cmut", "mnu_mutation", "Irreversible Mutation",
+     OpenPresented<MutationPresenter, MakeMutationWindow>},
+    {"mnu_twomut", "mnu_mutation", "Two way mutation",
+     OpenPresented<TwoWayMutationPresenter, MakeTwoWayMutationWindow>},
     {"mnu_smut", "mnu_mutation", "Neutral Mutation", OpenTool<FreqMutWindow>},
     // Gene flow and subdivision.
     {"mnu_flow", "", "Gene Flow and Subdivision", {}},
