@@ -46,9 +46,9 @@ TEST(CartesianSelectionPresenterTest, DrawsTheRunOfTheModuleStateAndKeepsItsData
   EXPECT_EQ(last, (std::vector<std::string>{"2", "0.8125", "0.75", "0.125", "0.125"}));
 
   c.w.presenter.PointerMove("pct_cartesian", 0.5, 0.25);
-  EXPECT_EQ(c.plot.toolTip(), "0.75");
+  EXPECT_EQ(c.plot.ToolTip(), "0.75");
   c.w.presenter.PointerMove("pct_cartesian", -0.1, 0.25);
-  EXPECT_EQ(c.plot.toolTip(), kOutOfGraphText);
+  EXPECT_EQ(c.plot.ToolTip(), kOutOfGraphText);
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ TEST(DeltaQPresenterTest, DrawsTheFitnessesOfTheModuleStateWhenAsked) {
   EXPECT_EQ(CellText(points.Row(5000)[1]), CellText(DeltaQ({0.8f, 1.0f, 0.6f}, 0.5)));
 
   d.w.presenter.PointerMove("pct_delta", 0.5, 0.35);
-  EXPECT_EQ(d.plot.toolTip(), "Delta q = 0  q = 0.5");
+  EXPECT_EQ(d.plot.ToolTip(), "Delta q = 0  q = 0.5");
   d.w.presenter.PointerMove("pct_delta", -0.05, 0.35);
-  EXPECT_EQ(d.plot.toolTip(), kOutOfGraphText);
+  EXPECT_EQ(d.plot.ToolTip(), kOutOfGraphText);
 }
 
 TEST(DeltaQPresenterTest, FitnessesWithAZeroMeanFitnessAreRefusedAndNothingIsDrawn) {

@@ -29,7 +29,7 @@ TEST(MutationEquilibriumPresenterTest, DrawsTheLineOfTheRatesOverWhatIsThere) {
 
   w.presenter.DrawEquilibrium(0.05, 0.03);
   EXPECT_TRUE(plot.OpsOf(PlotOpKind::kClear).empty());
-  const std::size_t first = plot.ops().size();
+  const std::size_t first = plot.Ops().size();
   EXPECT_GT(first, 0u);
   const DataTable line = w.files.plot_data.at("pct_delta")();
   ASSERT_EQ(line.RowCount(), 11);
@@ -40,15 +40,15 @@ TEST(MutationEquilibriumPresenterTest, DrawsTheLineOfTheRatesOverWhatIsThere) {
   // A second pair of rates draws over the first; "Copy data" gives the last.
   w.presenter.DrawEquilibrium(0.1, 0.1);
   EXPECT_TRUE(plot.OpsOf(PlotOpKind::kClear).empty());
-  EXPECT_GT(plot.ops().size(), first);
+  EXPECT_GT(plot.Ops().size(), first);
   EXPECT_EQ(RowText(w.files.plot_data.at("pct_delta")(), 0),
             (std::vector<std::string>{"0", "0.1"}));
 
   w.presenter.PointerMove("pct_delta", 0.25, 1);
-  EXPECT_EQ(plot.toolTip(), "q = 0.25");
+  EXPECT_EQ(plot.ToolTip(), "q = 0.25");
   w.form.decimal = ',';
   w.presenter.PointerMove("pct_delta", 0.25, 1);
-  EXPECT_EQ(plot.toolTip(), "q = 0,25");
+  EXPECT_EQ(plot.ToolTip(), "q = 0,25");
 }
 
 }  // namespace
