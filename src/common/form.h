@@ -45,6 +45,8 @@ class Form {
   virtual void SetRange(std::string_view control, int minimum, int maximum) = 0;
 
   virtual void Focus(std::string_view control) = 0;
+  // The busy pointer over the program while a command computes; calls nest.
+  virtual void SetBusy(bool busy) = 0;
 
   // What a plot control draws on.
   virtual PlotSurface& Plot(std::string_view control) = 0;

@@ -35,10 +35,15 @@ void MutationControlsPresenter::RunMutationCommand() {
   const MutationOkInputs in{BoxText(m_form, "txt_p"), BoxText(m_form, "txt_rate_m"),
                             BoxText(m_form, "txt_rate_v"), BoxText(m_form, "txt_gen")};
   const auto tell = [this](const Refusal& refusal) {
+    // The pointer is busy only while the model runs, not while a box is open.
+    m_form.SetBusy(false);
     TellRefusals(m_form, m_user, {refusal}, m_title);
+    m_form.SetBusy(true);
   };
+  m_form.SetBusy(true);
   const MutationOkOutcome out =
       MutationOk(m_state, m_window, in, m_form.Plot(m_plot), m_form.Decimal(), tell);
+  m_form.SetBusy(false);
   if (!out.completed) return;
   m_form.SetVisible("frm_mut_freqs", true);
   m_form.SetText("lbl_p", out.labels[0]);

@@ -65,7 +65,9 @@ void SelectionPresenter::cmd_ok_Click() {
   in.h = BoxText(m_form, "txt_h");
   in.generations = BoxText(m_form, "txt_gentorun");
 
+  m_form.SetBusy(true);
   const SelectionOkOutcome out = SelectionOk(m_state, in, m_form.Plot(kPlot), m_form.Decimal());
+  m_form.SetBusy(false);
   m_files.SetPlotData(kPlot, [run = &m_state.run] { return SelectionPathTable(*run); });
 
   if (out.zero_d) m_form.SetText("txt_d", "0");

@@ -40,7 +40,12 @@ TEST(MutationPresenterTest, AChangedGenerationCountIsToldPlainlyUnderItsTitle) {
   Mutation m;
   m.w.Click("cmd_ok");
   m.w.Type("txt_gen", "50");
+  // The pointer is busy while the model runs, not while the message is up.
+  std::vector<int> busy_while_told;
+  m.w.user.on_tell = [&] { busy_while_told.push_back(m.w.form.busy_depth); };
   m.w.Click("cmd_ok");
+  EXPECT_EQ(busy_while_told, std::vector<int>{0});
+  EXPECT_EQ(m.w.form.busy_depth, 0);
   ASSERT_EQ(m.w.user.messages.size(), 1u);
   EXPECT_EQ(m.w.user.messages[0].text, kGenerationsChangedMessage);
   EXPECT_EQ(m.w.user.messages[0].tone, Tone::kPlain);

@@ -112,6 +112,7 @@ class RecordingForm : public Form {
     At(c);
     focus = c;
   }
+  void SetBusy(bool busy) override { busy_depth += busy ? 1 : -1; }
   PlotSurface& Plot(std::string_view c) override {
     Control& control = At(c);
     if (!control.plot) {
@@ -134,6 +135,7 @@ class RecordingForm : public Form {
 
   char decimal = '.';
   std::string focus;
+  int busy_depth = 0;
 
  private:
   static std::string Quoted(const std::string& line) {
@@ -159,6 +161,7 @@ class ScriptedUser : public User {
   void Tell(std::string_view text, Tone tone, std::string_view title,
             std::function<void()> then) override {
     messages.push_back({std::string(text), tone, std::string(title)});
+    if (on_tell) on_tell();
     if (then) then();
   }
   void Ask(std::string_view prompt, std::string_view,
@@ -187,6 +190,8 @@ class ScriptedUser : public User {
   }
 
   std::vector<Message> messages;
+  // Looks at the face while a message is up.
+  std::function<void()> on_tell;
   std::vector<std::string> prompts;
   std::deque<std::optional<std::string>> answers;
   std::deque<std::optional<std::string>> paths;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -202,6 +203,14 @@ void WidgetForm::SetRange(std::string_view control, int minimum, int maximum) {
 
 void WidgetForm::Focus(std::string_view control) {
   if (auto* widget = qobject_cast<QWidget*>(Find(control))) widget->setFocus();
+}
+
+void WidgetForm::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 PlotSurface& WidgetForm::Plot(std::string_view control) {

@@ -39,6 +39,7 @@ class WidgetForm : public Form {
   void SetValue(std::string_view control, int value) override;
   void SetRange(std::string_view control, int minimum, int maximum) override;
   void Focus(std::string_view control) override;
+  void SetBusy(bool busy) override;
   PlotSurface& Plot(std::string_view control) override;
   void SetRows(std::string_view control,
                const std::vector<std::vector<std::string>>& rows) override;
