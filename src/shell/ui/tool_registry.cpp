@@ -34,7 +34,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   std::map<QString, MenuCommand> commands;
 
   // Allele and genotype frequencies, random mating.
-  commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) { l.Open<Quanti2Window>(); };
+  commands[QStringLiteral("quantitwo_mnu")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_quanti2"), [&l] { return MakeQuanti2Window(l.context()); });
+  };
   commands[QStringLiteral("mnu_chi")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.context()); });
   };
