@@ -33,7 +33,9 @@ class Presenter {
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
-  enum class Event { kClick, kEnter, kChange };
+  // kActivate: the window became the one the user works in; its control is
+  // the form's own name.
+  enum class Event { kClick, kEnter, kChange, kActivate };
   // Handles `event` on `control`; false when the presenter does not handle it.
   bool Handle(Event event, std::string_view control);
   // The controls it handles `event` for, in name order.

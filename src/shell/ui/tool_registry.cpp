@@ -40,7 +40,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_chi")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_chi"), [&l] { return MakeChiWindow(l.context()); });
   };
-  commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) { l.Open<PanmixiaWindow>(); };
+  commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_panmixia"), [&l] { return MakePanmixiaWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
   commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
   // Assortative and restricted mating.
