@@ -43,7 +43,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_autosomic")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_panmixia"), [&l] { return MakePanmixiaWindow(l.context()); });
   };
-  commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) { l.Open<XLinkedWindow>(); };
+  commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_xlinked"), [&l] { return MakeXLinkedWindow(l.context()); });
+  };
   commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
   // Assortative and restricted mating.
   commands[QStringLiteral("mnu_positive")] = [](Launcher& l) { l.Open<PositiveDominanceWindow>(); };
