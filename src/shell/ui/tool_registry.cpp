@@ -66,7 +66,9 @@ std::map<QString, MenuCommand> ToolCommands() {
     window->ApplyKind(RestrictionKind::kSterile);
   };
   // "Inbreeding" has no items under it: the heading itself opens the window.
-  commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) { l.Open<InbreedingWindow>(); };
+  commands[QStringLiteral("mnu_inbreed")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_inbreeding"), [&l] { return MakeInbreedingWindow(l.context()); });
+  };
 
   // Drift.
   commands[QStringLiteral("mnu_drift2")] = [](Launcher& l) {
