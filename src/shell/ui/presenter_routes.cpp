@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QtDebug>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
@@ -65,6 +67,27 @@ class ActivationRoute : public QObject {
   bool m_watching = false;
 };
 
+// Tells the presenter each time `control` takes the focus.
+class FocusRoute : public QObject {
+ public:
+  FocusRoute(QObject& control, Presenter& presenter, std::string name)
+      : QObject(&control), m_control(control), m_presenter(presenter), m_name(std::move(name)) {
+    control.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &m_control && event->type() == QEvent::FocusIn) {
+      Deliver(m_presenter, Presenter::Event::kFocus, m_name);
+    }
+    return false;
+  }
+
+ private:
+  QObject& m_control;
+  Presenter& m_presenter;
+  std::string m_name;
+};
+
 }  // namespace
 
 void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
@@ -105,10 +128,17 @@ void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
   for (const std::string& name : presenter.Handled(Event::kActivate)) {
     if (name == ToStd(window.objectName())) new ActivationRoute(window, presenter);
   }
+  for (const std::string& name : presenter.Handled(Event::kFocus)) {
+    if (QObject* control = find(name)) new FocusRoute(*control, presenter, name);
+  }
   for (PlotWidget* plot : window.findChildren<PlotWidget*>()) {
     const std::string name = ToStd(plot->objectName());
     QObject::connect(plot, &PlotWidget::MouseMove, &window,
                      [&presenter, name](double x, double y) { presenter.PointerMove(name, x, y); });
+    QObject::connect(plot, &PlotWidget::MouseDown, &window,
+                     [&presenter, name](Qt::MouseButton, double x, double y) {
+                       presenter.PointerDown(name, x, y);
+                     });
   }
 }
 

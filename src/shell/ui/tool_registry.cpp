@@ -46,7 +46,9 @@ std::map<QString, MenuCommand> ToolCommands() {
   commands[QStringLiteral("mnu_xlinked")] = [](Launcher& l) {
     l.Open(QStringLiteral("frm_xlinked"), [&l] { return MakeXLinkedWindow(l.context()); });
   };
-  commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) { l.Open<ParabolaWindow>(); };
+  commands[QStringLiteral("mnu_parabola")] = [](Launcher& l) {
+    l.Open(QStringLiteral("frm_parabola"), [&l] { return MakeParabolaWindow(l.context()); });
+  };
   // Assortative and restricted mating.
   commands[QStringLiteral("mnu_positive")] = [](Launcher& l) { l.Open<PositiveDominanceWindow>(); };
   commands[QStringLiteral("mnu_positiveWO")] = [](Launcher& l) {
