@@ -27,6 +27,12 @@ void Presenter::PointerMove(std::string_view plot, double x, double y) {
   static_cast<void>(y);
 }
 
+void Presenter::PointerDown(std::string_view plot, double x, double y) {
+  static_cast<void>(plot);
+  static_cast<void>(x);
+  static_cast<void>(y);
+}
+
 void Presenter::On(Event event, std::string control, std::function<void()> handler) {
   m_handlers[{event, std::move(control)}] = std::move(handler);
 }

@@ -33,7 +33,9 @@ class Presenter {
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
-  enum class Event { kClick, kEnter, kChange };
+  // kActivate: the window became the one the user works in; its control is
+  // the form's own name. kFocus: the control took the focus.
+  enum class Event { kClick, kEnter, kChange, kActivate, kFocus };
   // Handles `event` on `control`; false when the presenter does not handle it.
   bool Handle(Event event, std::string_view control);
   // The controls it handles `event` for, in name order.
@@ -41,6 +43,8 @@ class Presenter {
 
   // The pointer over a plot, in the plot's user coordinates.
   virtual void PointerMove(std::string_view plot, double x, double y);
+  // A mouse button pressed over a plot, in the plot's user coordinates.
+  virtual void PointerDown(std::string_view plot, double x, double y);
 
  protected:
   void On(Event event, std::string control, std::function<void()> handler);

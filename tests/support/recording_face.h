@@ -82,7 +82,12 @@ class RecordingForm : public Form {
   }
 
   std::string Text(std::string_view c) const override { return At(c).text; }
-  void SetText(std::string_view c, std::string_view text) override { At(c).text = text; }
+  void SetText(std::string_view c, std::string_view text) override {
+    Control& control = At(c);
+    if (control.text == text) return;
+    control.text = text;
+    if (changed && control.kind == "QLineEdit") changed(c);
+  }
   std::string Caption(std::string_view c) const override { return At(c).text; }
   void SetCaption(std::string_view c, std::string_view text) override { At(c).text = text; }
   std::string Label(std::string_view c) const override {
@@ -136,6 +141,9 @@ class RecordingForm : public Form {
   char decimal = '.';
   std::string focus;
   int busy_depth = 0;
+  // Told of every change of a box's text, the presenter's own included, as a
+  // desktop box tells its window; unset, changes go untold.
+  std::function<void(std::string_view box)> changed;
 
  private:
   static std::string Quoted(const std::string& line) {
@@ -305,6 +313,12 @@ struct PresenterHarness {
         files(user),
         presenter(Face{form, user, runs, files}, std::forward<Args>(args)...) {}
 
+  // Routes every change of a box's text to the presenter, as the desktop does.
+  void FollowChanges() {
+    form.changed = [this](std::string_view box) {
+      presenter.Handle(Presenter::Event::kChange, box);
+    };
+  }
   void Type(std::string_view box, std::string_view text) { form.SetText(box, text); }
   void Click(std::string_view control) {
     EXPECT_TRUE(presenter.Handle(Presenter::Event::kClick, control)) << control;

@@ -1,43 +1,14 @@
 #pragma once
 
-// frm_inbreeding: genotype frequencies under an inbreeding coefficient F. "Ok"
-// reads p and F, refuses values outside [0, 1], and marks the inbred
-// composition (red) below the Hardy-Weinberg composition of the same p (blue)
-// on the genotype triangle; the marks accumulate until "Clear Screen". The
-// frame Frame1 shows both sets of frequencies for the last accepted pair,
-// which "Save File" writes as a report.
+// frm_inbreeding on the desktop: its Designer form over InbreedingPresenter,
+// which holds everything the window does.
 
-#include <QWidget>
-#include <array>
-#include <memory>
-
-#include "shell/ui/form_window.h"
-
-class QLabel;
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class InbreedingWindow;
-}
+struct ToolContext;
 
-class InbreedingWindow : public FormWindow<Ui::InbreedingWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_inbreeding";
-  explicit InbreedingWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~InbreedingWindow() override;
-
- private:
-  void cmd_ok_Click();
-  void cmd_clear_Click();
-  void cmd_save_Click();
-
-  bool m_has_run = false;
-  double m_p = 0;
-  double m_f = 0;
-  std::array<QLabel*, 6> m_values{};  // lbl_value1 .. lbl_value6
-};
+QWidget* MakeInbreedingWindow(const ToolContext& context);
 
 }  // namespace maravel

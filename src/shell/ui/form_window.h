@@ -65,15 +65,25 @@ template <class Ui>
 class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
  public:
   using MakePresenter = std::function<std::unique_ptr<Presenter>(const Face& face)>;
+  // What the form cannot say and the presenter's first drawing already needs
+  // (a plot's paper in the desktop's colours), done on the widgets before the
+  // presenter is made.
+  using Prepare = std::function<void(QWidget& window, Ui& widgets)>;
 
   // `make` must not start a run: the session is made after the presenter, so
   // that it ends whatever run is going on before the presenter goes.
   PresenterWindow(const ToolContext& context, const MakePresenter& make, QWidget* parent = nullptr)
+      : PresenterWindow(context, Prepare(), make, parent) {}
+  PresenterWindow(const ToolContext& context, const Prepare& prepare, const MakePresenter& make,
+                  QWidget* parent = nullptr)
       : FormWindow<Ui>(context, parent),
         m_widgets(*this),
         m_user(context.interaction),
         m_files(context.interaction, m_widgets),
-        m_presenter(make(Face{m_widgets, m_user, m_runs, m_files})),
+        m_presenter([&] {
+          if (prepare) prepare(*this, *this->m_ui);
+          return make(Face{m_widgets, m_user, m_runs, m_files});
+        }()),
         m_runs(context.runs, *this, m_widgets) {
     m_files.SetSession(m_runs.Session());
     RoutePresenterEvents(*this, *m_presenter);
@@ -108,10 +118,11 @@ class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
 
 // A window of the form `Ui` over a new presenter `P`, made as P(face).
 template <class Ui, class P>
-QWidget* MakePresentedWindow(const ToolContext& context) {
-  return new PresenterWindow<Ui>(context, [](const Face& face) -> std::unique_ptr<Presenter> {
-    return std::make_unique<P>(face);
-  });
+QWidget* MakePresentedWindow(const ToolContext& context,
+                             const typename PresenterWindow<Ui>::Prepare& prepare = {}) {
+  return new PresenterWindow<Ui>(
+      context, prepare,
+      [](const Face& face) -> std::unique_ptr<Presenter> { return std::make_unique<P>(face); });
 }
 
 }  // namespace maravel

@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtDebug>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/window_helpers.h"
@@ -23,6 +28,65 @@ void Deliver(Presenter& presenter, Presenter::Event event, const std::string& co
     qCritical("%s: %s", control.c_str(), fault.what());
   }
 }
+
+// Tells the presenter each time its window becomes the active one: from its
+// first showing on, while it stands in a frame of the main window, whenever
+// that frame is activated; a window shown on its own is active once shown.
+class ActivationRoute : public QObject {
+ public:
+  ActivationRoute(QWidget& window, Presenter& presenter)
+      : QObject(&window), m_window(window), m_presenter(presenter) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &m_window && event->type() == QEvent::Show && !m_watching) Watch();
+    return false;
+  }
+
+ private:
+  void Watch() {
+    m_watching = true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(m_window.parentWidget());
+    if (sub == nullptr) {
+      Activate();
+      return;
+    }
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates old_state, Qt::WindowStates new_state) {
+              if (!(old_state & Qt::WindowActive) && (new_state & Qt::WindowActive)) Activate();
+            });
+    if (sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub) Activate();
+  }
+  void Activate() {
+    Deliver(m_presenter, Presenter::Event::kActivate, ToStd(m_window.objectName()));
+  }
+
+  QWidget& m_window;
+  Presenter& m_presenter;
+  bool m_watching = false;
+};
+
+// Tells the presenter each time `control` takes the focus.
+class FocusRoute : public QObject {
+ public:
+  FocusRoute(QObject& control, Presenter& presenter, std::string name)
+      : QObject(&control), m_control(control), m_presenter(presenter), m_name(std::move(name)) {
+    control.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &m_control && event->type() == QEvent::FocusIn) {
+      Deliver(m_presenter, Presenter::Event::kFocus, m_name);
+    }
+    return false;
+  }
+
+ private:
+  QObject& m_control;
+  Presenter& m_presenter;
+  std::string m_name;
+};
 
 }  // namespace
 
@@ -61,10 +125,20 @@ void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
       QObject::connect(check, &QAbstractButton::toggled, &window, change);
     }
   }
+  for (const std::string& name : presenter.Handled(Event::kActivate)) {
+    if (name == ToStd(window.objectName())) new ActivationRoute(window, presenter);
+  }
+  for (const std::string& name : presenter.Handled(Event::kFocus)) {
+    if (QObject* control = find(name)) new FocusRoute(*control, presenter, name);
+  }
   for (PlotWidget* plot : window.findChildren<PlotWidget*>()) {
     const std::string name = ToStd(plot->objectName());
     QObject::connect(plot, &PlotWidget::MouseMove, &window,
                      [&presenter, name](double x, double y) { presenter.PointerMove(name, x, y); });
+    QObject::connect(plot, &PlotWidget::MouseDown, &window,
+                     [&presenter, name](Qt::MouseButton, double x, double y) {
+                       presenter.PointerDown(name, x, y);
+                     });
   }
 }
 

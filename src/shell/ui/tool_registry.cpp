@@ -16,16 +16,21 @@
 #include "flow/ui/wahlund_window.h"
 #include "flow/wahlund_presenter.h"
 #include "frequencies/chi_presenter.h"
+#include "frequencies/quanti2_presenter.h"
 #include "frequencies/ui/chi_window.h"
 #include "frequencies/ui/quanti2_window.h"
 #include "linkage/linkage_presenter.h"
 #include "linkage/magnitude_d_presenter.h"
 #include "linkage/ui/linkage_window.h"
 #include "linkage/ui/magnitude_d_window.h"
+#include "mating/inbreeding_presenter.h"
+#include "mating/panmixia_presenter.h"
+#include "mating/parabola_presenter.h"
 #include "mating/ui/inbreeding_window.h"
 #include "mating/ui/panmixia_window.h"
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
+#include "mating/xlinked_presenter.h"
 #include "molecular/ui/mol_window.h"
 #include "selection/mutation_presenter.h"
 #include "selection/selection_presenter.h"
@@ -55,13 +60,17 @@ void OpenPresented(Launcher& launcher) {
 constexpr MenuEntry kMenu[] = {
     // Allele and genotype frequencies, random mating.
     {"freqs_mnu", "", "Allele and Genotype Frequencies", {}},
-    {"quantitwo_mnu", "freqs_mnu", "Quantifying: 2 Alleles", OpenTool<Quanti2Window>},
+    {"quantitwo_mnu", "freqs_mnu", "Quantifying: 2 Alleles",
+     OpenPresented<Quanti2Presenter, MakeQuanti2Window>},
     {"mnu_chi", "freqs_mnu", "Chi-square calculation: 2 Alleles",
      OpenPresented<ChiPresenter, MakeChiWindow>},
     {"mnu_assortative", "", "Panmixia and Assortative matings", {}},
-    {"mnu_autosomic", "mnu_assortative", "Autosomal", OpenTool<PanmixiaWindow>},
-    {"mnu_xlinked", "mnu_assortative", "X-linked", OpenTool<XLinkedWindow>},
-    {"mnu_parabola", "mnu_assortative", "De Finetti's Parabola", OpenTool<ParabolaWindow>},
+    {"mnu_autosomic", "mnu_assortative", "Autosomal",
+     OpenPresented<PanmixiaPresenter, MakePanmixiaWindow>},
+    {"mnu_xlinked", "mnu_assortative", "X-linked",
+     OpenPresented<XLinkedPresenter, MakeXLinkedWindow>},
+    {"mnu_parabola", "mnu_assortative", "De Finetti's Parabola",
+     OpenPresented<ParabolaPresenter, MakeParabolaWindow>},
     {"sep1", "mnu_assortative", "-", {}},
     // Assortative and restricted mating.
     {"mnu_positive", "mnu_assortative", "Positive w/ dominance", OpenTool<PositiveDominanceWindow>},
@@ -143,7 +152,7 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<WahlundPresenter, MakeWahlundWindow>},
     {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenTool<GeneFlowWindow>},
     // Headings with no items under them open their window themselves.
-    {"mnu_inbreed", "", "Inbreeding", OpenTool<InbreedingWindow>},
+    {"mnu_inbreed", "", "Inbreeding", OpenPresented<InbreedingPresenter, MakeInbreedingWindow>},
     {"mnu_size", "", "Effective Population Size", {}},
     {"mnu_htime", "mnu_size", "H decline over time",
      OpenPresented<HTimePresenter, MakeHTimeWindow>},
