@@ -52,10 +52,11 @@ void TellFrom(Form& form, User& user, std::shared_ptr<const Refusals> refusals, 
   user.Tell(refusal.message, refusal.tone, title,
             [&form, &user, refusals, next, title, then = std::move(then)]() mutable {
               const Refusal& told = (*refusals)[next];
+              // Box by box, the first focused once it is emptied.
               for (const std::string& box : told.boxes) {
                 if (told.empty_boxes) form.SetText(box, "");
+                if (told.focus && box == told.boxes.front()) form.Focus(box);
               }
-              if (told.focus && !told.boxes.empty()) form.Focus(told.boxes.front());
               TellFrom(form, user, std::move(refusals), next + 1, std::move(title),
                        std::move(then));
             });

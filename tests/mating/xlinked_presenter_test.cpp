@@ -52,8 +52,8 @@ TEST(XLinkedPresenterTest, OkRunsFifteenGenerationsOnTheModuleState) {
 
   x.w.Click("cmd_clear");
   EXPECT_FALSE(x.w.form.Visible("fra_values"));
-  EXPECT_EQ(x.w.form.At("pct_xlinked").plot->ops().back().kind, PlotOpKind::kClear);
-  EXPECT_EQ(x.w.form.At("pct_xdelta").plot->ops().back().kind, PlotOpKind::kClear);
+  EXPECT_EQ(x.w.form.At("pct_xlinked").plot->Ops().back().kind, PlotOpKind::kClear);
+  EXPECT_EQ(x.w.form.At("pct_xdelta").plot->Ops().back().kind, PlotOpKind::kClear);
 }
 
 TEST(XLinkedPresenterTest, BothFrequenciesAreCheckedAndARefusedRunKeepsTheLastReport) {
@@ -84,9 +84,9 @@ TEST(XLinkedPresenterTest, BothFrequenciesAreCheckedAndARefusedRunKeepsTheLastRe
 TEST(XLinkedPresenterTest, PointerReadOutAndPicture) {
   XLinked x;
   x.w.presenter.PointerMove("pct_xlinked", -0.1, 0.5);
-  EXPECT_EQ(x.w.form.At("pct_xlinked").plot->toolTip(), "Out of graph boundaries");
+  EXPECT_EQ(x.w.form.At("pct_xlinked").plot->ToolTip(), "Out of graph boundaries");
   x.w.presenter.PointerMove("pct_xdelta", 0.5, 0.5);
-  EXPECT_EQ(x.w.form.At("pct_xdelta").plot->toolTip(), "");
+  EXPECT_EQ(x.w.form.At("pct_xdelta").plot->ToolTip(), "");
   x.w.Click("cmd_save_picture");
   EXPECT_EQ(x.w.files.pictures, std::vector<std::string>{"pct_xlinked"});
 }
