@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace maravel {
 namespace {
@@ -27,13 +28,32 @@ std::string Read(const fs::path& file) {
   return text.str();
 }
 
-std::set<std::string> Matches(const std::string& text, const std::regex& pattern, int group) {
+bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// Every name that follows `opening` (up to the next character a name cannot hold) and for
+// which `keep` holds.
+template <class Keep>
+std::set<std::string> NamesAfter(const std::string& text, std::string_view opening, Keep keep) {
   std::set<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    found.insert((*it)[group].str());
+  for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+    auto end = at + opening.size();
+    while (end < text.size() && NameChar(text[end])) ++end;
+    std::string name = text.substr(at + opening.size(), end - at - opening.size());
+    if (!name.empty() && keep(name, end < text.size() ? text[end] : '\0')) found.insert(name);
   }
   return found;
+}
+
+// A control's name in quotes: a known prefix, then the closing quote.
+bool IsControlName(const std::string& name, char after) {
+  static const char* const kPrefixes[] = {"txt_", "cmd_", "lbl_", "pct_", "mnu_",
+                                          "fra_", "opt_", "chk_", "cmb_", "lst_",
+                                          "pgb_", "hsb_", "vsb_", "tbl_", "grd_"};
+  if (after != '"') return false;
+  for (const char* prefix : kPrefixes) {
+    if (name.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
 }
 
 // The object names of a form's widgets and actions, by the form's name.
@@ -43,15 +63,20 @@ struct Forms {
 };
 
 Forms ReadForms() {
-  static const std::regex name("name=\"([A-Za-z][A-Za-z0-9_]*)\"");
-  static const std::regex top("<widget class=\"[^\"]+\" name=\"(frm_[A-Za-z0-9_]*)\"");
   Forms forms;
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     if (entry.path().extension() != ".ui") continue;
     const std::string text = Read(entry.path());
-    const std::set<std::string> names = Matches(text, name, 1);
-    std::smatch form;
-    if (std::regex_search(text, form, top)) forms.by_form[form[1].str()] = names;
+    const std::set<std::string> names =
+        NamesAfter(text, "name=\"", [](const std::string&, char after) { return after == '"'; });
+    // The top widget is the form.
+    const auto top = text.find("<widget ");
+    const auto form = top == std::string::npos ? top : text.find("name=\"", top);
+    if (form != std::string::npos) {
+      auto end = form + 6;
+      while (end < text.size() && NameChar(text[end])) ++end;
+      forms.by_form[text.substr(form + 6, end - form - 6)] = names;
+    }
     const std::string subsystem = entry.path().parent_path().parent_path().filename().string();
     forms.by_subsystem[subsystem].insert(names.begin(), names.end());
   }
@@ -61,9 +86,6 @@ Forms ReadForms() {
 TEST(ControlNamesTest, EveryNameModelsAndPresentersUseIsInTheirForm) {
   const Forms forms = ReadForms();
   ASSERT_GT(forms.by_form.size(), 30u);
-  static const std::regex control(
-      "\"((txt|cmd|lbl|pct|mnu|fra|opt|chk|cmb|lst|pgb|hsb|vsb|tbl|grd)_[A-Za-z0-9_]*)\"");
-  static const std::regex form_name("kFormName = \"(frm_[A-Za-z0-9_]*)\"");
   // Made by the window toolkit at run time, in every window that runs jobs.
   const std::set<std::string> made_at_run_time = {"cmd_stop"};
   int checked = 0;
@@ -78,15 +100,18 @@ TEST(ControlNamesTest, EveryNameModelsAndPresentersUseIsInTheirForm) {
     fs::path header = file;
     header.replace_extension(".h");
     const std::string declared = fs::exists(header) ? Read(header) : text;
-    std::smatch own;
-    const bool presenter = std::regex_search(declared, own, form_name);
+    const std::set<std::string> own = NamesAfter(
+        declared, "kFormName = \"", [](const std::string&, char after) { return after == '"'; });
+    const bool presenter = !own.empty();
+    const std::string form = presenter ? *own.begin() : std::string();
+    ASSERT_TRUE(!presenter || forms.by_form.count(form)) << file.filename() << ": " << form;
     const std::set<std::string>& known =
-        presenter ? forms.by_form.at(own[1].str()) : forms.by_subsystem.at(folder);
-    for (const std::string& name : Matches(text, control, 1)) {
+        presenter ? forms.by_form.at(form) : forms.by_subsystem.at(folder);
+    for (const std::string& name : NamesAfter(text, "\"", IsControlName)) {
       if (made_at_run_time.count(name)) continue;
       ++checked;
       EXPECT_TRUE(known.count(name)) << file.filename() << " names " << name << ", which "
-                                     << (presenter ? own[1].str() : folder + "'s forms") << " lack";
+                                     << (presenter ? form : folder + "'s forms") << " lack";
     }
   }
   EXPECT_GT(checked, 50);

@@ -91,9 +91,7 @@ class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
 
   // The presenter goes before the widgets do: nothing they still signal may
   // reach it.
-  ~PresenterWindow() override {
-    for (QObject* control : this->template findChildren<QObject*>()) control->disconnect(this);
-  }
+  ~PresenterWindow() override { UnroutePresenterEvents(*this); }
 
   Presenter& Behaviour() override { return *m_presenter; }
 

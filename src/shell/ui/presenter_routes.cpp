@@ -90,6 +90,16 @@ class FocusRoute : public QObject {
 
 }  // namespace
 
+void UnroutePresenterEvents(QWidget& window) {
+  for (QObject* child : window.findChildren<QObject*>()) {
+    if (dynamic_cast<ActivationRoute*>(child) != nullptr ||
+        dynamic_cast<FocusRoute*>(child) != nullptr) {
+      delete child;
+    }
+  }
+  for (QObject* control : window.findChildren<QObject*>()) control->disconnect(&window);
+}
+
 void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
   using Event = Presenter::Event;
   const auto find = [&window](const std::string& name) {

@@ -11,5 +11,8 @@ namespace maravel {
 // and check boxes, a control's taking the focus, the window's activation, and
 // the pointer over every plot and its presses there.
 void RoutePresenterEvents(QWidget& window, Presenter& presenter);
+// Undoes it, for a window whose presenter is about to go: nothing its
+// controls still signal or receive reaches the presenter afterwards.
+void UnroutePresenterEvents(QWidget& window);
 
 }  // namespace maravel
