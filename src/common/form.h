@@ -8,6 +8,19 @@ namespace maravel {
 
 class PlotSurface;
 
+// Where a control stands in its window, in the form's pixels.
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Overlaps(const Bounds& other) const {
+    return left < other.left + other.width && other.left < left + width &&
+           top < other.top + other.height && other.top < top + height;
+  }
+};
+
 // A tool window's controls as its presenter sees them, each by the name its
 // form gives it ("txt_ne", "cmd_ok", "pct_drift"); the window itself goes by
 // its form's name ("frm_chi"). Texts are UTF-8. A face implements it over
@@ -43,6 +56,10 @@ class Form {
   virtual int Value(std::string_view control) const = 0;
   virtual void SetValue(std::string_view control, int value) = 0;
   virtual void SetRange(std::string_view control, int minimum, int maximum) = 0;
+
+  // Where a control stands; a frame moved takes its controls along.
+  virtual Bounds Place(std::string_view control) const = 0;
+  virtual void Move(std::string_view control, int left, int top) = 0;
 
   virtual void Focus(std::string_view control) = 0;
   // The busy pointer over the program while a command computes; calls nest.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,7 @@ class RecordingForm : public Form {
     std::vector<std::string> items;
     int current = -1;
     int value = 0, minimum = 0, maximum = 100;
+    Bounds place;
     std::vector<std::vector<std::string>> rows;
     std::unique_ptr<RecordingSurface> plot;
   };
@@ -65,6 +67,10 @@ class RecordingForm : public Form {
       control.text = Quoted(line);
       control.visible = line.find(" hidden") == std::string::npos;
       control.enabled = line.find(" disabled") == std::string::npos;
+      std::string place, size;
+      words >> place >> size;
+      std::sscanf(place.c_str(), "%d,%d", &control.place.left, &control.place.top);
+      std::sscanf(size.c_str(), "%dx%d", &control.place.width, &control.place.height);
       if (kind == "maravel::PlotWidget") control.plot = std::make_unique<RecordingSurface>();
     }
   }
@@ -112,6 +118,11 @@ class RecordingForm : public Form {
   void SetRange(std::string_view c, int minimum, int maximum) override {
     At(c).minimum = minimum;
     At(c).maximum = maximum;
+  }
+  Bounds Place(std::string_view c) const override { return At(c).place; }
+  void Move(std::string_view c, int left, int top) override {
+    At(c).place.left = left;
+    At(c).place.top = top;
   }
   void Focus(std::string_view c) override {
     At(c);

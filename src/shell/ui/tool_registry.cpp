@@ -2,6 +2,7 @@
 
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
+#include "drift/drift_presenter.h"
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
@@ -39,6 +40,7 @@
 #include "selection/ui/selection_window.h"
 #include "selection/ui/twomut_window.h"
 #include "shell/program_state.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/launcher.h"
 
 namespace maravel {
@@ -50,7 +52,14 @@ void OpenTool(Launcher& launcher) {
   launcher.Open<W>();
 }
 
-// A window made over its presenter P by `Make`.
+// The presenter P of its window, made by `Make` or brought forward.
+template <class P, QWidget* (*Make)(const ToolContext&)>
+P& OpenPresenter(Launcher& launcher) {
+  return *PresenterOf<P>(launcher.Open(QString::fromLatin1(P::kFormName),
+                                       [&launcher] { return Make(launcher.Context()); }));
+}
+
+// A menu item that opens that window.
 template <class P, QWidget* (*Make)(const ToolContext&)>
 void OpenPresented(Launcher& launcher) {
   launcher.Open(QString::fromLatin1(P::kFormName),
@@ -103,25 +112,25 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_drift2", "mnu_drift", "Drift",
      [](Launcher& l) {
        l.State().Flags().DriftWithSelection = false;
-       l.Open<DriftWindow>()->ShowSelectionFrame(false);
+       OpenPresenter<DriftPresenter, MakeDriftWindow>(l).ShowSelectionFrame(false);
      }},
     {"mnu_drift_soft", "mnu_drift", "Drift + \" Soft\" Selection",
      [](Launcher& l) {
        l.State().Flags().DriftWithSelection = true;
-       l.Open<DriftWindow>()->ShowSelectionFrame(true);
+       OpenPresenter<DriftPresenter, MakeDriftWindow>(l).ShowSelectionFrame(true);
      }},
     {"mnu_driftmut", "mnu_drift", "Drift + Mutation",
      [](Launcher& l) {
        l.State().Flags().DriftWithMutation = true;
-       l.Open<DriftWindow>()->ShowMutationFrameInFitnessPlace();
+       OpenPresenter<DriftPresenter, MakeDriftWindow>(l).ShowMutationFrameInFitnessPlace();
      }},
     {"mnu_driftmutsel", "mnu_drift", "Drift + Mutation + \"Soft\" Selection",
      [](Launcher& l) {
        l.State().Flags().DriftWithSelection = true;
        l.State().Flags().DriftWithMutation = true;
-       DriftWindow* window = l.Open<DriftWindow>();
-       window->ShowSelectionFrame(true);
-       window->ShowMutationFrame();
+       DriftPresenter& drift = OpenPresenter<DriftPresenter, MakeDriftWindow>(l);
+       drift.ShowSelectionFrame(true);
+       drift.ShowMutationFrame();
      }},
     {"sep2", "mnu_drift", "-", {}},
     {"mnu_markov", "mnu_drift", "Markov Process", OpenTool<MarkovWindow>},

@@ -201,6 +201,17 @@ void WidgetForm::SetRange(std::string_view control, int minimum, int maximum) {
   }
 }
 
+Bounds WidgetForm::Place(std::string_view control) const {
+  const auto* widget = qobject_cast<QWidget*>(Find(control));
+  if (widget == nullptr) return {};
+  const QRect place = widget->geometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+
+void WidgetForm::Move(std::string_view control, int left, int top) {
+  if (auto* widget = qobject_cast<QWidget*>(Find(control))) widget->move(left, top);
+}
+
 void WidgetForm::Focus(std::string_view control) {
   if (auto* widget = qobject_cast<QWidget*>(Find(control))) widget->setFocus();
 }

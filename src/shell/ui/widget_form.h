@@ -38,6 +38,8 @@ class WidgetForm : public Form {
   int Value(std::string_view control) const override;
   void SetValue(std::string_view control, int value) override;
   void SetRange(std::string_view control, int minimum, int maximum) override;
+  Bounds Place(std::string_view control) const override;
+  void Move(std::string_view control, int left, int top) override;
   void Focus(std::string_view control) override;
   void SetBusy(bool busy) override;
   PlotSurface& Plot(std::string_view control) override;

@@ -14,8 +14,10 @@
 
 #include "drift/drift_engine.h"
 #include "drift/drift_plot.h"
+#include "drift/drift_presenter.h"
 #include "drift/drift_report.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -31,7 +33,7 @@ class DriftWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(7);
     app.Trigger("mnu_drift2");
-    window = app.Find<DriftWindow>("frm_drift");
+    window = app.Find<QWidget>("frm_drift");
     ASSERT_NE(window, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
@@ -57,7 +59,8 @@ class DriftWindowTest : public ::testing::Test {
   }
 
   AppHarness app;
-  DriftWindow* window = nullptr;
+  QWidget* window = nullptr;
+  bool HasRun() { return PresenterOf<DriftPresenter>(window)->HasRun(); }
 };
 
 TEST_F(DriftWindowTest, OpensWithTheDefaultsAndHiddenFrames) {
@@ -93,7 +96,7 @@ TEST_F(DriftWindowTest, MenuItemsSetTheFlagsAndShowTheFrames) {
   EXPECT_TRUE(sel->isVisible());
   EXPECT_TRUE(mut->isVisible());
   EXPECT_FALSE(sel->geometry().intersects(mut->geometry()));
-  EXPECT_EQ(app.Find<DriftWindow>("frm_drift"), window);
+  EXPECT_EQ(app.Find<QWidget>("frm_drift"), window);
 
   // Closing and opening again: the flags stay, the frames start hidden.
   window->parentWidget()->close();
@@ -119,7 +122,7 @@ TEST_F(DriftWindowTest, EnterWalksTheBoxesAndRunsWithTheTypedValues) {
   QTest::keyClick(Box("txt_frequency"), Qt::Key_Return);
   ASSERT_TRUE(WaitForRun(window));
   EXPECT_TRUE(Button("cmd_ok")->hasFocus());
-  EXPECT_TRUE(window->HasRun());
+  EXPECT_TRUE(HasRun());
   const DriftState& drift = app.state.Drift();
   EXPECT_EQ(drift.run.populations, 100);
   EXPECT_EQ(drift.run.generations, 50);
@@ -183,7 +186,7 @@ TEST_F(DriftWindowTest, EveryRefusedBoxIsToldEmptiedAndTheLastOneFocused) {
     EXPECT_EQ(Box(box)->text(), "") << box;
   }
   EXPECT_TRUE(Box("txt_frequency")->hasFocus());
-  EXPECT_FALSE(window->HasRun());
+  EXPECT_FALSE(HasRun());
 }
 
 TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
@@ -194,12 +197,12 @@ TEST_F(DriftWindowTest, FitnessesThatCannotSelectAreRefused) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "Invalid fitness coefficients. Please restart.");
-  EXPECT_FALSE(window->HasRun());
+  EXPECT_FALSE(HasRun());
   Type("txt_w1", "2");
   Type("txt_w2", "2");
   Type("txt_w3", "1");
   Ok();
-  EXPECT_TRUE(window->HasRun());
+  EXPECT_TRUE(HasRun());
   EXPECT_EQ(app.state.Drift().run.w3, 0.5);
 }
 
@@ -209,7 +212,7 @@ TEST_F(DriftWindowTest, MutationRatesOutsideZeroToOneAreRefused) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 1u);
   EXPECT_EQ(app.io.messages[0].text, "Invalid mutation rate. Please restart.");
-  EXPECT_FALSE(window->HasRun());
+  EXPECT_FALSE(HasRun());
 }
 
 TEST_F(DriftWindowTest, ReportsNeedARunOfThisWindow) {
@@ -509,15 +512,15 @@ TEST_F(DriftWindowTest, ClosingTheWindowDuringARunKeepsTheLastRun) {
   ASSERT_TRUE(RunInProgress(window));
   window->parentWidget()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(app.Find<DriftWindow>("frm_drift"), nullptr);
+  EXPECT_EQ(app.Find<QWidget>("frm_drift"), nullptr);
   EXPECT_EQ(app.state.Drift().DriftFrequency, last);
   EXPECT_EQ(app.state.Drift().FixedCount + app.state.Drift().LostCount, counted);
   EXPECT_TRUE(app.io.messages.empty());
   // The generator is free again: the window opened anew runs.
   app.Trigger("mnu_drift2");
-  window = app.Find<DriftWindow>("frm_drift");
+  window = app.Find<QWidget>("frm_drift");
   Ok();
-  EXPECT_TRUE(window->HasRun());
+  EXPECT_TRUE(HasRun());
   EXPECT_TRUE(app.io.messages.empty());
 }
 
