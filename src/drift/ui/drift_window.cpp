@@ -21,8 +21,7 @@ class DriftWindow : public PresenterWindow<Ui::DriftWindow> {
       : PresenterWindow(
             context,
             [](QWidget& window, Ui::DriftWindow& ui) {
-              const QColor paper = window.palette().color(QPalette::HighlightedText);
-              const Rgb background{paper.red(), paper.green(), paper.blue()};
+              const Rgb background = DesktopPaper(window);
               SetUpPlot(*ui.pct_drift, background);
               ui.pct_aux2->SetBackColor(background);
             },

@@ -78,6 +78,11 @@ void SetUpPlot(PlotWidget& plot, Rgb paper, double point_size) {
   plot.ClearSurface();
 }
 
+Rgb DesktopPaper(const QWidget& window) {
+  const QColor paper = window.palette().color(QPalette::HighlightedText);
+  return {paper.red(), paper.green(), paper.blue()};
+}
+
 PlotWidget::PlotWidget(const QString& object_name, QWidget* parent) : PlotWidget(parent) {
   setObjectName(object_name);
 }

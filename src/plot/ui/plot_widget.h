@@ -185,6 +185,9 @@ class PlotWidget : public QWidget, public PlotSurface {
 // `point_size` (a form holds whole point sizes only), and `paper` as its
 // background, cleared to it.
 void SetUpPlot(PlotWidget& plot, Rgb paper, double point_size = 8.25);
+// The paper of the plots that take the desktop's colours: the colour of
+// highlighted text in `window`'s palette.
+Rgb DesktopPaper(const QWidget& window);
 
 // What "Save picture…" of a plot's context menu does, and the caption line a
 // picture of it may carry: hooks a tool window sets once for the plots inside

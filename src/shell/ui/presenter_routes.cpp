@@ -116,6 +116,9 @@ void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
       QObject::connect(button, &QAbstractButton::clicked, &window, click);
     } else if (auto* action = qobject_cast<QAction*>(control)) {
       QObject::connect(action, &QAction::triggered, &window, click);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+      // The user chose an item, the one shown or another.
+      QObject::connect(list, &QComboBox::activated, &window, click);
     }
   }
   for (const std::string& name : presenter.Handled(Event::kEnter)) {

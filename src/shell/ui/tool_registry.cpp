@@ -3,6 +3,8 @@
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "drift/drift_presenter.h"
+#include "drift/freqmut_presenter.h"
+#include "drift/muller_presenter.h"
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
@@ -150,7 +152,8 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<MutationPresenter, MakeMutationWindow>},
     {"mnu_twomut", "mnu_mutation", "Two way mutation",
      OpenPresented<TwoWayMutationPresenter, MakeTwoWayMutationWindow>},
-    {"mnu_smut", "mnu_mutation", "Neutral Mutation", OpenTool<FreqMutWindow>},
+    {"mnu_smut", "mnu_mutation", "Neutral Mutation",
+     OpenPresented<FreqMutPresenter, MakeFreqMutWindow>},
     // Gene flow and subdivision.
     {"mnu_flow", "", "Gene Flow and Subdivision", {}},
     {"mnu_contisland", "mnu_flow", "Continent Island model of gene flow",
@@ -166,7 +169,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_htime", "mnu_size", "H decline over time",
      OpenPresented<HTimePresenter, MakeHTimeWindow>},
     {"mnu_mol", "", "Molecular Popoulation Genetics", OpenTool<MolWindow>},
-    {"mnu_muller", "", "Muller's Ratchet", OpenTool<MullerWindow>},
+    {"mnu_muller", "", "Muller's Ratchet", OpenPresented<MullerPresenter, MakeMullerWindow>},
     // The shell's own.
     {"mnu_options", "", "Options", {}},
     {"mnu_seed", "mnu_options", "Random numbers…", ShellCommand::kAskSeed},

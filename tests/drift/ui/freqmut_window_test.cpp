@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "drift/freqmut_presenter.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
 
@@ -17,7 +19,9 @@ class FreqMutWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(17);
     app.Trigger("mnu_smut");
-    window = app.Find<FreqMutWindow>("frm_freqmut");
+    window = app.Find<QWidget>("frm_freqmut");
+    presenter = PresenterOf<FreqMutPresenter>(window);
+    ASSERT_NE(presenter, nullptr);
     ASSERT_NE(window, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
@@ -38,7 +42,8 @@ class FreqMutWindowTest : public ::testing::Test {
   }
 
   AppHarness app;
-  FreqMutWindow* window = nullptr;
+  QWidget* window = nullptr;
+  FreqMutPresenter* presenter = nullptr;
 };
 
 TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
@@ -52,7 +57,7 @@ TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
   EXPECT_EQ(Button("cmd_save_pic")->text(), "Save Picture");
   EXPECT_EQ(Button("cmd_save_pic")->toolTip(), "Saves the picture in a BMP file");
   EXPECT_FALSE(Button("cmd_savefile")->isEnabled());
-  EXPECT_EQ(window->EffectiveSize(), 0);
+  EXPECT_EQ(presenter->EffectiveSize(), 0);
   EXPECT_EQ(Plot()->font().family(), "Arial");
   EXPECT_EQ(Plot()->font().pointSizeF(), 8.25);
   // The spinner is bound to no box.
@@ -63,7 +68,7 @@ TEST_F(FreqMutWindowTest, OpensWithTheDefaults) {
 
 TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
   Ok();
-  const NeutralMutationRun& run = window->LastRun();
+  const NeutralMutationRun& run = presenter->LastRun();
   EXPECT_EQ(run.last_mutation, 6);
   EXPECT_EQ(run.F(0, 0), 0.05);
   EXPECT_EQ(run.F(6, 180), 0.05);
@@ -84,8 +89,8 @@ TEST_F(FreqMutWindowTest, RunsAccumulateUntilTheGenerationsChange) {
             "Number of generations different from previous run. Graph will be cleared.");
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Plain);
   EXPECT_EQ(app.io.messages[0].title, "Ostrel");
-  EXPECT_EQ(window->LastRun().last_mutation, 0);
-  EXPECT_EQ(window->MutationInterval(), 150);
+  EXPECT_EQ(presenter->LastRun().last_mutation, 0);
+  EXPECT_EQ(presenter->MutationInterval(), 150);
   Ok();
   EXPECT_EQ(app.io.messages.size(), 1u);
 
@@ -102,7 +107,7 @@ TEST_F(FreqMutWindowTest, CopyDataGivesThePathsOfTheLastRun) {
   Box("txt_gen")->setText("40");
   Box("txt_int")->setText("15");
   Ok();
-  const NeutralMutationRun& run = window->LastRun();
+  const NeutralMutationRun& run = presenter->LastRun();
   const CsvRecords rows = ParsePlotData(Plot()->Data());
   ASSERT_EQ(rows.size(), 1u + 3u * 41u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"mutation", "gen.", "p"}));
@@ -127,18 +132,18 @@ TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {
   EXPECT_EQ(app.io.messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(Box("txt_ne")->text(), "");
   EXPECT_TRUE(Box("txt_ne")->hasFocus());
-  EXPECT_EQ(window->LastRun().generations, 0);
+  EXPECT_EQ(presenter->LastRun().generations, 0);
 
   Box("txt_ne")->setText("25");
   Ok();
-  EXPECT_EQ(window->EffectiveSize(), 25);
+  EXPECT_EQ(presenter->EffectiveSize(), 25);
   Box("txt_ne")->setText("-4");
   Box("txt_int")->setText("abc");
   Ok();
   EXPECT_EQ(app.io.messages.size(), 1u);
-  EXPECT_EQ(window->EffectiveSize(), 25);
-  EXPECT_EQ(window->MutationInterval(), 30);
-  EXPECT_EQ(window->LastRun().F(0, 0), 1.0 / 50);
+  EXPECT_EQ(presenter->EffectiveSize(), 25);
+  EXPECT_EQ(presenter->MutationInterval(), 30);
+  EXPECT_EQ(presenter->LastRun().F(0, 0), 1.0 / 50);
 
   // Too many paths to hold: refused, the last run stays.
   Box("txt_int")->setText("1");
@@ -146,8 +151,8 @@ TEST_F(FreqMutWindowTest, NonPositiveEntriesKeepTheLastValues) {
   Ok();
   ASSERT_EQ(app.io.messages.size(), 2u);
   EXPECT_EQ(app.io.messages[1].text, kFreqMutTooManyPathsMessage);
-  EXPECT_EQ(window->LastRun().generations, 200);
-  EXPECT_EQ(window->MutationInterval(), 30);
+  EXPECT_EQ(presenter->LastRun().generations, 200);
+  EXPECT_EQ(presenter->MutationInterval(), 30);
 }
 
 TEST_F(FreqMutWindowTest, PointerReadOutAndPicture) {

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "drift/muller_presenter.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
 #include "support/reference_plot.h"
@@ -25,7 +27,9 @@ class MullerWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(23);
     app.Trigger("mnu_muller");
-    window = app.Find<MullerWindow>("frm_muller");
+    window = app.Find<QWidget>("frm_muller");
+    presenter = PresenterOf<MullerPresenter>(window);
+    ASSERT_NE(presenter, nullptr);
     ASSERT_NE(window, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
@@ -38,7 +42,7 @@ class MullerWindowTest : public ::testing::Test {
   // A run of a lethal crowd with room for its generations, not for placing
   // nine mutations in ten chromosomes every generation: its work stops it.
   void RunStoppedByItsWork() {
-    window->SetWorkBudget(RatchetGenerationWork(2000, 1).Units() * 120);
+    presenter->SetWorkBudget(RatchetGenerationWork(2000, 1).Units() * 120);
     Box("txt_haploid")->setText("2000");
     Box("txt_loci")->setText("1");
     Box("txt_s")->setText("1");
@@ -73,7 +77,8 @@ class MullerWindowTest : public ::testing::Test {
   }
 
   AppHarness app;
-  MullerWindow* window = nullptr;
+  QWidget* window = nullptr;
+  MullerPresenter* presenter = nullptr;
 };
 
 TEST_F(MullerWindowTest, OpensWithTheDefaultsAndNoPickList) {
@@ -106,7 +111,7 @@ TEST_F(MullerWindowTest, OpensWithTheDefaultsAndNoPickList) {
 TEST_F(MullerWindowTest, RunFillsThePickListWhichRedrawsAGeneration) {
   Ok();
   EXPECT_TRUE(app.io.messages.empty());
-  EXPECT_EQ(window->LastRun().generations, 200);
+  EXPECT_EQ(presenter->LastRun().generations, 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->value(), 200);
   EXPECT_TRUE(app.Find<QLabel>("lbl_pick")->isVisible());
@@ -138,7 +143,7 @@ TEST_F(MullerWindowTest, CopyDataGivesTheLoadClassesOfTheGenerationDrawn) {
   PlotWidget* chart = app.Find<PlotWidget>("pct_muller");
   EXPECT_EQ(chart->Data(), "");
   Ok();
-  const RatchetResult& result = window->LastRun();
+  const RatchetResult& result = presenter->LastRun();
   for (const int generation : {200, 0, 100}) {
     SCOPED_TRACE(generation);
     if (generation != 200) Choose(QString::number(generation));
@@ -241,7 +246,7 @@ TEST_F(MullerWindowTest, AChartOfChromosomesAllBeyondTenMutationsSaysSo) {
 
 TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   Ok();
-  const RatchetResult before = window->LastRun();
+  const RatchetResult before = presenter->LastRun();
   Box("txt_haploid")->setText("0");
   Box("txt_s")->setText("1.5");
   Ok();
@@ -252,7 +257,7 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
   EXPECT_EQ(Box("txt_haploid")->text(), "");
   EXPECT_EQ(Box("txt_s")->text(), "");
   EXPECT_TRUE(Box("txt_s")->hasFocus());
-  EXPECT_EQ(window->LastRun().histogram, before.histogram);
+  EXPECT_EQ(presenter->LastRun().histogram, before.histogram);
   EXPECT_EQ(Pick()->count(), 11);
 
   // Too many chromosome-loci: both boxes keep their text.
@@ -279,12 +284,12 @@ TEST_F(MullerWindowTest, RefusedInputsKeepTheLastRun) {
             RatchetTooLongMessage(RatchetGenerationsWithin(32767, 1, 0.9)));
   EXPECT_EQ(Box("txt_generation")->text(), "1525");
   EXPECT_TRUE(Box("txt_generation")->hasFocus());
-  EXPECT_EQ(window->LastRun().histogram, before.histogram);
+  EXPECT_EQ(presenter->LastRun().histogram, before.histogram);
 }
 
 TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   Ok();
-  const RatchetResult before = window->LastRun();
+  const RatchetResult before = presenter->LastRun();
   const QImage bars = app.Find<PlotWidget>("pct_muller")->LogicalImage();
   RunStoppedByItsWork();
   ASSERT_EQ(app.io.messages.size(), 1u);
@@ -294,8 +299,8 @@ TEST_F(MullerWindowTest, ARunStoppedByItsWorkChangesNothing) {
   EXPECT_TRUE(app.io.messages[0].text.endsWith(
       QStringLiteral(" of 100 generations. Please lower the number of generations below ") +
       app.io.messages[0].text.section(' ', 10, 10) + "."));
-  EXPECT_EQ(window->LastRun().generations, 200);
-  EXPECT_EQ(window->LastRun().histogram, before.histogram);
+  EXPECT_EQ(presenter->LastRun().generations, 200);
+  EXPECT_EQ(presenter->LastRun().histogram, before.histogram);
   EXPECT_EQ(app.Find<PlotWidget>("pct_muller")->LogicalImage(), bars);
   EXPECT_EQ(Pick()->count(), 11);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
@@ -327,8 +332,8 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   parameters.m = 0.06;
   parameters.generations = 200;
   const RatchetResult expected = RunRatchet(parameters, random);
-  EXPECT_EQ(window->LastRun().histogram, expected.histogram);
-  EXPECT_EQ(window->LastRun().placed, expected.placed);
+  EXPECT_EQ(presenter->LastRun().histogram, expected.histogram);
+  EXPECT_EQ(presenter->LastRun().placed, expected.placed);
   auto bars = ReferencePlot(*app.Find<PlotWidget>("pct_muller"));
   SetRatchetScale(*bars);
   DrawLoadBars(expected, 200, *bars);
@@ -344,7 +349,7 @@ TEST_F(MullerWindowTest, ARunGivesTheRatchetRunAtOnceAndAStopKeepsTheLastOne) {
   QTest::qWait(20);
   Button("cmd_stop")->click();
   EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
-  EXPECT_EQ(window->LastRun().histogram, expected.histogram);
+  EXPECT_EQ(presenter->LastRun().histogram, expected.histogram);
   EXPECT_EQ(Pick()->count(), 11);
   EXPECT_TRUE(app.Find<PlotWidget>("pct_muller")->LogicalImage() == shown);
   EXPECT_EQ(app.Find<QProgressBar>("pgb_muller")->maximum(), 200);
