@@ -35,9 +35,9 @@ class Presenter {
 
   // kClick on a drop-down list: the user chose an item (kChange: its current
   // item changed, by the user or not). kActivate: the window became the one
-  // the user works in; its control is the form's own name. kFocus: the
-  // control took the focus.
-  enum class Event { kClick, kEnter, kChange, kActivate, kFocus };
+  // the user works in; its control is the form's own name, as for kClose:
+  // the window closes. kFocus: the control took the focus.
+  enum class Event { kClick, kEnter, kChange, kActivate, kFocus, kClose };
   // Handles `event` on `control`; false when the presenter does not handle it.
   bool Handle(Event event, std::string_view control);
   // The controls it handles `event` for, in name order.

@@ -33,6 +33,7 @@ SelectionPresenter::SelectionPresenter(const Face& face, SelectionState& state,
   SetSelectionTriangleScale(plot);
 
   On(Event::kClick, "cmd_ok", [this] { cmd_ok_Click(); });
+  On(Event::kClose, kFormName, [this] { Closed(); });
   On(Event::kClick, "cmd_save_picture", [this] { cmd_save_picture_Click(); });
   On(Event::kClick, "cmd_save_file", [this] { cmd_save_file_Click(); });
   On(Event::kClick, "cmd_cartesian", [this] { cmd_cartesian_Click(); });

@@ -32,10 +32,10 @@ class SelectionPresenter : public Presenter {
 
   // What "Frequency dep. Selection" does to the window after opening it.
   void ApplyFrequencyDependentMode();
-  // The window closes: the frequency-dependent mode ends with it.
-  void Closed();
 
  private:
+  // The window closes: the frequency-dependent mode ends with it.
+  void Closed();
   void cmd_ok_Click();
   void cmd_save_picture_Click();
   void cmd_save_file_Click();

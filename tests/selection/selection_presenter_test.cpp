@@ -122,7 +122,7 @@ TEST(SelectionPresenterTest, TheFrequencyDependentModeItIsGiven) {
   ASSERT_EQ(files.reports.size(), 1u);
   EXPECT_EQ(files.reports[0].rfind("Selection - Frequency Dependent\r\nt =           ", 0), 0u);
 
-  presenter.Closed();
+  EXPECT_TRUE(presenter.Handle(Presenter::Event::kClose, SelectionPresenter::kFormName));
   EXPECT_FALSE(frequency_dependent);
 }
 

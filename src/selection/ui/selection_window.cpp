@@ -1,6 +1,5 @@
 #include "selection/ui/selection_window.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <array>
 
@@ -41,12 +40,6 @@ class SelectionWindow : public PresenterWindow<Ui::SelectionWindow> {
       box->setFocusPolicy(Qt::ClickFocus);
     }
     PresenterAs<SelectionPresenter>().ApplyFrequencyDependentMode();
-  }
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    PresenterAs<SelectionPresenter>().Closed();
-    QWidget::closeEvent(event);
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCloseEvent>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -95,6 +96,13 @@ class PresenterWindow : public FormWindow<Ui>, public PresenterHost {
 
   Presenter& Behaviour() override { return *m_presenter; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    m_presenter->Handle(Presenter::Event::kClose, this->objectName().toStdString());
+    FormWindow<Ui>::closeEvent(event);
+  }
+
+ public:
   // The presenter as the class it was made as: for a view that another tool
   // opens and asks to draw.
   template <class P>
