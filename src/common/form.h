@@ -43,6 +43,8 @@ class Form {
   virtual void SetVisible(std::string_view control, bool visible) = 0;
   virtual bool Enabled(std::string_view control) const = 0;
   virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+  // A box the user can read and select in, but not type into.
+  virtual void SetReadOnly(std::string_view control, bool read_only) = 0;
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;
 

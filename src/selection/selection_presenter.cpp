@@ -39,9 +39,13 @@ SelectionPresenter::SelectionPresenter(const Face& face, SelectionState& state,
   On(Event::kClick, "cmd_cartesian", [this] { cmd_cartesian_Click(); });
   On(Event::kClick, "cmd_delta", [this] { cmd_delta_Click(); });
 
-  // Loaded in the frequency-dependent mode, the fitnesses are the model's own.
+  // Loaded in the frequency-dependent mode, the fitnesses are the model's own
+  // and cannot be typed.
   if (m_frequency_dependent) {
-    for (const char* box : kFitnesses) m_form.SetText(box, "0");
+    for (const char* box : kFitnesses) {
+      m_form.SetText(box, "0");
+      m_form.SetReadOnly(box, true);
+    }
     m_form.SetVisible("fra_t", true);
   }
 }

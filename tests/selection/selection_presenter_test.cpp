@@ -102,7 +102,10 @@ TEST(SelectionPresenterTest, TheFrequencyDependentModeItIsGiven) {
   SelectionPresenter presenter(Face{form, user, runs, files}, state, frequency_dependent, {});
 
   // Opened in the mode: the fitnesses are the model's and t is asked for.
-  for (const char* box : {"txt_w1", "txt_w2", "txt_w3"}) EXPECT_EQ(form.Text(box), "0");
+  for (const char* box : {"txt_w1", "txt_w2", "txt_w3"}) {
+    EXPECT_EQ(form.Text(box), "0");
+    EXPECT_TRUE(form.At(box).read_only) << box;
+  }
   EXPECT_TRUE(form.Visible("fra_t"));
 
   presenter.ApplyFrequencyDependentMode();

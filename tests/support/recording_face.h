@@ -36,6 +36,7 @@ class RecordingForm : public Form {
     bool visible = true;
     bool enabled = true;
     bool checked = false;
+    bool read_only = false;
     std::vector<std::string> items;
     int current = -1;
     int value = 0, minimum = 0, maximum = 100;
@@ -104,6 +105,7 @@ class RecordingForm : public Form {
   void SetVisible(std::string_view c, bool v) override { At(c).visible = v; }
   bool Enabled(std::string_view c) const override { return At(c).enabled; }
   void SetEnabled(std::string_view c, bool v) override { At(c).enabled = v; }
+  void SetReadOnly(std::string_view c, bool v) override { At(c).read_only = v; }
   bool Checked(std::string_view c) const override { return At(c).checked; }
   void SetChecked(std::string_view c, bool v) override { At(c).checked = v; }
   std::vector<std::string> Items(std::string_view c) const override { return At(c).items; }
@@ -143,7 +145,8 @@ class RecordingForm : public Form {
   std::vector<std::string> TypedBoxes() const override {
     std::vector<std::string> boxes;
     for (const auto& [name, control] : m_controls) {
-      if (control.kind == "QLineEdit" && control.visible && control.enabled) boxes.push_back(name);
+      if (control.kind == "QLineEdit" && control.visible && control.enabled && !control.read_only)
+        boxes.push_back(name);
     }
     return boxes;
   }

@@ -26,10 +26,6 @@ class SelectionWindow : public PresenterWindow<Ui::SelectionWindow> {
         }) {
     Ui::SelectionWindow& ui = Widgets();
     ui.UpDown1->SetBuddy(ui.txt_gentorun);
-    // Loaded in the frequency-dependent mode, the fitnesses cannot be typed.
-    if (context.state.Flags().FrequencyDependentSelection) {
-      for (QLineEdit* box : FitnessBoxes()) box->setReadOnly(true);
-    }
   }
 
   void ApplyFrequencyDependentMode() {

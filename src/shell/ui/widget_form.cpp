@@ -128,6 +128,10 @@ void WidgetForm::SetEnabled(std::string_view control, bool enabled) {
   if (auto* action = qobject_cast<QAction*>(found)) action->setEnabled(enabled);
 }
 
+void WidgetForm::SetReadOnly(std::string_view control, bool read_only) {
+  if (auto* box = qobject_cast<QLineEdit*>(Find(control))) box->setReadOnly(read_only);
+}
+
 bool WidgetForm::Checked(std::string_view control) const {
   QObject* found = Find(control);
   if (auto* button = qobject_cast<QAbstractButton*>(found)) return button->isChecked();

@@ -29,6 +29,7 @@ class WidgetForm : public Form {
   void SetVisible(std::string_view control, bool visible) override;
   bool Enabled(std::string_view control) const override;
   void SetEnabled(std::string_view control, bool enabled) override;
+  void SetReadOnly(std::string_view control, bool read_only) override;
   bool Checked(std::string_view control) const override;
   void SetChecked(std::string_view control, bool checked) override;
   std::vector<std::string> Items(std::string_view control) const override;
