@@ -35,6 +35,12 @@ void BindMigrationControls(QWidget& window, Interaction& interaction,
                    [plot](double x, double y) { plot->SetToolTip(MigrationPointerText(x, y)); });
 }
 
+void PrepareMigrationWindow(UpDown& spinner, QLineEdit& generations, PlotWidget& plot) {
+  spinner.SetBuddy(&generations);
+  SetUpPlot(plot, Rgb{255, 255, 255});
+  plot.SetCrossCursor(true);
+}
+
 int MigrationGenerations(const MigrationControls& controls) {
   return std::clamp<int>(RoundToInt16(ReadBox(controls.generations)).value_or(0), 0, 10000);
 }

@@ -47,6 +47,23 @@ int MigrationGenerations(const MigrationControls& controls);
 void ShowMigrationFrequencies(const MigrationControls& controls,
                               const std::array<std::array<std::string, 4>, 2>& texts);
 
+// The desktop's part of a migration window whose behaviour is a
+// MigrationPresenter: what its form cannot say, the spinner's box, the plot's
+// Arial 8.25 and its cross pointer.
+void PrepareMigrationWindow(UpDown& spinner, QLineEdit& generations, PlotWidget& plot);
+
+template <class Ui>
+QWidget* MakeMigrationWindow(const ToolContext& context, QLineEdit* Ui::*generations,
+                             PlotWidget* Ui::*plot,
+                             const typename PresenterWindow<Ui>::MakePresenter& make) {
+  return new PresenterWindow<Ui>(
+      context,
+      [generations, plot](QWidget&, Ui& ui) {
+        PrepareMigrationWindow(*ui.UpDown1, *(ui.*generations), *(ui.*plot));
+      },
+      make);
+}
+
 // A migration window: its form, with the controls every migration form holds
 // bound alike once the window is made.
 template <class Form>
