@@ -14,8 +14,6 @@ ContinentIslandPresenter::ContinentIslandPresenter(const Face& face, ContinentIs
                             {"lbl_ip", "lbl_i_p2", "lbl_i_2pq", "lbl_i_q2"}}}},
                          MigrationFrameKind::kIsland),
       m_series(series) {
-  On(Event::kClick, "cmd_ok", [this] { cmd_ok_Click(); });
-  On(Event::kClick, "cmd_save_file", [this] { cmd_save_file_Click(); });
   m_files.SetPlotData(m_controls.plot,
                       [this] { return m_has_run ? ContinentIslandTable(m_series) : DataTable(); });
 }

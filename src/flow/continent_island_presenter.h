@@ -18,8 +18,8 @@ class ContinentIslandPresenter : public MigrationPresenter {
   ContinentIslandPresenter(const Face& face, ContinentIslandSeries& series);
 
  private:
-  void cmd_ok_Click();
-  void cmd_save_file_Click();
+  void cmd_ok_Click() override;
+  void cmd_save_file_Click() override;
 
   ContinentIslandSeries& m_series;
   ContinentIslandInputs m_stored;

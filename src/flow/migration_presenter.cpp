@@ -18,6 +18,8 @@ MigrationPresenter::MigrationPresenter(const Face& face, const MigrationControlN
   plot.ClearSurface();
   SetMigrationScale(plot, kind);
 
+  On(Event::kClick, "cmd_ok", [this] { cmd_ok_Click(); });
+  On(Event::kClick, "cmd_save_file", [this] { cmd_save_file_Click(); });
   On(Event::kClick, "cmd_save_picture", [this] { m_files.SavePicture(m_controls.plot); });
   On(Event::kClick, "cmd_clear_screen", [this] { Plot().ClearSurface(); });
 }

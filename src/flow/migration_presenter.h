@@ -3,8 +3,8 @@
 // What frm_contisland, frm_twoisland and frm_flow share: the spinner-bound
 // generations box read as a count, the plot on white paper in the migration
 // frame's scale with "Save Picture", "Clear Screen" and the pointer read-out
-// alike, and the result frame `fra_freqs_flow` filled. Each window's "Ok" and
-// "Save File" are its own.
+// alike, "Ok" and "Save File" handed to the window, and the result frame
+// `fra_freqs_flow` filled.
 
 #include <array>
 #include <string>
@@ -31,6 +31,9 @@ class MigrationPresenter : public Presenter {
  protected:
   MigrationPresenter(const Face& face, const MigrationControlNames& controls,
                      MigrationFrameKind kind);
+
+  virtual void cmd_ok_Click() = 0;
+  virtual void cmd_save_file_Click() = 0;
 
   PlotSurface& Plot();
   // The generations box as a count; it only changes through its spinner,

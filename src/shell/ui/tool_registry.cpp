@@ -10,6 +10,7 @@
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
 #include "flow/continent_island_presenter.h"
+#include "flow/two_island_presenter.h"
 #include "flow/ui/continent_island_window.h"
 #include "flow/ui/fstat_window.h"
 #include "flow/ui/gene_flow_window.h"
@@ -147,7 +148,8 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_flow", "", "Gene Flow and Subdivision", {}},
     {"mnu_contisland", "mnu_flow", "Continent Island model of gene flow",
      OpenPresented<ContinentIslandPresenter, MakeContinentIslandWindow>},
-    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow", OpenTool<TwoIslandWindow>},
+    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow",
+     OpenPresented<TwoIslandPresenter, MakeTwoIslandWindow>},
     {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
     {"mnu_wahlund", "mnu_flow", "Wahlund effect",
      OpenPresented<WahlundPresenter, MakeWahlundWindow>},
