@@ -10,6 +10,7 @@
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
 #include "flow/continent_island_presenter.h"
+#include "flow/gene_flow_presenter.h"
 #include "flow/two_island_presenter.h"
 #include "flow/ui/continent_island_window.h"
 #include "flow/ui/fstat_window.h"
@@ -153,7 +154,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
     {"mnu_wahlund", "mnu_flow", "Wahlund effect",
      OpenPresented<WahlundPresenter, MakeWahlundWindow>},
-    {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenTool<GeneFlowWindow>},
+    {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenPresented<GeneFlowPresenter, MakeGeneFlowWindow>},
     // Headings with no items under them open their window themselves.
     {"mnu_inbreed", "", "Inbreeding", OpenPresented<InbreedingPresenter, MakeInbreedingWindow>},
     {"mnu_size", "", "Effective Population Size", {}},
