@@ -1,35 +1,15 @@
 #pragma once
 
-// The continent-island window. "Ok" reads pC, pI and m one by one, storing
-// each as soon as it passes its check, takes G from the spinner-bound box and
-// hands them to the Flow model, which fills the program-wide series and draws
-// over what `pct_contisland` already shows; the labels then show generation G.
-// "Save File" writes the stored inputs and the series of the last run.
+// frm_contisland on the desktop: its Designer form over
+// ContinentIslandPresenter, which holds everything the window does, on the
+// Flow module's series.
 
-#include "flow/continent_island.h"
-#include "flow/ui/migration_window.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class ContinentIslandWindow;
-}
+struct ToolContext;
 
-class ContinentIslandWindow : public MigrationWindow<Ui::ContinentIslandWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_contisland";
-
-  explicit ContinentIslandWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~ContinentIslandWindow() override;
-
- private:
-  void cmd_ok_Click() override;
-  void cmd_save_file_Click() override;
-
-  ContinentIslandInputs m_stored;
-  bool m_has_run = false;
-};
+QWidget* MakeContinentIslandWindow(const ToolContext& context);
 
 }  // namespace maravel

@@ -12,6 +12,9 @@
 #include "drifttheory/ui/coalesce_window.h"
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
+#include "flow/continent_island_presenter.h"
+#include "flow/gene_flow_presenter.h"
+#include "flow/two_island_presenter.h"
 #include "flow/ui/continent_island_window.h"
 #include "flow/ui/fstat_window.h"
 #include "flow/ui/gene_flow_window.h"
@@ -157,12 +160,13 @@ constexpr MenuEntry kMenu[] = {
     // Gene flow and subdivision.
     {"mnu_flow", "", "Gene Flow and Subdivision", {}},
     {"mnu_contisland", "mnu_flow", "Continent Island model of gene flow",
-     OpenTool<ContinentIslandWindow>},
-    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow", OpenTool<TwoIslandWindow>},
+     OpenPresented<ContinentIslandPresenter, MakeContinentIslandWindow>},
+    {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow",
+     OpenPresented<TwoIslandPresenter, MakeTwoIslandWindow>},
     {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
     {"mnu_wahlund", "mnu_flow", "Wahlund effect",
      OpenPresented<WahlundPresenter, MakeWahlundWindow>},
-    {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenTool<GeneFlowWindow>},
+    {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenPresented<GeneFlowPresenter, MakeGeneFlowWindow>},
     // Headings with no items under them open their window themselves.
     {"mnu_inbreed", "", "Inbreeding", OpenPresented<InbreedingPresenter, MakeInbreedingWindow>},
     {"mnu_size", "", "Effective Population Size", {}},

@@ -1,7 +1,6 @@
-#include "flow/ui/continent_island_window.h"
-
 #include <QToolButton>
 
+#include "flow/flow_state.h"
 #include "flow/ui/migration_app.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
