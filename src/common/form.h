@@ -30,6 +30,7 @@ class Form {
   virtual void SetVisible(std::string_view control, bool visible) = 0;
   virtual bool Enabled(std::string_view control) const = 0;
   virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+  // A check box's or an option's state; a shape's, filled or not.
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;
 

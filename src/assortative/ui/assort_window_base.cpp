@@ -30,6 +30,54 @@
 
 namespace maravel {
 
+AssortPresenter::Views AssortViews(const ToolContext& context) {
+  return {[context] { RequestAssortCartesianView(context); },
+          [context](const AssortModel& model) {
+            RequestEquilibriumView(context, model.kind, model.type);
+          }};
+}
+
+bool StepSpinnerFromKey(QScrollBar& spinner, const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int step = spinner.singleStep();
+  const std::map<int, int> steps = {{Qt::Key_Up, step},
+                                    {Qt::Key_Down, -step},
+                                    {Qt::Key_PageUp, UpDown::kPageSteps * step},
+                                    {Qt::Key_PageDown, -UpDown::kPageSteps * step}};
+  const auto found = steps.find(key.key());
+  if (found == steps.end()) return false;
+  spinner.setValue(spinner.value() + found->second);
+  return true;
+}
+
+AssortWindow::AssortWindow(const ToolContext& context, const char* form_name,
+                           const MakePresenter& make)
+    : PresenterWindow(
+          context,
+          // The windows share the form; each carries its own name.
+          [form_name](QWidget& window, Ui::AssortWindowBase&) {
+            window.setObjectName(QLatin1String(form_name));
+          },
+          make) {
+  Ui::AssortWindowBase& ui = Widgets();
+  connect(ui.upd_gen_assort, &QScrollBar::valueChanged, this,
+          [this](int value) { Widgets().txt_gentorun->setText(QString::number(value)); });
+  ui.txt_gentorun->installEventFilter(this);
+}
+
+AssortWindow::~AssortWindow() = default;
+
+bool AssortWindow::eventFilter(QObject* watched, QEvent* event) {
+  QScrollBar& spinner = *Widgets().upd_gen_assort;
+  if (watched != Widgets().txt_gentorun || event->type() != QEvent::KeyPress ||
+      !spinner.isEnabled()) {
+    return PresenterWindow::eventFilter(watched, event);
+  }
+  return StepSpinnerFromKey(spinner, static_cast<const QKeyEvent&>(*event));
+}
+
+MatingMatrixPanel& AssortWindow::Matrix() { return *Widgets().widget; }
+
 namespace {
 
 // The progress bar counts tenths, since a run starts at 0.1 of G + 1.1.
@@ -48,8 +96,6 @@ AssortWindowBase::AssortWindowBase(const ToolContext& context, const char* form_
   ui.pct_triangle->SetBackColor(Rgb{255, 255, 255});
   ui.pct_triangle->SetUserScale(kTriangleScaleLeft, kTriangleScaleTop, kTriangleScaleSize,
                                 kTriangleScaleSize);
-
-  SetHelpTopic(m_matrix->Matrix(), 11);
 
   connect(ui.upd_gen_assort, &QScrollBar::valueChanged, this,
           [this](int value) { m_ui->txt_gentorun->setText(QString::number(value)); });
@@ -74,17 +120,7 @@ bool AssortWindowBase::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_ui->txt_gentorun || event->type() != QEvent::KeyPress || !spinner.isEnabled()) {
     return FormWindow::eventFilter(watched, event);
   }
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  const int step = spinner.singleStep();
-  const std::map<int, int> steps = {{Qt::Key_Up, step},
-                                    {Qt::Key_Down, -step},
-                                    {Qt::Key_PageUp, UpDown::kPageSteps * step},
-                                    {Qt::Key_PageDown, -UpDown::kPageSteps * step}};
-  const auto found = steps.find(key->key());
-  if (found == steps.end()) return false;
-  spinner.setValue(spinner.value() + found->second);
-  return true;
+  return StepSpinnerFromKey(spinner, static_cast<const QKeyEvent&>(*event));
 }
 
 void AssortWindowBase::cmd_ok_Click() {

@@ -1,23 +1,20 @@
 #pragma once
 
-// What the four assortative windows share: the mating matrix, the inputs
-// P(AA), P(Aa) and the generations spinner, "Ok", the genotype triangle with
-// its result tab and progress bar, and the save, clear and companion buttons.
-// "Ok" reads and checks the inputs, draws the triangle over what is there,
-// runs the model into the shared history (ProgramState::Assortative()), shows
-// the last generation in the labels and draws the path; the Cartesian and
-// equilibrium buttons open the companion views of that history and model.
-// Each window decides which model runs, whether points are linked and what
-// "Save file" does.
+// The assortative windows on the desktop: the shared Designer form, under
+// each window's own name, over an AssortPresenter, which holds everything
+// they do. The window keeps only what a form cannot say: the generations
+// spinner's box steps it from the keyboard.
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
-#include "assortative/assortative.h"
+#include "assortative/assort_presenter.h"
 #include "shell/ui/form_window.h"
 
 class QLabel;
+class QScrollBar;
+class QKeyEvent;
 
 namespace maravel {
 
@@ -27,17 +24,28 @@ namespace Ui {
 class AssortWindowBase;
 }
 
-struct AssortModel {
-  RestrictionKind kind = RestrictionKind::kForbidden;
-  int type = 0;
+// What the companion views' buttons open: the Cartesian view of the shared
+// history and the equilibrium view of a model.
+AssortPresenter::Views AssortViews(const ToolContext& context);
+
+// Steps `spinner` as Up, Down, PageUp and PageDown in its box do; false for
+// any other key.
+bool StepSpinnerFromKey(QScrollBar& spinner, const QKeyEvent& key);
+
+class AssortWindow : public PresenterWindow<Ui::AssortWindowBase> {
+ public:
+  AssortWindow(const ToolContext& context, const char* form_name, const MakePresenter& make);
+  ~AssortWindow() override;
+
+ protected:
+  // The generations spinner takes no focus: its read-only box steps it from
+  // the keyboard, as the boxes of the other windows' spinners do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  MatingMatrixPanel& Matrix();
 };
 
-// The model "Ok" is to run, or why there is none.
-struct AssortModelChoice {
-  Refusals refusals;
-  AssortModel model;
-};
-
+// The restricted-mating window's own base until it has a presenter.
 class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
   Q_OBJECT
 
@@ -48,8 +56,6 @@ class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
   bool HasRun() const { return m_has_run; }
 
  protected:
-  // The generations spinner takes no focus: its read-only box steps it from
-  // the keyboard, as the boxes of the other windows' spinners do.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The model "Ok" runs, or the refusals that end the command.
@@ -69,6 +75,9 @@ class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
   void SaveReport();
 
   MatingMatrixPanel* m_matrix;
+  WidgetForm m_widgets{*this};
+  DesktopFiles m_files{m_context.interaction, m_widgets};
+  MatingMatrix m_marks{m_widgets, m_files};
   bool m_has_run = false;
 
  private:

@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "assortative/ui/mating_matrix_panel.h"
+#include "plot/ui/plot_widget.h"
 #include "shell/program_state.h"
+#include "shell/ui/circle_shape.h"
 #include "shell/ui/interaction.h"
 #include "ui_assort_window.h"
 
@@ -19,22 +21,32 @@ RestrictedMatingWindow::RestrictedMatingWindow(const ToolContext& context, QWidg
   m_ui->cmd_equilibrium->setToolTip(
       QStringLiteral("Generate the equilibrium points for the selected model"));
   m_ui->cmd_equilibrium->setEnabled(false);
-  m_matrix->EnableKeyboard();
-  connect(m_matrix, &MatingMatrixPanel::Clicked, this, [this](int circle) {
-    MatingMarks marks = m_matrix->Marks();
+  const auto toggle = [this](int circle) {
+    MatingMarks marks = m_marks.Marks();
     ToggleMatingCircle(marks, circle);
-    m_matrix->SetMarks(marks);
-  });
+    m_marks.SetMarks(marks);
+  };
+  for (int k = 1; k <= 9; ++k) {
+    dynamic_cast<CircleShape*>(m_widgets.Find(MatingMatrix::CircleName(k)))->SetPress([toggle, k] {
+      toggle(k);
+    });
+  }
+  m_matrix->EnableKeyboard();
+  connect(m_widgets.FindPlot(MatingMatrix::kPlot), &PlotWidget::MouseDown, this,
+          [toggle](Qt::MouseButton button, double x, double y) {
+            if (button != Qt::LeftButton) return;
+            if (const std::optional<int> circle = MatingCircleAt(x, y)) toggle(*circle);
+          });
 }
 
 void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
   if (kind == RestrictionKind::kForbidden) {
-    m_matrix->SetLegend(QStringLiteral("allowed"), QStringLiteral("forbidden"));
+    m_marks.SetLegend("allowed", "forbidden");
     m_ui->lbl_guide->setText(
         QStringLiteral("Choose the mating types that should be forbidden in the population by "
                        "clicking on the circles below"));
   } else {
-    m_matrix->SetLegend(QStringLiteral("fertile"), QStringLiteral("sterile"));
+    m_marks.SetLegend("fertile", "sterile");
     m_ui->lbl_guide->setText(
         QStringLiteral("Choose the mating types that should be sterile in the population by "
                        "clicking on the circles below"));
@@ -42,7 +54,7 @@ void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
 }
 
 Refusals RestrictedMatingWindow::modelAssign() {
-  const RestrictedModelChoice choice = ChooseRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
+  const RestrictedModelChoice choice = ChooseRestrictedModel(ReadMatingCircles(m_marks.Marks()));
   // Marks that are no model leave the last recognised type in place, so the
   // equilibrium view still shows the model of the last run.
   if (choice.refusals.empty()) m_model_type = choice.type;

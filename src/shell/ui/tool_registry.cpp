@@ -1,5 +1,6 @@
 #include "shell/ui/tool_registry.h"
 
+#include "assortative/classic_assort_presenter.h"
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "drift/ui/drift_window.h"
@@ -73,11 +74,12 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<ParabolaPresenter, MakeParabolaWindow>},
     {"sep1", "mnu_assortative", "-", {}},
     // Assortative and restricted mating.
-    {"mnu_positive", "mnu_assortative", "Positive w/ dominance", OpenTool<PositiveDominanceWindow>},
+    {"mnu_positive", "mnu_assortative", "Positive w/ dominance",
+     OpenPresented<PositiveDominancePresenter, MakePositiveDominanceWindow>},
     {"mnu_positiveWO", "mnu_assortative", "Positive w/o dominance",
-     OpenTool<PositiveNoDominanceWindow>},
+     OpenPresented<PositiveNoDominancePresenter, MakePositiveNoDominanceWindow>},
     {"mnu_negative", "mnu_assortative", "Negative (Dissassortative matings)",
-     OpenTool<DisassortativeWindow>},
+     OpenPresented<DisassortativePresenter, MakeDisassortativeWindow>},
     {"mnu_assortative_forbidden", "mnu_assortative", "Forbidden",
      [](Launcher& l) {
        RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
