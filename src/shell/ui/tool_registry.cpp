@@ -1,6 +1,7 @@
 #include "shell/ui/tool_registry.h"
 
 #include "assortative/classic_assort_presenter.h"
+#include "assortative/restricted_mating_presenter.h"
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "drift/ui/drift_window.h"
@@ -40,6 +41,7 @@
 #include "selection/ui/selection_window.h"
 #include "selection/ui/twomut_window.h"
 #include "shell/program_state.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/launcher.h"
 
 namespace maravel {
@@ -56,6 +58,11 @@ template <class P, QWidget* (*Make)(const ToolContext&)>
 void OpenPresented(Launcher& launcher) {
   launcher.Open(QString::fromLatin1(P::kFormName),
                 [&launcher] { return Make(launcher.Context()); });
+}
+
+QWidget* OpenRestrictedMating(Launcher& launcher) {
+  return launcher.Open(QString::fromLatin1(RestrictedMatingPresenter::kFormName),
+                       [&launcher] { return MakeRestrictedMatingWindow(launcher.Context()); });
 }
 
 constexpr MenuEntry kMenu[] = {
@@ -82,17 +89,17 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<DisassortativePresenter, MakeDisassortativeWindow>},
     {"mnu_assortative_forbidden", "mnu_assortative", "Forbidden",
      [](Launcher& l) {
-       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       QWidget* window = OpenRestrictedMating(l);
        l.State().Flags().restrictionKind = RestrictionKind::kForbidden;
        l.State().Flags().AssortLinkPoints = true;
-       window->ApplyKind(RestrictionKind::kForbidden);
+       PresenterOf<RestrictedMatingPresenter>(window)->ApplyKind(RestrictionKind::kForbidden);
      }},
     {"mnu_assortative_sterile", "mnu_assortative", "Sterile",
      [](Launcher& l) {
        l.State().Flags().restrictionKind = RestrictionKind::kSterile;
-       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       QWidget* window = OpenRestrictedMating(l);
        l.State().Flags().AssortLinkPoints = true;
-       window->ApplyKind(RestrictionKind::kSterile);
+       PresenterOf<RestrictedMatingPresenter>(window)->ApplyKind(RestrictionKind::kSterile);
      }},
     // Linkage disequilibrium.
     {"linkage_mnu", "", "Linkage Disequilibrium", {}},

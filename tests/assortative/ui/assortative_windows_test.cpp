@@ -13,11 +13,12 @@
 
 #include "assortative/assort_drawing.h"
 #include "assortative/assort_equilibrium.h"
+#include "assortative/restricted_mating_presenter.h"
 #include "assortative/ui/assort_equilibrium_window.h"
-#include "assortative/ui/restricted_mating_window.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/number_format.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -235,7 +236,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
   w.Ok("0.2", "0.3");
   EXPECT_TRUE(app.io.messages.empty());
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(w.form)->RestrictedModelType(), 3);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(w.form)->RestrictedModelType(), 3);
   // Generation 11 in the labels.
   EXPECT_EQ(w.Labels(), (QStringList{"0.1236", "0.5673", "0.3090", "0.4073", "0.5927"}));
   auto* triangle = w.Find<PlotWidget>("pct_triangle");
@@ -374,7 +375,7 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   Assort again(app, "mnu_assortative_forbidden", "frm_assort");
   ASSERT_NE(again.form, nullptr);
   for (int k = 1; k <= 9; ++k) EXPECT_TRUE(again.CircleFilled(k)) << k;
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(again.form)->RestrictedModelType(), 0);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(again.form)->RestrictedModelType(), 0);
   EXPECT_FALSE(again.Find<QPushButton>("cmd_cartesian")->isEnabled());
   EXPECT_FALSE(again.Find<QPushButton>("cmd_equilibrium")->isEnabled());
   EXPECT_TRUE(again.Find<QLineEdit>("txt_d")->text().isEmpty());
@@ -641,7 +642,7 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   app.io.messages.clear();
   r.Ok("0.25", "0.5");
   EXPECT_EQ(app.io.MessageTexts(), QStringList{kNoModel});
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(r.form)->RestrictedModelType(), 1);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(r.form)->RestrictedModelType(), 1);
   // A closed window opens empty when its number comes again.
   QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2]->parentWidget());
   sub->close();
