@@ -13,8 +13,8 @@
 
 #include "assortative/assort_drawing.h"
 #include "assortative/assort_equilibrium.h"
+#include "assortative/assort_equilibrium_presenter.h"
 #include "assortative/restricted_mating_presenter.h"
-#include "assortative/ui/assort_equilibrium_window.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/number_format.h"
@@ -73,10 +73,20 @@ struct Assort {
   }
 };
 
-std::vector<AssortEquilibriumWindow*> EquilibriumWindows(AppHarness& app) {
-  std::vector<AssortEquilibriumWindow*> out;
+// An open equilibrium window: its number, its surface and its frame.
+struct EquilibriumWindow {
+  QWidget* window;
+  int Number() const { return PresenterOf<AssortEquilibriumPresenter>(window)->Number(); }
+  PlotWidget* Surface() const { return window->findChild<PlotWidget*>("pct_triangle"); }
+  QWidget* parentWidget() const { return window->parentWidget(); }
+};
+
+std::vector<EquilibriumWindow> EquilibriumWindows(AppHarness& app) {
+  std::vector<EquilibriumWindow> out;
   for (QMdiSubWindow* sub : app.window.findChild<QMdiArea*>()->subWindowList()) {
-    if (auto* w = qobject_cast<AssortEquilibriumWindow*>(sub->widget())) out.push_back(w);
+    if (PresenterOf<AssortEquilibriumPresenter>(sub->widget()) != nullptr) {
+      out.push_back({sub->widget()});
+    }
   }
   return out;
 }
@@ -247,9 +257,9 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   w.Click("cmd_equilibrium");
   const auto windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows[0]->Number(), 1);
+  EXPECT_EQ(windows[0].Number(), 1);
   EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
-  const PlotWidget& view = *windows[0]->Surface();
+  const PlotWidget& view = *windows[0].Surface();
   // The sterile view of type 3: blue stable points, red initial populations,
   // the outline in black over the paths.
   EXPECT_TRUE(ColourNear(view, 0.24, 0.5, QColor(0, 0, 255), 1));
@@ -325,7 +335,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadSavesAndCopiesItsNumbers) {
   w.Click("cmd_equilibrium");
   const EquilibriumView view =
       RunEquilibriumView(app.state.Assortative(), RestrictionKind::kSterile, 3);
-  const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0]->Surface()->Data());
+  const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0].Surface()->Data());
   ASSERT_FALSE(view.paths.empty());
   EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "gen.", "d", "h"}));
   std::size_t points = 0;
@@ -613,10 +623,10 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   p.Click("cmd_equilibrium");
   auto windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows[0]->Number(), 0);
-  EXPECT_EQ(windows[0]->windowTitle(), "Assortative Matings - Equilibrium Points");
+  EXPECT_EQ(windows[0].Number(), 0);
+  EXPECT_EQ(windows[0].window->windowTitle(), "Assortative Matings - Equilibrium Points");
   EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
-  PlotWidget& surface = *windows[0]->Surface();
+  PlotWidget& surface = *windows[0].Surface();
   // Blue stable points on the base, red paths, black outline on top.
   EXPECT_TRUE(ColourNear(surface, 0.5, 0.75, QColor(255, 0, 0)));
   EXPECT_TRUE(ColourNear(surface, 0.5, 1, QColor(0, 0, 0), 1));
@@ -628,7 +638,7 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   r.Click("cmd_equilibrium");
   windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 2u);
-  EXPECT_EQ(windows[1]->Number(), 1);
+  EXPECT_EQ(windows[1].Number(), 1);
   r.Ok("0.25", "0.5");
   r.Click("cmd_equilibrium");
   EXPECT_EQ(EquilibriumWindows(app).size(), 3u);
@@ -644,7 +654,7 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   EXPECT_EQ(app.io.MessageTexts(), QStringList{kNoModel});
   EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(r.form)->RestrictedModelType(), 1);
   // A closed window opens empty when its number comes again.
-  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2]->parentWidget());
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2].parentWidget());
   sub->close();
   QApplication::processEvents();
   EXPECT_EQ(EquilibriumWindows(app).size(), 2u);
