@@ -45,6 +45,7 @@ class Form {
   virtual void SetEnabled(std::string_view control, bool enabled) = 0;
   // A box the user can read and select in, but not type into.
   virtual void SetReadOnly(std::string_view control, bool read_only) = 0;
+  // A check box's or an option's state; a shape's, filled or not.
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;
 

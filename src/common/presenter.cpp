@@ -33,6 +33,11 @@ void Presenter::PointerDown(std::string_view plot, double x, double y) {
   static_cast<void>(y);
 }
 
+void Presenter::PointerPress(std::string_view plot, Button button, double x, double y) {
+  static_cast<void>(button);
+  PointerDown(plot, x, y);
+}
+
 void Presenter::On(Event event, std::string control, std::function<void()> handler) {
   m_handlers[{event, std::move(control)}] = std::move(handler);
 }

@@ -47,6 +47,10 @@ class Presenter {
   virtual void PointerMove(std::string_view plot, double x, double y);
   // A mouse button pressed over a plot, in the plot's user coordinates.
   virtual void PointerDown(std::string_view plot, double x, double y);
+  // The same press, for a presenter that tells the buttons apart; unless
+  // overridden, any button is a PointerDown.
+  enum class Button { kLeft, kRight, kOther };
+  virtual void PointerPress(std::string_view plot, Button button, double x, double y);
 
  protected:
   void On(Event event, std::string control, std::function<void()> handler);

@@ -56,19 +56,22 @@ bool IsControlName(const std::string& name, char after) {
   return false;
 }
 
-// The object names of a form's widgets and actions, by the form's name.
+// The object names of a form's widgets and actions, by the form's name, and
+// of every form of a subsystem together with the controls its window code
+// makes itself (the parts of a compound control).
 struct Forms {
   std::map<std::string, std::set<std::string>> by_form;
   std::map<std::string, std::set<std::string>> by_subsystem;
 };
+
+bool IsQuotedName(const std::string&, char after) { return after == '"'; }
 
 Forms ReadForms() {
   Forms forms;
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     if (entry.path().extension() != ".ui") continue;
     const std::string text = Read(entry.path());
-    const std::set<std::string> names =
-        NamesAfter(text, "name=\"", [](const std::string&, char after) { return after == '"'; });
+    const std::set<std::string> names = NamesAfter(text, "name=\"", IsQuotedName);
     // The top widget is the form.
     const auto top = text.find("<widget ");
     const auto form = top == std::string::npos ? top : text.find("name=\"", top);
@@ -79,6 +82,18 @@ Forms ReadForms() {
     }
     const std::string subsystem = entry.path().parent_path().parent_path().filename().string();
     forms.by_subsystem[subsystem].insert(names.begin(), names.end());
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    const fs::path& file = entry.path();
+    if (file.extension() != ".cpp" || file.parent_path().filename() != "ui") continue;
+    const std::string subsystem = file.parent_path().parent_path().filename().string();
+    if (!forms.by_subsystem.count(subsystem)) continue;
+    const std::string text = Read(file);
+    for (const char* opening :
+         {"setObjectName(QStringLiteral(\"", "PlotWidget(QStringLiteral(\""}) {
+      const std::set<std::string> made = NamesAfter(text, opening, IsQuotedName);
+      forms.by_subsystem[subsystem].insert(made.begin(), made.end());
+    }
   }
   return forms;
 }
@@ -100,18 +115,22 @@ TEST(ControlNamesTest, EveryNameModelsAndPresentersUseIsInTheirForm) {
     fs::path header = file;
     header.replace_extension(".h");
     const std::string declared = fs::exists(header) ? Read(header) : text;
-    const std::set<std::string> own = NamesAfter(
-        declared, "kFormName = \"", [](const std::string&, char after) { return after == '"'; });
+    const std::set<std::string> own = NamesAfter(declared, "kFormName = \"", IsQuotedName);
     const bool presenter = !own.empty();
     const std::string form = presenter ? *own.begin() : std::string();
-    ASSERT_TRUE(!presenter || forms.by_form.count(form)) << file.filename() << ": " << form;
+    // Windows that share a Designer form go by names of their own, each with
+    // its snapshot; their names are checked as a model's are.
+    const bool own_form = presenter && forms.by_form.count(form);
+    ASSERT_TRUE(!presenter || own_form ||
+                fs::exists(fs::path(MARAVEL_TEST_DATA) / "forms" / (form + ".txt")))
+        << file.filename() << ": " << form;
     const std::set<std::string>& known =
-        presenter ? forms.by_form.at(form) : forms.by_subsystem.at(folder);
+        own_form ? forms.by_form.at(form) : forms.by_subsystem.at(folder);
     for (const std::string& name : NamesAfter(text, "\"", IsControlName)) {
       if (made_at_run_time.count(name)) continue;
       ++checked;
       EXPECT_TRUE(known.count(name)) << file.filename() << " names " << name << ", which "
-                                     << (presenter ? form : folder + "'s forms") << " lack";
+                                     << (own_form ? form : folder + "'s forms") << " lack";
     }
   }
   EXPECT_GT(checked, 50);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/files.h"
@@ -27,6 +28,22 @@
 #include "common/user.h"
 
 namespace maravel {
+
+// The parts a compound control makes inside itself, which a form's snapshot
+// lists only as the whole control: by the control's class, each part's class
+// and name.
+inline std::vector<std::pair<std::string, std::string>> CompoundParts(const std::string& kind) {
+  std::vector<std::pair<std::string, std::string>> parts;
+  if (kind == "maravel::MatingMatrixPanel") {
+    parts = {{"maravel::PlotWidget", "pct_matrix"},
+             {"QLabel", "lbl_assort1"},
+             {"QLabel", "lbl_assort2"}};
+    for (int k = 1; k <= 9; ++k) {
+      parts.emplace_back("maravel::CircleShape", "sha_assortcircle(" + std::to_string(k) + ")");
+    }
+  }
+  return parts;
+}
 
 class RecordingForm : public Form {
  public:
@@ -62,6 +79,7 @@ class RecordingForm : public Form {
         continue;
       }
       words >> name;
+      for (const auto& [part_kind, part] : CompoundParts(kind)) Add(part_kind, part);
       if (name == "-" || name.empty()) continue;
       Control& control = m_controls[name];
       control.kind = kind;
@@ -74,6 +92,15 @@ class RecordingForm : public Form {
       std::sscanf(size.c_str(), "%dx%d", &control.place.width, &control.place.height);
       if (kind == "maravel::PlotWidget") control.plot = std::make_unique<RecordingSurface>();
     }
+  }
+
+  // A control as it opens when no snapshot says more: shapes filled, as
+  // their desktop controls start.
+  void Add(const std::string& kind, const std::string& name) {
+    Control& control = m_controls[name];
+    control.kind = kind;
+    control.checked = kind == "maravel::CircleShape";
+    if (kind == "maravel::PlotWidget") control.plot = std::make_unique<RecordingSurface>();
   }
 
   Control& At(std::string_view name) {

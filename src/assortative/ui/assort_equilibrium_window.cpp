@@ -3,56 +3,40 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "assortative/assort_equilibrium.h"
-#include "common/genotype_triangle.h"
-#include "plot/ui/plot_widget.h"
-#include "report/ui/save_commands.h"
+#include "assortative/assort_equilibrium_presenter.h"
 #include "shell/program_state.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/launcher.h"
 #include "ui_assort_equilibrium_window.h"
 
 namespace maravel {
 
-AssortEquilibriumWindow::AssortEquilibriumWindow(int number, QWidget* parent)
-    : FormWidget(parent), m_number(number) {
-  PlotWidget& triangle = *m_ui->pct_triangle;
-  triangle.SetBackColor(Rgb{255, 255, 255});
-  triangle.SetUserScale(kTriangleScaleLeft, kTriangleScaleTop, kTriangleScaleSize,
-                        kTriangleScaleSize);
-}
-
-AssortEquilibriumWindow::~AssortEquilibriumWindow() = default;
-
-PlotWidget* AssortEquilibriumWindow::Surface() const { return m_ui->pct_triangle; }
-
-AssortEquilibriumWindow* RequestEquilibriumView(const ToolContext& context, RestrictionKind kind,
-                                                int type) {
+QWidget* RequestEquilibriumView(const ToolContext& context, RestrictionKind kind, int type) {
   ProgramState& state = context.state;
   const int number = state.Assortative().AssortRunCounter;
-  AssortEquilibriumWindow* window = nullptr;
+  QWidget* window = nullptr;
+  AssortEquilibriumPresenter* presenter = nullptr;
   for (QMdiSubWindow* sub : context.launcher.Area().subWindowList()) {
-    auto* open = qobject_cast<AssortEquilibriumWindow*>(sub->widget());
-    if (open != nullptr && open->Number() == number) window = open;
+    auto* open = PresenterOf<AssortEquilibriumPresenter>(sub->widget());
+    if (open != nullptr && open->Number() == number) {
+      window = sub->widget();
+      presenter = open;
+    }
   }
   if (window == nullptr) {
-    window = new AssortEquilibriumWindow(number);
-    OfferPictureSaving(*window, context.interaction);
+    window = new PresenterWindow<Ui::AssortEquilibriumWindow>(
+        context, [&state, number](const Face& face) -> std::unique_ptr<Presenter> {
+          return std::make_unique<AssortEquilibriumPresenter>(
+              face, state.Assortative(), state.Flags().AssortLinkPoints, number);
+        });
+    presenter = PresenterOf<AssortEquilibriumPresenter>(window);
     context.launcher.AddWindow(window);
   } else if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
     sub->show();
     sub->raise();
     context.launcher.Area().setActiveSubWindow(sub);
   }
-
-  state.Flags().AssortLinkPoints = true;
-  PlotWidget& surface = *window->Surface();
-  const EquilibriumView view = RunEquilibriumView(state.Assortative(), kind, type);
-  DrawEquilibriumView(surface, view, state.Flags().AssortLinkPoints);
-  SetPlotTable(surface, [drawn = std::make_shared<const EquilibriumView>(view)] {
-    return EquilibriumViewTable(*drawn);
-  });
-  state.Flags().AssortLinkPoints = false;
-  DrawEquilibriumTriangle(surface);
+  presenter->DrawEquilibriumView(kind, type);
   return window;
 }
 

@@ -1,23 +1,12 @@
 #pragma once
 
-// What the four assortative windows share: the mating matrix, the inputs
-// P(AA), P(Aa) and the generations spinner, "Ok", the genotype triangle with
-// its result tab and progress bar, and the save, clear and companion buttons.
-// "Ok" reads and checks the inputs, draws the triangle over what is there,
-// runs the model into the shared history (ProgramState::Assortative()), shows
-// the last generation in the labels and draws the path; the Cartesian and
-// equilibrium buttons open the companion views of that history and model.
-// Each window decides which model runs, whether points are linked and what
-// "Save file" does.
+// The assortative windows on the desktop: the shared Designer form, under
+// each window's own name, over an AssortPresenter, which holds everything
+// they do. The window keeps only what a form cannot say: the generations
+// spinner's box steps it from the keyboard.
 
-#include <QWidget>
-#include <array>
-#include <memory>
-
-#include "assortative/assortative.h"
+#include "assortative/assort_presenter.h"
 #include "shell/ui/form_window.h"
-
-class QLabel;
 
 namespace maravel {
 
@@ -27,54 +16,21 @@ namespace Ui {
 class AssortWindowBase;
 }
 
-struct AssortModel {
-  RestrictionKind kind = RestrictionKind::kForbidden;
-  int type = 0;
-};
+// What the companion views' buttons open: the Cartesian view of the shared
+// history and the equilibrium view of a model.
+AssortPresenter::Views AssortViews(const ToolContext& context);
 
-// The model "Ok" is to run, or why there is none.
-struct AssortModelChoice {
-  Refusals refusals;
-  AssortModel model;
-};
-
-class AssortWindowBase : public FormWindow<Ui::AssortWindowBase> {
-  Q_OBJECT
-
+class AssortWindow : public PresenterWindow<Ui::AssortWindowBase> {
  public:
-  AssortWindowBase(const ToolContext& context, const char* form_name, QWidget* parent);
-  ~AssortWindowBase() override;
-
-  bool HasRun() const { return m_has_run; }
+  AssortWindow(const ToolContext& context, const char* form_name, const MakePresenter& make);
+  ~AssortWindow() override;
 
  protected:
   // The generations spinner takes no focus: its read-only box steps it from
   // the keyboard, as the boxes of the other windows' spinners do.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // The model "Ok" runs, or the refusals that end the command.
-  virtual AssortModelChoice ModelForRun() = 0;
-  // Called after the inputs are read, before they are checked.
-  virtual void TakeLinkPoints(bool checked) = 0;
-  virtual bool LinkPoints() const = 0;
-  // Called just before the model runs.
-  virtual void BeforeRun() {}
-  // The model of the equilibrium view.
-  virtual AssortModel EquilibriumModel() const = 0;
-  virtual void cmd_savefile_Click() {}
-
-  void cmd_ok_Click();
-  // "Clear Screen": the triangle only, unless a window says otherwise.
-  virtual void cmd_clear_Click();
-  void SaveReport();
-
-  MatingMatrixPanel* m_matrix;
-  bool m_has_run = false;
-
- private:
-  void cmd_equilibrium_Click();
-
-  std::array<QLabel*, 5> m_values{};  // lbl_value1 .. lbl_value5
+  MatingMatrixPanel& Matrix();
 };
 
 }  // namespace maravel

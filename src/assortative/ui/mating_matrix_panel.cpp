@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
+#include "assortative/assort_drawing.h"
 #include "plot/ui/plot_widget.h"
-#include "report/ui/save_commands.h"
 #include "shell/ui/circle_shape.h"
+#include "shell/ui/window_helpers.h"
 
 namespace maravel {
 
@@ -20,17 +21,13 @@ CircleShape* AddCircle(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width)
-    : QWidget(parent), m_marks(AllFilledMarks()) {
+MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width) : QWidget(parent) {
   const double unit = matrix_width / kMatrixScaleWidth;
   const int matrix_height = static_cast<int>(kMatrixScaleHeight * unit + 0.5);
-  pct_matrix = new PlotWidget(QStringLiteral("pct_matrix"), this);
+  auto* pct_matrix = new PlotWidget(QStringLiteral("pct_matrix"), this);
   pct_matrix->setGeometry(0, 0, matrix_width, matrix_height);
-  pct_matrix->SetBackColor(Rgb{255, 255, 255});
   pct_matrix->setFont(QFont(QStringLiteral("Arial"), 9));
-  pct_matrix->SetUserScale(0, 0, kMatrixScaleWidth, kMatrixScaleHeight);
-  DrawMatingMatrixGrid(*pct_matrix);
-  SetPlotTable(*pct_matrix, [this] { return MatingMatrixTable(m_marks); });
+  SetHelpTopic(pct_matrix, 11);
 
   for (int k = 1; k <= 9; ++k) {
     const MatrixRect r = MatingCircleBounds(k);
@@ -39,28 +36,22 @@ MatingMatrixPanel::MatingMatrixPanel(QWidget* parent, int matrix_width)
     const int top = static_cast<int>(r.top * unit + 1);
     circle->setGeometry(left, top, static_cast<int>(r.right * unit) - left,
                         static_cast<int>(r.bottom * unit) - top);
-    m_circles[k] = circle;
+    m_circles[static_cast<std::size_t>(k)] = circle;
   }
 
   const int legend_top = matrix_height + 8;
   auto* filled = AddCircle(QStringLiteral("sha_assortcircle(0)"), this);
   filled->setGeometry(10, legend_top, 16, 16);
-  lbl_assort1 = new QLabel(this);
+  auto* lbl_assort1 = new QLabel(this);
   lbl_assort1->setObjectName(QStringLiteral("lbl_assort1"));
   lbl_assort1->setGeometry(32, legend_top - 2, 90, 20);
   auto* empty = AddCircle(QStringLiteral("Shape1"), this);
   empty->SetFilled(false);
   empty->setGeometry(130, legend_top, 16, 16);
-  lbl_assort2 = new QLabel(this);
+  auto* lbl_assort2 = new QLabel(this);
   lbl_assort2->setObjectName(QStringLiteral("lbl_assort2"));
   lbl_assort2->setGeometry(152, legend_top - 2, matrix_width - 152, 20);
   setFixedSize(matrix_width, legend_top + 20);
-
-  connect(pct_matrix, &PlotWidget::MouseDown, this,
-          [this](Qt::MouseButton button, double x, double y) {
-            if (button != Qt::LeftButton) return;
-            if (const std::optional<int> circle = MatingCircleAt(x, y)) emit Clicked(*circle);
-          });
 }
 
 void MatingMatrixPanel::EnableKeyboard() {
@@ -68,25 +59,12 @@ void MatingMatrixPanel::EnableKeyboard() {
   constexpr int kReadingOrder[] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
   CircleShape* previous = nullptr;
   for (const int k : kReadingOrder) {
-    CircleShape* circle = m_circles[k];
-    if (circle->focusPolicy() == Qt::NoFocus) {
-      circle->SetPress([this, k] { emit Clicked(k); });
-      const int room = CircleShape::kRingRoom;
-      circle->setGeometry(circle->geometry().adjusted(-room, -room, room, room));
-    }
+    CircleShape* circle = m_circles[static_cast<std::size_t>(k)];
+    const int room = CircleShape::kRingRoom;
+    circle->setGeometry(circle->geometry().adjusted(-room, -room, room, room));
     if (previous != nullptr) setTabOrder(previous, circle);
     previous = circle;
   }
-}
-
-void MatingMatrixPanel::SetMarks(const MatingMarks& marks) {
-  m_marks = marks;
-  for (int k = 1; k <= 9; ++k) m_circles[k]->SetFilled(marks[k]);
-}
-
-void MatingMatrixPanel::SetLegend(const QString& filled, const QString& empty) {
-  lbl_assort1->setText(filled);
-  lbl_assort2->setText(empty);
 }
 
 }  // namespace maravel

@@ -1,78 +1,39 @@
 #include "assortative/ui/restricted_mating_window.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 
+#include "assortative/restricted_mating_presenter.h"
+#include "assortative/ui/assort_window_base.h"
 #include "assortative/ui/mating_matrix_panel.h"
 #include "shell/program_state.h"
-#include "shell/ui/interaction.h"
 #include "ui_assort_window.h"
 
 namespace maravel {
+namespace {
 
-RestrictedMatingWindow::RestrictedMatingWindow(const ToolContext& context, QWidget* parent)
-    : AssortWindowBase(context, kFormName, parent) {
-  m_ui->chk_points->setToolTip(QStringLiteral("Selecting here will make the points to be linked"));
-  m_ui->cmd_equilibrium->setToolTip(
-      QStringLiteral("Generate the equilibrium points for the selected model"));
-  m_ui->cmd_equilibrium->setEnabled(false);
-  m_matrix->EnableKeyboard();
-  connect(m_matrix, &MatingMatrixPanel::Clicked, this, [this](int circle) {
-    MatingMarks marks = m_matrix->Marks();
-    ToggleMatingCircle(marks, circle);
-    m_matrix->SetMarks(marks);
-  });
-}
-
-void RestrictedMatingWindow::ApplyKind(RestrictionKind kind) {
-  if (kind == RestrictionKind::kForbidden) {
-    m_matrix->SetLegend(QStringLiteral("allowed"), QStringLiteral("forbidden"));
-    m_ui->lbl_guide->setText(
-        QStringLiteral("Choose the mating types that should be forbidden in the population by "
-                       "clicking on the circles below"));
-  } else {
-    m_matrix->SetLegend(QStringLiteral("fertile"), QStringLiteral("sterile"));
-    m_ui->lbl_guide->setText(
-        QStringLiteral("Choose the mating types that should be sterile in the population by "
-                       "clicking on the circles below"));
+class RestrictedMatingWindow : public AssortWindow {
+ public:
+  explicit RestrictedMatingWindow(const ToolContext& context)
+      : AssortWindow(context, RestrictedMatingPresenter::kFormName,
+                     [context](const Face& face) -> std::unique_ptr<Presenter> {
+                       ModeFlags& flags = context.state.Flags();
+                       return std::make_unique<RestrictedMatingPresenter>(
+                           face, context.state.Assortative(), AssortViews(context),
+                           flags.AssortLinkPoints, flags.restrictionKind);
+                     }) {
+    Widgets().chk_points->setToolTip(
+        QStringLiteral("Selecting here will make the points to be linked"));
+    Widgets().cmd_equilibrium->setToolTip(
+        QStringLiteral("Generate the equilibrium points for the selected model"));
+    Matrix().EnableKeyboard();
   }
-}
+};
 
-Refusals RestrictedMatingWindow::modelAssign() {
-  const RestrictedModelChoice choice = ChooseRestrictedModel(ReadMatingCircles(m_matrix->Marks()));
-  // Marks that are no model leave the last recognised type in place, so the
-  // equilibrium view still shows the model of the last run.
-  if (choice.refusals.empty()) m_model_type = choice.type;
-  return choice.refusals;
-}
+}  // namespace
 
-AssortModelChoice RestrictedMatingWindow::ModelForRun() {
-  return {modelAssign(), EquilibriumModel()};
-}
-
-void RestrictedMatingWindow::TakeLinkPoints(bool checked) {
-  m_context.state.Flags().AssortLinkPoints = checked;
-}
-
-bool RestrictedMatingWindow::LinkPoints() const { return m_context.state.Flags().AssortLinkPoints; }
-
-void RestrictedMatingWindow::BeforeRun() {
-  // The counter stops at its largest value rather than wrap.
-  std::int16_t& counter = m_context.state.Assortative().AssortRunCounter;
-  if (counter < std::numeric_limits<std::int16_t>::max()) ++counter;
-}
-
-void RestrictedMatingWindow::cmd_clear_Click() {
-  AssortWindowBase::cmd_clear_Click();
-  m_ui->txt_d->clear();
-  m_ui->txt_h->clear();
-}
-
-AssortModel RestrictedMatingWindow::EquilibriumModel() const {
-  return AssortModel{m_context.state.Flags().restrictionKind, m_model_type};
+QWidget* MakeRestrictedMatingWindow(const ToolContext& context) {
+  return new RestrictedMatingWindow(context);
 }
 
 }  // namespace maravel

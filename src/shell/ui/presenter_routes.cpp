@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/circle_shape.h"
 #include "shell/ui/window_helpers.h"
 
 namespace maravel {
@@ -88,6 +89,17 @@ class FocusRoute : public QObject {
   std::string m_name;
 };
 
+Presenter::Button PressedButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return Presenter::Button::kLeft;
+    case Qt::RightButton:
+      return Presenter::Button::kRight;
+    default:
+      return Presenter::Button::kOther;
+  }
+}
+
 }  // namespace
 
 void UnroutePresenterEvents(QWidget& window) {
@@ -96,6 +108,10 @@ void UnroutePresenterEvents(QWidget& window) {
         dynamic_cast<FocusRoute*>(child) != nullptr) {
       delete child;
     }
+  }
+  // CircleShape has no meta-object of its own, so findChildren cannot tell it.
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (auto* circle = dynamic_cast<CircleShape*>(widget)) circle->SetPress({});
   }
   for (QObject* control : window.findChildren<QObject*>()) control->disconnect(&window);
 }
@@ -119,6 +135,9 @@ void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       // The user chose an item, the one shown or another.
       QObject::connect(list, &QComboBox::activated, &window, click);
+    } else if (auto* circle = dynamic_cast<CircleShape*>(control)) {
+      // A shape the user may press: Tab reaches it and Space presses it.
+      circle->SetPress(click);
     }
   }
   for (const std::string& name : presenter.Handled(Event::kEnter)) {
@@ -149,8 +168,8 @@ void RoutePresenterEvents(QWidget& window, Presenter& presenter) {
     QObject::connect(plot, &PlotWidget::MouseMove, &window,
                      [&presenter, name](double x, double y) { presenter.PointerMove(name, x, y); });
     QObject::connect(plot, &PlotWidget::MouseDown, &window,
-                     [&presenter, name](Qt::MouseButton, double x, double y) {
-                       presenter.PointerDown(name, x, y);
+                     [&presenter, name](Qt::MouseButton button, double x, double y) {
+                       presenter.PointerPress(name, PressedButton(button), x, y);
                      });
   }
 }

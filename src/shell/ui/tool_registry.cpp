@@ -1,5 +1,7 @@
 #include "shell/ui/tool_registry.h"
 
+#include "assortative/classic_assort_presenter.h"
+#include "assortative/restricted_mating_presenter.h"
 #include "assortative/ui/classic_assort_windows.h"
 #include "assortative/ui/restricted_mating_window.h"
 #include "drift/drift_presenter.h"
@@ -71,6 +73,11 @@ void OpenPresented(Launcher& launcher) {
                 [&launcher] { return Make(launcher.Context()); });
 }
 
+QWidget* OpenRestrictedMating(Launcher& launcher) {
+  return launcher.Open(QString::fromLatin1(RestrictedMatingPresenter::kFormName),
+                       [&launcher] { return MakeRestrictedMatingWindow(launcher.Context()); });
+}
+
 constexpr MenuEntry kMenu[] = {
     // Allele and genotype frequencies, random mating.
     {"freqs_mnu", "", "Allele and Genotype Frequencies", {}},
@@ -87,24 +94,25 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<ParabolaPresenter, MakeParabolaWindow>},
     {"sep1", "mnu_assortative", "-", {}},
     // Assortative and restricted mating.
-    {"mnu_positive", "mnu_assortative", "Positive w/ dominance", OpenTool<PositiveDominanceWindow>},
+    {"mnu_positive", "mnu_assortative", "Positive w/ dominance",
+     OpenPresented<PositiveDominancePresenter, MakePositiveDominanceWindow>},
     {"mnu_positiveWO", "mnu_assortative", "Positive w/o dominance",
-     OpenTool<PositiveNoDominanceWindow>},
+     OpenPresented<PositiveNoDominancePresenter, MakePositiveNoDominanceWindow>},
     {"mnu_negative", "mnu_assortative", "Negative (Dissassortative matings)",
-     OpenTool<DisassortativeWindow>},
+     OpenPresented<DisassortativePresenter, MakeDisassortativeWindow>},
     {"mnu_assortative_forbidden", "mnu_assortative", "Forbidden",
      [](Launcher& l) {
-       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       QWidget* window = OpenRestrictedMating(l);
        l.State().Flags().restrictionKind = RestrictionKind::kForbidden;
        l.State().Flags().AssortLinkPoints = true;
-       window->ApplyKind(RestrictionKind::kForbidden);
+       PresenterOf<RestrictedMatingPresenter>(window)->ApplyKind(RestrictionKind::kForbidden);
      }},
     {"mnu_assortative_sterile", "mnu_assortative", "Sterile",
      [](Launcher& l) {
        l.State().Flags().restrictionKind = RestrictionKind::kSterile;
-       RestrictedMatingWindow* window = l.Open<RestrictedMatingWindow>();
+       QWidget* window = OpenRestrictedMating(l);
        l.State().Flags().AssortLinkPoints = true;
-       window->ApplyKind(RestrictionKind::kSterile);
+       PresenterOf<RestrictedMatingPresenter>(window)->ApplyKind(RestrictionKind::kSterile);
      }},
     // Linkage disequilibrium.
     {"linkage_mnu", "", "Linkage Disequilibrium", {}},

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/circle_shape.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -136,6 +137,7 @@ bool WidgetForm::Checked(std::string_view control) const {
   QObject* found = Find(control);
   if (auto* button = qobject_cast<QAbstractButton*>(found)) return button->isChecked();
   if (auto* action = qobject_cast<QAction*>(found)) return action->isChecked();
+  if (auto* circle = dynamic_cast<CircleShape*>(found)) return circle->IsFilled();
   return false;
 }
 
@@ -143,6 +145,7 @@ void WidgetForm::SetChecked(std::string_view control, bool checked) {
   QObject* found = Find(control);
   if (auto* button = qobject_cast<QAbstractButton*>(found)) button->setChecked(checked);
   if (auto* action = qobject_cast<QAction*>(found)) action->setChecked(checked);
+  if (auto* circle = dynamic_cast<CircleShape*>(found)) circle->SetFilled(checked);
 }
 
 std::vector<std::string> WidgetForm::Items(std::string_view control) const {

@@ -13,11 +13,12 @@
 
 #include "assortative/assort_drawing.h"
 #include "assortative/assort_equilibrium.h"
-#include "assortative/ui/assort_equilibrium_window.h"
-#include "assortative/ui/restricted_mating_window.h"
+#include "assortative/assort_equilibrium_presenter.h"
+#include "assortative/restricted_mating_presenter.h"
 #include "mating/ui/plot_pixels.h"
 #include "plot/ui/plot_widget.h"
 #include "report/number_format.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -72,10 +73,20 @@ struct Assort {
   }
 };
 
-std::vector<AssortEquilibriumWindow*> EquilibriumWindows(AppHarness& app) {
-  std::vector<AssortEquilibriumWindow*> out;
+// An open equilibrium window: its number, its surface and its frame.
+struct EquilibriumWindow {
+  QWidget* window;
+  int Number() const { return PresenterOf<AssortEquilibriumPresenter>(window)->Number(); }
+  PlotWidget* Surface() const { return window->findChild<PlotWidget*>("pct_triangle"); }
+  QWidget* parentWidget() const { return window->parentWidget(); }
+};
+
+std::vector<EquilibriumWindow> EquilibriumWindows(AppHarness& app) {
+  std::vector<EquilibriumWindow> out;
   for (QMdiSubWindow* sub : app.window.findChild<QMdiArea*>()->subWindowList()) {
-    if (auto* w = qobject_cast<AssortEquilibriumWindow*>(sub->widget())) out.push_back(w);
+    if (PresenterOf<AssortEquilibriumPresenter>(sub->widget()) != nullptr) {
+      out.push_back({sub->widget()});
+    }
   }
   return out;
 }
@@ -235,7 +246,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   w.Find<QScrollBar>("upd_gen_assort")->setValue(10);
   w.Ok("0.2", "0.3");
   EXPECT_TRUE(app.io.messages.empty());
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(w.form)->RestrictedModelType(), 3);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(w.form)->RestrictedModelType(), 3);
   // Generation 11 in the labels.
   EXPECT_EQ(w.Labels(), (QStringList{"0.1236", "0.5673", "0.3090", "0.4073", "0.5927"}));
   auto* triangle = w.Find<PlotWidget>("pct_triangle");
@@ -246,9 +257,9 @@ TEST(RestrictedMatingWindowTest, SterileRoadFromMarksToBothViewsAndTheReport) {
   w.Click("cmd_equilibrium");
   const auto windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows[0]->Number(), 1);
+  EXPECT_EQ(windows[0].Number(), 1);
   EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
-  const PlotWidget& view = *windows[0]->Surface();
+  const PlotWidget& view = *windows[0].Surface();
   // The sterile view of type 3: blue stable points, red initial populations,
   // the outline in black over the paths.
   EXPECT_TRUE(ColourNear(view, 0.24, 0.5, QColor(0, 0, 255), 1));
@@ -324,7 +335,7 @@ TEST(RestrictedMatingWindowTest, SterileRoadSavesAndCopiesItsNumbers) {
   w.Click("cmd_equilibrium");
   const EquilibriumView view =
       RunEquilibriumView(app.state.Assortative(), RestrictionKind::kSterile, 3);
-  const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0]->Surface()->Data());
+  const CsvRecords paths = ParsePlotData(EquilibriumWindows(app)[0].Surface()->Data());
   ASSERT_FALSE(view.paths.empty());
   EXPECT_EQ(paths[0], (std::vector<std::string>{"path", "gen.", "d", "h"}));
   std::size_t points = 0;
@@ -374,7 +385,7 @@ TEST(RestrictedMatingWindowTest, KindChangesKeepTheMarksAndRerunUnderTheOtherKin
   Assort again(app, "mnu_assortative_forbidden", "frm_assort");
   ASSERT_NE(again.form, nullptr);
   for (int k = 1; k <= 9; ++k) EXPECT_TRUE(again.CircleFilled(k)) << k;
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(again.form)->RestrictedModelType(), 0);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(again.form)->RestrictedModelType(), 0);
   EXPECT_FALSE(again.Find<QPushButton>("cmd_cartesian")->isEnabled());
   EXPECT_FALSE(again.Find<QPushButton>("cmd_equilibrium")->isEnabled());
   EXPECT_TRUE(again.Find<QLineEdit>("txt_d")->text().isEmpty());
@@ -612,10 +623,10 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   p.Click("cmd_equilibrium");
   auto windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 1u);
-  EXPECT_EQ(windows[0]->Number(), 0);
-  EXPECT_EQ(windows[0]->windowTitle(), "Assortative Matings - Equilibrium Points");
+  EXPECT_EQ(windows[0].Number(), 0);
+  EXPECT_EQ(windows[0].window->windowTitle(), "Assortative Matings - Equilibrium Points");
   EXPECT_FALSE(app.state.Flags().AssortLinkPoints);
-  PlotWidget& surface = *windows[0]->Surface();
+  PlotWidget& surface = *windows[0].Surface();
   // Blue stable points on the base, red paths, black outline on top.
   EXPECT_TRUE(ColourNear(surface, 0.5, 0.75, QColor(255, 0, 0)));
   EXPECT_TRUE(ColourNear(surface, 0.5, 1, QColor(0, 0, 0), 1));
@@ -627,7 +638,7 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   r.Click("cmd_equilibrium");
   windows = EquilibriumWindows(app);
   ASSERT_EQ(windows.size(), 2u);
-  EXPECT_EQ(windows[1]->Number(), 1);
+  EXPECT_EQ(windows[1].Number(), 1);
   r.Ok("0.25", "0.5");
   r.Click("cmd_equilibrium");
   EXPECT_EQ(EquilibriumWindows(app).size(), 3u);
@@ -641,9 +652,9 @@ TEST(EquilibriumRequestTest, WindowsNumberedByTheRestrictedRuns) {
   app.io.messages.clear();
   r.Ok("0.25", "0.5");
   EXPECT_EQ(app.io.MessageTexts(), QStringList{kNoModel});
-  EXPECT_EQ(qobject_cast<RestrictedMatingWindow*>(r.form)->RestrictedModelType(), 1);
+  EXPECT_EQ(PresenterOf<RestrictedMatingPresenter>(r.form)->RestrictedModelType(), 1);
   // A closed window opens empty when its number comes again.
-  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2]->parentWidget());
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(EquilibriumWindows(app)[2].parentWidget());
   sub->close();
   QApplication::processEvents();
   EXPECT_EQ(EquilibriumWindows(app).size(), 2u);
