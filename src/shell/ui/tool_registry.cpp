@@ -6,6 +6,7 @@
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
 #include "drifttheory/htime_presenter.h"
+#include "drifttheory/markov_presenter.h"
 #include "drifttheory/ui/coalesce_window.h"
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
@@ -124,7 +125,7 @@ constexpr MenuEntry kMenu[] = {
        window->ShowMutationFrame();
      }},
     {"sep2", "mnu_drift", "-", {}},
-    {"mnu_markov", "mnu_drift", "Markov Process", OpenTool<MarkovWindow>},
+    {"mnu_markov", "mnu_drift", "Markov Process", OpenPresented<MarkovPresenter, MakeMarkovWindow>},
     {"mnu_coalescence", "mnu_drift", "Coalescence", OpenTool<CoalesceWindow>},
     // Selection and mutation.
     {"mnu_selection", "", "Selection", {}},

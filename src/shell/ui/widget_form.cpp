@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -141,6 +142,21 @@ void WidgetForm::SetChecked(std::string_view control, bool checked) {
   if (auto* action = qobject_cast<QAction*>(found)) action->setChecked(checked);
 }
 
+bool WidgetForm::ReadOnly(std::string_view control) const {
+  QObject* found = Find(control);
+  if (auto* box = qobject_cast<QLineEdit*>(found)) return box->isReadOnly();
+  if (auto* pane = qobject_cast<QPlainTextEdit*>(found)) return pane->isReadOnly();
+  if (auto* pane = qobject_cast<QTextEdit*>(found)) return pane->isReadOnly();
+  return false;
+}
+
+void WidgetForm::SetReadOnly(std::string_view control, bool read_only) {
+  QObject* found = Find(control);
+  if (auto* box = qobject_cast<QLineEdit*>(found)) box->setReadOnly(read_only);
+  if (auto* pane = qobject_cast<QPlainTextEdit*>(found)) pane->setReadOnly(read_only);
+  if (auto* pane = qobject_cast<QTextEdit*>(found)) pane->setReadOnly(read_only);
+}
+
 std::vector<std::string> WidgetForm::Items(std::string_view control) const {
   std::vector<std::string> items;
   QObject* found = Find(control);
@@ -223,17 +239,22 @@ PlotSurface& WidgetForm::Plot(std::string_view control) {
 }
 
 void WidgetForm::SetRows(std::string_view control,
-                         const std::vector<std::vector<std::string>>& rows) {
+                         const std::vector<std::vector<std::string>>& rows,
+                         TableHeadings headings) {
   auto* table = qobject_cast<QTableWidget*>(Find(control));
   if (table == nullptr) return;
   int columns = 0;
   for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
   table->setRowCount(static_cast<int>(rows.size()));
   table->setColumnCount(columns);
+  // Headings stand on the buttons' colour, as a grid's fixed cells do.
+  const QColor heading = table->palette().color(QPalette::Button);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const auto& row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-      table->setItem(r, c, new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)])));
+      auto* item = new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)]));
+      if (r < headings.rows || c < headings.columns) item->setBackground(heading);
+      table->setItem(r, c, item);
     }
   }
 }
