@@ -5,6 +5,7 @@
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
+#include "drifttheory/coalesce_presenter.h"
 #include "drifttheory/htime_presenter.h"
 #include "drifttheory/markov_presenter.h"
 #include "drifttheory/ui/coalesce_window.h"
@@ -126,7 +127,8 @@ constexpr MenuEntry kMenu[] = {
      }},
     {"sep2", "mnu_drift", "-", {}},
     {"mnu_markov", "mnu_drift", "Markov Process", OpenPresented<MarkovPresenter, MakeMarkovWindow>},
-    {"mnu_coalescence", "mnu_drift", "Coalescence", OpenTool<CoalesceWindow>},
+    {"mnu_coalescence", "mnu_drift", "Coalescence",
+     OpenPresented<CoalescePresenter, MakeCoalesceWindow>},
     // Selection and mutation.
     {"mnu_selection", "", "Selection", {}},
     {"mnu_general_sel", "mnu_selection", "General Model",
