@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QWidget>
@@ -20,6 +21,7 @@
 #include <stdexcept>
 
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/rows_model.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -241,7 +243,22 @@ PlotSurface& WidgetForm::Plot(std::string_view control) {
 void WidgetForm::SetRows(std::string_view control,
                          const std::vector<std::vector<std::string>>& rows,
                          TableHeadings headings) {
-  auto* table = qobject_cast<QTableWidget*>(Find(control));
+  QObject* found = Find(control);
+  if (auto* view = qobject_cast<QTableView*>(found); view && !qobject_cast<QTableWidget*>(view)) {
+    // A view over a table of any length: its model holds the rows, and it
+    // shows their beginning again.
+    auto* model = dynamic_cast<RowsModel*>(view->model());
+    if (model == nullptr) {
+      QFont heading_font = view->font();
+      heading_font.setBold(true);
+      model = new RowsModel(0, heading_font, view->palette().brush(QPalette::Button), view);
+      view->setModel(model);
+    }
+    model->SetRows(rows, headings);
+    view->scrollToTop();
+    return;
+  }
+  auto* table = qobject_cast<QTableWidget*>(found);
   if (table == nullptr) return;
   int columns = 0;
   for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
