@@ -21,6 +21,12 @@ struct Bounds {
   }
 };
 
+// How many leading rows and columns of a table are headings.
+struct TableHeadings {
+  int rows = 0;
+  int columns = 0;
+};
+
 // A tool window's controls as its presenter sees them, each by the name its
 // form gives it ("txt_ne", "cmd_ok", "pct_drift"); the window itself goes by
 // its form's name ("frm_chi"). Texts are UTF-8. A face implements it over
@@ -43,11 +49,12 @@ class Form {
   virtual void SetVisible(std::string_view control, bool visible) = 0;
   virtual bool Enabled(std::string_view control) const = 0;
   virtual void SetEnabled(std::string_view control, bool enabled) = 0;
-  // A box the user can read and select in, but not type into.
-  virtual void SetReadOnly(std::string_view control, bool read_only) = 0;
   // A check box's or an option's state; a shape's, filled or not.
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;
+  // A box the user can read and select from but not type into.
+  virtual bool ReadOnly(std::string_view control) const = 0;
+  virtual void SetReadOnly(std::string_view control, bool read_only) = 0;
 
   // A list's items and its current one (-1: none).
   virtual std::vector<std::string> Items(std::string_view control) const = 0;
@@ -70,9 +77,10 @@ class Form {
 
   // What a plot control draws on.
   virtual PlotSurface& Plot(std::string_view control) = 0;
-  // A read-only table's rows, cell by cell.
-  virtual void SetRows(std::string_view control,
-                       const std::vector<std::vector<std::string>>& rows) = 0;
+  // A read-only table's rows, cell by cell; its first `headings.rows` rows and
+  // `headings.columns` columns are headings, set apart from the cells.
+  virtual void SetRows(std::string_view control, const std::vector<std::vector<std::string>>& rows,
+                       TableHeadings headings = {}) = 0;
 
   // The boxes the user can type into now (shown, enabled, not read-only), in
   // the form's order.

@@ -59,6 +59,7 @@ class RecordingForm : public Form {
     int value = 0, minimum = 0, maximum = 100;
     Bounds place;
     std::vector<std::vector<std::string>> rows;
+    TableHeadings headings;
     std::unique_ptr<RecordingSurface> plot;
   };
 
@@ -132,9 +133,10 @@ class RecordingForm : public Form {
   void SetVisible(std::string_view c, bool v) override { At(c).visible = v; }
   bool Enabled(std::string_view c) const override { return At(c).enabled; }
   void SetEnabled(std::string_view c, bool v) override { At(c).enabled = v; }
-  void SetReadOnly(std::string_view c, bool v) override { At(c).read_only = v; }
   bool Checked(std::string_view c) const override { return At(c).checked; }
   void SetChecked(std::string_view c, bool v) override { At(c).checked = v; }
+  bool ReadOnly(std::string_view c) const override { return At(c).read_only; }
+  void SetReadOnly(std::string_view c, bool v) override { At(c).read_only = v; }
   std::vector<std::string> Items(std::string_view c) const override { return At(c).items; }
   void SetItems(std::string_view c, const std::vector<std::string>& items) override {
     At(c).items = items;
@@ -166,14 +168,17 @@ class RecordingForm : public Form {
     }
     return *control.plot;
   }
-  void SetRows(std::string_view c, const std::vector<std::vector<std::string>>& rows) override {
+  void SetRows(std::string_view c, const std::vector<std::vector<std::string>>& rows,
+               TableHeadings headings) override {
     At(c).rows = rows;
+    At(c).headings = headings;
   }
   std::vector<std::string> TypedBoxes() const override {
     std::vector<std::string> boxes;
     for (const auto& [name, control] : m_controls) {
-      if (control.kind == "QLineEdit" && control.visible && control.enabled && !control.read_only)
+      if (control.kind == "QLineEdit" && control.visible && control.enabled && !control.read_only) {
         boxes.push_back(name);
+      }
     }
     return boxes;
   }

@@ -319,9 +319,7 @@ void MolWindow::cmd_save_file_Click() {
   }
 }
 
-void MolWindow::cmdFreqs_Click() {
-  m_context.launcher.Open<MolPolyWindow>()->Fill(m_pairwise_table, m_pairwise_data);
-}
+void MolWindow::cmdFreqs_Click() { ShowMolPolyTable(m_context, m_pairwise_table, m_pairwise_data); }
 
 void MolWindow::cmdDist_Click() {
   // A table of every site of the longest sequence is made off the GUI thread.
@@ -339,7 +337,7 @@ void MolWindow::cmdDist_Click() {
   phase.job = std::move(make);
   phase.done = [this, table, values](SteppedJob&) {
     m_run.Finish();
-    m_context.launcher.Open<MolDistWindow>()->Fill(std::move(*table), std::move(*values));
+    ShowMolDistTable(m_context, std::move(*table), std::move(*values));
   };
   m_run.Run(std::move(phase));
 }

@@ -10,7 +10,9 @@
 #include "drift/ui/drift_window.h"
 #include "drift/ui/freqmut_window.h"
 #include "drift/ui/muller_window.h"
+#include "drifttheory/coalesce_presenter.h"
 #include "drifttheory/htime_presenter.h"
+#include "drifttheory/markov_presenter.h"
 #include "drifttheory/ui/coalesce_window.h"
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
@@ -146,8 +148,9 @@ constexpr MenuEntry kMenu[] = {
        drift.ShowMutationFrame();
      }},
     {"sep2", "mnu_drift", "-", {}},
-    {"mnu_markov", "mnu_drift", "Markov Process", OpenTool<MarkovWindow>},
-    {"mnu_coalescence", "mnu_drift", "Coalescence", OpenTool<CoalesceWindow>},
+    {"mnu_markov", "mnu_drift", "Markov Process", OpenPresented<MarkovPresenter, MakeMarkovWindow>},
+    {"mnu_coalescence", "mnu_drift", "Coalescence",
+     OpenPresented<CoalescePresenter, MakeCoalesceWindow>},
     // Selection and mutation.
     {"mnu_selection", "", "Selection", {}},
     {"mnu_general_sel", "mnu_selection", "General Model",

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QWidget>
@@ -20,6 +22,7 @@
 
 #include "plot/ui/plot_widget.h"
 #include "shell/ui/circle_shape.h"
+#include "shell/ui/rows_model.h"
 #include "shell/ui/up_down.h"
 #include "shell/ui/window_helpers.h"
 
@@ -129,10 +132,6 @@ void WidgetForm::SetEnabled(std::string_view control, bool enabled) {
   if (auto* action = qobject_cast<QAction*>(found)) action->setEnabled(enabled);
 }
 
-void WidgetForm::SetReadOnly(std::string_view control, bool read_only) {
-  if (auto* box = qobject_cast<QLineEdit*>(Find(control))) box->setReadOnly(read_only);
-}
-
 bool WidgetForm::Checked(std::string_view control) const {
   QObject* found = Find(control);
   if (auto* button = qobject_cast<QAbstractButton*>(found)) return button->isChecked();
@@ -146,6 +145,21 @@ void WidgetForm::SetChecked(std::string_view control, bool checked) {
   if (auto* button = qobject_cast<QAbstractButton*>(found)) button->setChecked(checked);
   if (auto* action = qobject_cast<QAction*>(found)) action->setChecked(checked);
   if (auto* circle = dynamic_cast<CircleShape*>(found)) circle->SetFilled(checked);
+}
+
+bool WidgetForm::ReadOnly(std::string_view control) const {
+  QObject* found = Find(control);
+  if (auto* box = qobject_cast<QLineEdit*>(found)) return box->isReadOnly();
+  if (auto* pane = qobject_cast<QPlainTextEdit*>(found)) return pane->isReadOnly();
+  if (auto* pane = qobject_cast<QTextEdit*>(found)) return pane->isReadOnly();
+  return false;
+}
+
+void WidgetForm::SetReadOnly(std::string_view control, bool read_only) {
+  QObject* found = Find(control);
+  if (auto* box = qobject_cast<QLineEdit*>(found)) box->setReadOnly(read_only);
+  if (auto* pane = qobject_cast<QPlainTextEdit*>(found)) pane->setReadOnly(read_only);
+  if (auto* pane = qobject_cast<QTextEdit*>(found)) pane->setReadOnly(read_only);
 }
 
 std::vector<std::string> WidgetForm::Items(std::string_view control) const {
@@ -241,17 +255,37 @@ PlotSurface& WidgetForm::Plot(std::string_view control) {
 }
 
 void WidgetForm::SetRows(std::string_view control,
-                         const std::vector<std::vector<std::string>>& rows) {
-  auto* table = qobject_cast<QTableWidget*>(Find(control));
+                         const std::vector<std::vector<std::string>>& rows,
+                         TableHeadings headings) {
+  QObject* found = Find(control);
+  if (auto* view = qobject_cast<QTableView*>(found); view && !qobject_cast<QTableWidget*>(view)) {
+    // A view over a table of any length: its model holds the rows, and it
+    // shows their beginning again.
+    auto* model = dynamic_cast<RowsModel*>(view->model());
+    if (model == nullptr) {
+      QFont heading_font = view->font();
+      heading_font.setBold(true);
+      model = new RowsModel(0, heading_font, view->palette().brush(QPalette::Button), view);
+      view->setModel(model);
+    }
+    model->SetRows(rows, headings);
+    view->scrollToTop();
+    return;
+  }
+  auto* table = qobject_cast<QTableWidget*>(found);
   if (table == nullptr) return;
   int columns = 0;
   for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
   table->setRowCount(static_cast<int>(rows.size()));
   table->setColumnCount(columns);
+  // Headings stand on the buttons' colour, as a grid's fixed cells do.
+  const QColor heading = table->palette().color(QPalette::Button);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const auto& row = rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-      table->setItem(r, c, new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)])));
+      auto* item = new QTableWidgetItem(ToQString(row[static_cast<std::size_t>(c)]));
+      if (r < headings.rows || c < headings.columns) item->setBackground(heading);
+      table->setItem(r, c, item);
     }
   }
 }

@@ -29,9 +29,10 @@ class WidgetForm : public Form {
   void SetVisible(std::string_view control, bool visible) override;
   bool Enabled(std::string_view control) const override;
   void SetEnabled(std::string_view control, bool enabled) override;
-  void SetReadOnly(std::string_view control, bool read_only) override;
   bool Checked(std::string_view control) const override;
   void SetChecked(std::string_view control, bool checked) override;
+  bool ReadOnly(std::string_view control) const override;
+  void SetReadOnly(std::string_view control, bool read_only) override;
   std::vector<std::string> Items(std::string_view control) const override;
   void SetItems(std::string_view control, const std::vector<std::string>& items) override;
   int CurrentItem(std::string_view control) const override;
@@ -44,8 +45,8 @@ class WidgetForm : public Form {
   void Focus(std::string_view control) override;
   void SetBusy(bool busy) override;
   PlotSurface& Plot(std::string_view control) override;
-  void SetRows(std::string_view control,
-               const std::vector<std::vector<std::string>>& rows) override;
+  void SetRows(std::string_view control, const std::vector<std::vector<std::string>>& rows,
+               TableHeadings headings) override;
   std::vector<std::string> TypedBoxes() const override;
   char Decimal() const override;
 

@@ -1,5 +1,3 @@
-#include "drifttheory/ui/coalesce_window.h"
-
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "drifttheory/coalesce_presenter.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -25,8 +25,10 @@ class CoalesceWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(29);
     app.Trigger("mnu_coalescence");
-    window = app.Find<CoalesceWindow>("frm_coalesce");
+    window = app.Find<QWidget>("frm_coalesce");
     ASSERT_NE(window, nullptr);
+    presenter = PresenterOf<CoalescePresenter>(window);
+    ASSERT_NE(presenter, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
@@ -50,7 +52,8 @@ class CoalesceWindowTest : public ::testing::Test {
   }
 
   AppHarness app;
-  CoalesceWindow* window = nullptr;
+  QWidget* window = nullptr;
+  CoalescePresenter* presenter = nullptr;
 };
 
 TEST_F(CoalesceWindowTest, OpensWithItsBoxesButtonsAndEmptyResults) {
@@ -295,7 +298,7 @@ TEST_F(CoalesceWindowTest, SavesEveryRunAsAReport) {
   app.io.save_answers = {report};
   Button("cmd_save")->click();
   const QByteArray bytes = AppHarness::ReadFile(report);
-  EXPECT_EQ(bytes, QByteArray::fromStdString(CoalescenceReport(window->History(), '.')));
+  EXPECT_EQ(bytes, QByteArray::fromStdString(CoalescenceReport(presenter->History(), '.')));
   // Both tallies, each run with the G it was drawn with.
   EXPECT_EQ(bytes.count("\r\nRuns :  2 \r\n"), 1);
   EXPECT_EQ(bytes.count("\r\nRuns :  1 \r\n"), 1);
@@ -323,7 +326,7 @@ TEST_F(CoalesceWindowTest, SavesEveryMergerOfEveryRunAsCsv) {
   EXPECT_EQ(records[0], (std::vector<std::string>{"run", "n", "Ne", "G", "TMRCA", "merger",
                                                   "merger gen.", "lineages joined"}));
   std::vector<const CoalescenceRecord*> runs;
-  for (const CoalescenceTally& tally : window->History().tallies) {
+  for (const CoalescenceTally& tally : presenter->History().tallies) {
     for (const CoalescenceRecord& run : tally.runs) runs.push_back(&run);
   }
   ASSERT_EQ(runs.size(), 3u);
@@ -349,7 +352,7 @@ TEST_F(CoalesceWindowTest, CopyDataGivesTheTreeAndTheHistogram) {
   Box("txt_lineages")->setText(QStringLiteral("4"));
   Ok();
   Ok();
-  const Genealogy& genealogy = window->LastGenealogy();
+  const Genealogy& genealogy = presenter->LastGenealogy();
   const CsvRecords tree = ParsePlotData(Plot("pct_tree")->Data());
   ASSERT_EQ(tree.size(), genealogy.mergers.size() + 1);
   EXPECT_EQ(tree[0], (std::vector<std::string>{"node", "gen.", "joins"}));
@@ -378,7 +381,7 @@ TEST_F(CoalesceWindowTest, CopyDataGivesTheTreeAndTheHistogram) {
     }
   }
   EXPECT_LT(ParsePlotData(Plot("pct_tree")->Data()).size(),
-            window->LastGenealogy().mergers.size() + 1);
+            presenter->LastGenealogy().mergers.size() + 1);
 }
 
 // One picture of the tree over the histogram, the histogram centred on the

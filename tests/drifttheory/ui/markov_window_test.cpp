@@ -1,5 +1,3 @@
-#include "drifttheory/ui/markov_window.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +7,10 @@
 #include <QTest>
 
 #include "drifttheory/markov.h"
+#include "drifttheory/markov_presenter.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -24,8 +24,10 @@ class MarkovWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app.Trigger("mnu_markov");
-    window = app.Find<MarkovWindow>("frm_markov");
+    window = app.Find<QWidget>("frm_markov");
     ASSERT_NE(window, nullptr);
+    presenter = PresenterOf<MarkovPresenter>(window);
+    ASSERT_NE(presenter, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
@@ -61,7 +63,8 @@ class MarkovWindowTest : public ::testing::Test {
   QImage Chart() { return app.Find<PlotWidget>("pct_markov")->LogicalImage(); }
 
   AppHarness app;
-  MarkovWindow* window = nullptr;
+  QWidget* window = nullptr;
+  MarkovPresenter* presenter = nullptr;
 };
 
 TEST_F(MarkovWindowTest, OpensAtTheFirstStep) {
@@ -138,9 +141,9 @@ TEST_F(MarkovWindowTest, OneIndividualThroughAllThreeSteps) {
   EXPECT_EQ(VectorColumn(), QStringList({"0.3750", "0.2500", "0.3750"}));
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "2");
   Run("5");
-  EXPECT_EQ(window->TotalGenerationsRun(), 7);
+  EXPECT_EQ(presenter->TotalGenerationsRun(), 7);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "7");
-  EXPECT_DOUBLE_EQ(window->StateProbabilities()[1], 1.0 / 128);
+  EXPECT_DOUBLE_EQ(presenter->StateProbabilities()[1], 1.0 / 128);
   // Now the middle bar is short: the chart was redrawn, not drawn over.
   chart = Chart();
   EXPECT_NE(chart.pixelColor(chart.width() / 2, chart.height() / 2), QColor(Qt::black));
@@ -241,7 +244,7 @@ TEST_F(MarkovWindowTest, SaveFileWritesTheChainAndSavePictureTheChart) {
   app.io.save_answers = {report};
   Button("cmd_save_file")->click();
   EXPECT_EQ(AppHarness::ReadFile(report), QByteArray::fromStdString(MarkovReport(
-                                              1, window->Matrix(), {0.25, 0.5, 0.25}, 1, '.')));
+                                              1, presenter->Matrix(), {0.25, 0.5, 0.25}, 1, '.')));
 
   const QString picture = app.TempPath("markov.bmp");
   app.io.save_answers = {picture};
@@ -262,7 +265,7 @@ TEST_F(MarkovWindowTest, SaveFileAndCopyDataGiveTheChainAsItStands) {
   EXPECT_EQ(ParsePlotData(chart->Data()),
             (CsvRecords{{"State", "P"}, {"0", "0"}, {"1", "1"}, {"2", "0"}}));
   Run("3");
-  const std::vector<double>& p = window->StateProbabilities();
+  const std::vector<double>& p = presenter->StateProbabilities();
   app.io.save_answers = {app.TempPath("markov.csv")};
   Button("cmd_save_file")->click();
   EXPECT_EQ(ParseCsv(AppHarness::ReadFile(app.TempPath("markov.csv"))),
@@ -281,10 +284,10 @@ TEST_F(MarkovWindowTest, SaveFileAndCopyDataGiveTheChainAsItStands) {
 TEST_F(MarkovWindowTest, AShortRunEndsWhereTheChainDoesAtOnce) {
   BuildChain("6");
   StartFrom(4);
-  const std::vector<double> start = window->StateProbabilities();
+  const std::vector<double> start = presenter->StateProbabilities();
   Run("25");
-  const std::vector<double> expected = AdvanceGenerations(window->Matrix(), start, 25);
-  EXPECT_EQ(window->StateProbabilities(), expected);
+  const std::vector<double> expected = AdvanceGenerations(presenter->Matrix(), start, 25);
+  EXPECT_EQ(presenter->StateProbabilities(), expected);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "25");
   auto chart = ReferencePlot(*app.Find<PlotWidget>("pct_markov"));
   SetMarkovChartScale(*chart);
@@ -299,7 +302,7 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
   StartFrom(70);
   const QStringList start = VectorColumn();
   const QImage chart = Chart();
-  const std::vector<double> probabilities = window->StateProbabilities();
+  const std::vector<double> probabilities = presenter->StateProbabilities();
   Box("txt_gen")->setText("32767");
   Button("cmd_start")->click();
   ASSERT_TRUE(RunInProgress(window));
@@ -314,8 +317,8 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
   EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
   EXPECT_EQ(VectorColumn(), start);
   EXPECT_TRUE(Chart() == chart);
-  EXPECT_EQ(window->StateProbabilities(), probabilities);
-  EXPECT_EQ(window->TotalGenerationsRun(), 0);
+  EXPECT_EQ(presenter->StateProbabilities(), probabilities);
+  EXPECT_EQ(presenter->TotalGenerationsRun(), 0);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
   EXPECT_TRUE(Button("cmd_start")->isEnabled());
   EXPECT_TRUE(Button("cmd_cancel2")->isEnabled());
@@ -327,7 +330,7 @@ TEST_F(MarkovWindowTest, ALongRunShowsItsProgressAndAStopPutsBackTheStart) {
 TEST_F(MarkovWindowTest, AStopDuringTheReplayCommitsNothing) {
   BuildChain("6");
   StartFrom(4);
-  const std::vector<double> start = window->StateProbabilities();
+  const std::vector<double> start = presenter->StateProbabilities();
   const QStringList column = VectorColumn();
   const QImage chart = Chart();
   Box("txt_gen")->setText("25");
@@ -337,13 +340,13 @@ TEST_F(MarkovWindowTest, AStopDuringTheReplayCommitsNothing) {
   }
   ASSERT_TRUE(RunInProgress(window));
   Button("cmd_stop")->click();
-  EXPECT_EQ(window->StateProbabilities(), start);
+  EXPECT_EQ(presenter->StateProbabilities(), start);
   EXPECT_EQ(VectorColumn(), column);
   EXPECT_TRUE(Chart() == chart);
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "0");
 
   Run("1");
-  EXPECT_EQ(window->StateProbabilities(), AdvanceGenerations(window->Matrix(), start, 1));
+  EXPECT_EQ(presenter->StateProbabilities(), AdvanceGenerations(presenter->Matrix(), start, 1));
   EXPECT_EQ(app.Find<QLabel>("lbl_rungen")->text(), "1");
 }
 
