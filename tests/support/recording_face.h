@@ -334,8 +334,9 @@ class RecordingFiles : public Files {
   void SavePicture(std::string_view plot, std::string_view, std::string_view) override {
     pictures.emplace_back(plot);
   }
-  void SavePictures(const std::vector<std::string>& plots, bool, std::string_view) override {
+  void SavePictures(const std::vector<std::string>& plots, bool beside, std::string_view) override {
     for (const std::string& plot : plots) pictures.push_back(plot);
+    side_by_side = beside;
   }
   void SetPlotData(std::string_view plot, std::function<DataTable()> make_table) override {
     plot_data[std::string(plot)] = std::move(make_table);
@@ -344,6 +345,8 @@ class RecordingFiles : public Files {
   std::vector<std::string> reports;
   std::vector<DataTable> tables;
   std::vector<std::string> pictures;
+  // How the last picture of several plots arranged them.
+  bool side_by_side = false;
   std::map<std::string, std::function<DataTable()>> plot_data;
 
  private:

@@ -1,51 +1,14 @@
 #pragma once
 
-// frm_fstat: F statistics by simulation. "Ok" reads the eight boxes, lets the
-// model check them and runs the simulation through the run driver into a
-// state of its own, which becomes the window's (kept until the next run or
-// until the window closes) once it has drawn over what is on the two surfaces: the F curves of the
-// first locus on pct_f and the paths of randomly picked populations on pct_drift. "Clear Screen"
-// wipes both and draws their frames again. "Save File" writes the last run's report and "Save
-// picture" both surfaces side by side as one bitmap.
+// frm_fstat on the desktop: its Designer form over FStatPresenter, which holds
+// everything the window does.
 
-#include <QWidget>
-#include <memory>
-#include <vector>
-
-#include "flow/fstat.h"
-#include "shell/ui/form_window.h"
-#include "shell/ui/run_driver.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class FStatWindow;
-}
+struct ToolContext;
 
-class FStatWindow : public FormWindow<Ui::FStatWindow> {
-  Q_OBJECT
- public:
-  static constexpr const char* kFormName = "frm_fstat";
-  explicit FStatWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~FStatWindow() override;
-
-  bool HasRun() const { return m_has_run; }
-  const FStatState& Results() const { return m_state; }
-
- private:
-  void cmd_ok_Click();
-  void cmd_clear_Click();
-  void cmd_clear_screen_Click();
-  void cmd_savefile_Click();
-  void cmd_savepic_Click();
-  // The curves and paths of a finished run, then its commit.
-  void DrawRun(const std::shared_ptr<FStatState>& result, const std::vector<int>& picks);
-
-  FStatState m_state;
-  bool m_has_run = false;
-  std::vector<int> m_picks;  // the populations pct_drift shows of the last run
-
-  RunSession m_run;
-};
+QWidget* MakeFStatWindow(const ToolContext& context);
 
 }  // namespace maravel

@@ -17,6 +17,7 @@
 #include "drifttheory/ui/htime_window.h"
 #include "drifttheory/ui/markov_window.h"
 #include "flow/continent_island_presenter.h"
+#include "flow/fstat_presenter.h"
 #include "flow/gene_flow_presenter.h"
 #include "flow/two_island_presenter.h"
 #include "flow/ui/continent_island_window.h"
@@ -174,7 +175,7 @@ constexpr MenuEntry kMenu[] = {
      OpenPresented<ContinentIslandPresenter, MakeContinentIslandWindow>},
     {"mnu_twoisland", "mnu_flow", "Island-island model of gene flow",
      OpenPresented<TwoIslandPresenter, MakeTwoIslandWindow>},
-    {"mnu_f", "mnu_flow", "F statistics", OpenTool<FStatWindow>},
+    {"mnu_f", "mnu_flow", "F statistics", OpenPresented<FStatPresenter, MakeFStatWindow>},
     {"mnu_wahlund", "mnu_flow", "Wahlund effect",
      OpenPresented<WahlundPresenter, MakeWahlundWindow>},
     {"mnu_geneflow", "mnu_flow", "Gene Flow", OpenPresented<GeneFlowPresenter, MakeGeneFlowWindow>},

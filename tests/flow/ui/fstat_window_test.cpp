@@ -1,5 +1,3 @@
-#include "flow/ui/fstat_window.h"
-
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,8 +5,10 @@
 #include <QToolButton>
 
 #include "flow/fstat.h"
+#include "flow/fstat_presenter.h"
 #include "flow/fstat_report.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "shell/ui/window_helpers.h"
 #include "support/app_harness.h"
 #include "support/csv_check.h"
@@ -23,8 +23,10 @@ class FStatWindowTest : public ::testing::Test {
   void SetUp() override {
     app.state.random().SetFixedSeed(17);
     app.Trigger("mnu_f");
-    window = app.Find<FStatWindow>("frm_fstat");
+    window = app.Find<QWidget>("frm_fstat");
     ASSERT_NE(window, nullptr);
+    presenter = PresenterOf<FStatPresenter>(window);
+    ASSERT_NE(presenter, nullptr);
   }
   QLineEdit* Box(const char* name) { return app.Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return app.Find<QPushButton>(name); }
@@ -49,7 +51,8 @@ class FStatWindowTest : public ::testing::Test {
   static bool Dark(QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
 
   AppHarness app;
-  FStatWindow* window = nullptr;
+  QWidget* window = nullptr;
+  FStatPresenter* presenter = nullptr;
 };
 
 TEST_F(FStatWindowTest, OpensWithTheDefaultsAndBothFrames) {
@@ -87,9 +90,9 @@ TEST_F(FStatWindowTest, OpensWithTheDefaultsAndBothFrames) {
 TEST_F(FStatWindowTest, OkRunsAndDrawsOverThePlots) {
   const QImage frames = Plot("pct_f")->LogicalImage();
   Ok();
-  ASSERT_TRUE(window->HasRun());
+  ASSERT_TRUE(presenter->HasRun());
   EXPECT_TRUE(app.io.messages.empty());
-  const FStatState& state = window->Results();
+  const FStatState& state = presenter->Results();
   EXPECT_EQ(state.run.populations, 200);
   EXPECT_EQ(state.run.generations, 50);
   EXPECT_EQ(state.run.GeneCopies(), 20);
@@ -107,12 +110,12 @@ TEST_F(FStatWindowTest, OkRunsAndDrawsOverThePlots) {
   EXPECT_TRUE(Near(Plot("pct_f")->LogicalImage(), x, y, 2, Red));
   Button("cmd_clear_screen")->click();
   EXPECT_EQ(Plot("pct_f")->LogicalImage(), frames);
-  EXPECT_TRUE(window->HasRun());
+  EXPECT_TRUE(presenter->HasRun());
 }
 
 TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   Ok();
-  const std::vector<double> before = window->Results().AlleleFrequency;
+  const std::vector<double> before = presenter->Results().AlleleFrequency;
   Type("txt_n", "20000");
   Type("txt_m", "1.5");
   Type("txt_nplot", "-1");
@@ -131,7 +134,7 @@ TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   EXPECT_TRUE(Box("txt_nplot")->text().isEmpty());
   EXPECT_EQ(Box("txt_f")->text(), "-0.1");
   EXPECT_TRUE(Box("txt_n")->hasFocus());
-  EXPECT_EQ(window->Results().AlleleFrequency, before);
+  EXPECT_EQ(presenter->Results().AlleleFrequency, before);
 
   // A run too large for its tables keeps what was typed.
   app.io.messages.clear();
@@ -146,7 +149,7 @@ TEST_F(FStatWindowTest, RefusedInputsAreEmptiedAndEarlierResultsKept) {
   EXPECT_TRUE(app.io.messages[0].text.startsWith("The run is too large"));
   EXPECT_EQ(Box("txt_pops")->text(), "300");
   EXPECT_TRUE(Box("txt_pops")->hasFocus());
-  EXPECT_EQ(window->Results().AlleleFrequency, before);
+  EXPECT_EQ(presenter->Results().AlleleFrequency, before);
 }
 
 TEST_F(FStatWindowTest, SpinnerStepsGenerationsByTen) {
@@ -189,7 +192,7 @@ TEST_F(FStatWindowTest, SavesTheReportOfTheLastRun) {
   ASSERT_TRUE(WaitForRun(window));
   ASSERT_EQ(app.io.save_requests.size(), 1u);
   EXPECT_EQ(app.io.save_requests[0].defaultExtension, "txt");
-  const std::string report = FStatReport(window->Results(), '.');
+  const std::string report = FStatReport(presenter->Results(), '.');
   EXPECT_EQ(AppHarness::ReadFile(path).toStdString(), report);
   EXPECT_NE(report.find("Number of nuclear loci :  2 \r\n"), std::string::npos);
 }
@@ -204,7 +207,7 @@ TEST_F(FStatWindowTest, SaveFileAndCopyDataGiveTheNumbersOfTheLastRun) {
   Type("txt_gen", "5");
   Type("txt_nplot", "3");
   Ok();
-  const FStatState& run = window->Results();
+  const FStatState& run = presenter->Results();
   app.io.save_answers = {app.TempPath("f.csv")};
   Button("cmd_savefile")->click();
   ASSERT_TRUE(WaitForRun(window));
@@ -285,9 +288,9 @@ TEST_F(FStatWindowTest, OpeningAgainKeepsTheWindowAsItIs) {
   Type("txt_gen", "7");
   Ok();
   app.Trigger("mnu_f");
-  EXPECT_EQ(app.Find<FStatWindow>("frm_fstat"), window);
+  EXPECT_EQ(app.Find<QWidget>("frm_fstat"), window);
   EXPECT_EQ(Box("txt_gen")->text(), "7");
-  EXPECT_EQ(window->Results().run.generations, 7);
+  EXPECT_EQ(presenter->Results().run.generations, 7);
 }
 
 // Through the window, a run gives the numbers and the curves of the model
@@ -313,8 +316,8 @@ TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
   RunFStat(state, random, check.parameters);
   printF(state, *f);
   printdrift(state, PickDriftPopulations(state, random), *drift);
-  EXPECT_EQ(window->Results().AlleleFrequency, state.AlleleFrequency);
-  EXPECT_EQ(window->Results().FST, state.FST);
+  EXPECT_EQ(presenter->Results().AlleleFrequency, state.AlleleFrequency);
+  EXPECT_EQ(presenter->Results().FST, state.FST);
   EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f->LogicalImage());
   EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift->LogicalImage());
 }
@@ -323,7 +326,7 @@ TEST_F(FStatWindowTest, ARunGivesWhatTheModelGivesRunAtOnce) {
 // stay as they were.
 TEST_F(FStatWindowTest, AStoppedRunLeavesTheLastOneAndThePlots) {
   Ok();
-  const std::vector<double> last = window->Results().AlleleFrequency;
+  const std::vector<double> last = presenter->Results().AlleleFrequency;
   const QImage f = Plot("pct_f")->LogicalImage();
   const QImage drift = Plot("pct_drift")->LogicalImage();
   // Long enough to compute and to draw: 32767 generations of one population pair.
@@ -345,7 +348,7 @@ TEST_F(FStatWindowTest, AStoppedRunLeavesTheLastOneAndThePlots) {
     ASSERT_TRUE(RunInProgress(window));
     Button("cmd_stop")->click();
     EXPECT_EQ(app.io.MessageTexts(), QStringList{"Run stopped."});
-    EXPECT_EQ(window->Results().AlleleFrequency, last);
+    EXPECT_EQ(presenter->Results().AlleleFrequency, last);
     EXPECT_TRUE(Plot("pct_f")->LogicalImage() == f);
     EXPECT_TRUE(Plot("pct_drift")->LogicalImage() == drift);
     EXPECT_TRUE(Button("cmd_ok")->isEnabled());

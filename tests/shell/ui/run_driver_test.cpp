@@ -14,8 +14,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "flow/ui/fstat_window.h"
+#include "flow/fstat_presenter.h"
 #include "plot/ui/plot_widget.h"
+#include "shell/ui/form_window.h"
 #include "support/app_harness.h"
 #include "support/run_wait.h"
 #include "support/scripted_interaction.h"
@@ -410,7 +411,7 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   app.Trigger("mnu_f");
   in("frm_fstat", "cmd_ok")->click();
   EXPECT_FALSE(RunInProgress(app.Find<QWidget>("frm_fstat")));
-  EXPECT_FALSE(app.Find<FStatWindow>("frm_fstat")->HasRun());
+  EXPECT_FALSE(PresenterOf<FStatPresenter>(app.Find<QWidget>("frm_fstat"))->HasRun());
   app.Trigger("mnu_smut");
   in("frm_freqmut", "cmd_ok")->click();
   app.Trigger("mnu_magD");
@@ -443,7 +444,7 @@ TEST(RunDriverAppTest, EveryOtherUserOfTheGeneratorWaitsForTheRunThatHoldsIt) {
   app.io.messages.clear();
   in("frm_fstat", "cmd_ok")->click();
   ASSERT_TRUE(WaitForRun(app.Find<QWidget>("frm_fstat")));
-  EXPECT_TRUE(app.Find<FStatWindow>("frm_fstat")->HasRun());
+  EXPECT_TRUE(PresenterOf<FStatPresenter>(app.Find<QWidget>("frm_fstat"))->HasRun());
   EXPECT_TRUE(app.io.messages.empty());
 }
 
