@@ -21,9 +21,8 @@ class FStatWindow : public PresenterWindow<Ui::FStatWindow> {
       : PresenterWindow(
             context,
             [](QWidget& window, Ui::FStatWindow& ui) {
-              const QColor paper = window.palette().color(QPalette::HighlightedText);
               for (PlotWidget* plot : {ui.pct_drift, ui.pct_f}) {
-                SetUpPlot(*plot, Rgb{paper.red(), paper.green(), paper.blue()});
+                SetUpPlot(*plot, DesktopPaper(window));
                 plot->SetCrossCursor(true);
               }
             },
