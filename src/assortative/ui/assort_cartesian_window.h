@@ -1,35 +1,16 @@
 #pragma once
 
-// frm_assort_cartesian: the shared history of the latest assortative run as
-// curves of p, P(AA), P(Aa) and P(aa) against generations. One window serves
-// every assortative window; each request clears it and draws the history as
-// it stands. Moving the pointer shows the frequency under it.
+// frm_assort_cartesian on the desktop: its Designer form over
+// AssortCartesianPresenter, which holds what the window shows; the captions
+// laid over the chart and the Close button are the window's own.
 
-#include <QWidget>
-#include <memory>
-
-#include "shell/ui/form_window.h"
+class QWidget;
 
 namespace maravel {
 
-namespace Ui {
-class AssortCartesianWindow;
-}
+struct ToolContext;
 
-class AssortCartesianWindow : public FormWindow<Ui::AssortCartesianWindow> {
-  Q_OBJECT
-
- public:
-  static constexpr const char* kFormName = "frm_assort_cartesian";
-  explicit AssortCartesianWindow(const ToolContext& context, QWidget* parent = nullptr);
-  ~AssortCartesianWindow() override;
-
-  // Clears the surface and draws the shared history.
-  void Redraw();
-
- private:
-};
-
+QWidget* MakeAssortCartesianWindow(const ToolContext& context);
 // "Generate Cart. Graph": opens the Cartesian window (creating it if needed)
 // and draws the shared history into it.
 void RequestAssortCartesianView(const ToolContext& context);
