@@ -13,6 +13,8 @@
 
 namespace maravel {
 
+class ByteSource;
+
 // What leaves the program and what comes into it, through the user's dialogs:
 // the same save path for every tool on a face.
 class Files {
@@ -43,6 +45,9 @@ class Files {
                             std::string_view title = kProgramTitle) = 0;
   // What a plot's "Copy data" and its CSV give, made when asked for.
   virtual void SetPlotData(std::string_view plot, std::function<DataTable()> make_table) = 0;
+  // The bytes of the file at `path`, as a file choice gave it, read so that a
+  // file that blocks holds up neither the face nor a run that stops.
+  virtual std::unique_ptr<ByteSource> ReadFile(std::string_view path) = 0;
 };
 
 }  // namespace maravel

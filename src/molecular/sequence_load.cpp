@@ -5,15 +5,6 @@
 
 namespace maravel {
 
-ByteSource::Status StreamSource::Next(std::string& bytes) {
-  constexpr std::size_t kPiece = 65536;
-  bytes.resize(kPiece);
-  m_in->read(bytes.data(), static_cast<std::streamsize>(kPiece));
-  bytes.resize(static_cast<std::size_t>(m_in->gcount()));
-  if (!bytes.empty()) return Status::kBytes;
-  return m_in->bad() ? Status::kFailed : Status::kEnd;
-}
-
 SequenceLoad::SequenceLoad(std::unique_ptr<ByteSource> source, SequenceFormat format,
                            std::string file_name, SummaryWhen when, char decimal)
     : m_source(std::move(source)),

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/file_source.h"
 #include "common/stepped_job.h"
 #include "molecular/sequences.h"
 #include "molecular/statistics.h"
@@ -32,28 +33,6 @@ struct LoadedSequences {
 };
 
 enum class SummaryWhen { kIfAligned, kAlways };
-
-// Where the bytes of a load come from, a piece at a time. A source never
-// makes its caller wait long: with nothing to give yet it says so, and is
-// asked again at the next step, so that a run can stop between any two steps
-// even while a file gives nothing (a pipe with no writer, a hung disk).
-class ByteSource {
- public:
-  enum class Status { kBytes, kNotYet, kEnd, kFailed };
-  virtual ~ByteSource() = default;
-  // Fills `bytes` with the next piece (kBytes), or says why there is none.
-  virtual Status Next(std::string& bytes) = 0;
-};
-
-// The bytes of a stream that never blocks (text in memory), in pieces.
-class StreamSource : public ByteSource {
- public:
-  explicit StreamSource(std::unique_ptr<std::istream> in) : m_in(std::move(in)) {}
-  Status Next(std::string& bytes) override;
-
- private:
-  std::unique_ptr<std::istream> m_in;
-};
 
 // readSeqs and, for an aligned set or when asked, the summary, as a job: a
 // piece of the source a step while reading (a step that gets none reads

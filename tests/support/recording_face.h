@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_source.h"
 #include "common/files.h"
 #include "common/form.h"
 #include "common/presenter.h"
@@ -341,6 +342,16 @@ class RecordingFiles : public Files {
   void SetPlotData(std::string_view plot, std::function<DataTable()> make_table) override {
     plot_data[std::string(plot)] = std::move(make_table);
   }
+  // A file in `contents` reads as its text; any other fails.
+  std::unique_ptr<ByteSource> ReadFile(std::string_view path) override {
+    struct Unreadable : ByteSource {
+      Status Next(std::string&) override { return Status::kFailed; }
+    };
+    read.emplace_back(path);
+    const auto found = contents.find(std::string(path));
+    if (found == contents.end()) return std::make_unique<Unreadable>();
+    return std::make_unique<StreamSource>(std::make_unique<std::istringstream>(found->second));
+  }
 
   std::vector<std::string> reports;
   std::vector<DataTable> tables;
@@ -348,6 +359,8 @@ class RecordingFiles : public Files {
   // How the last picture of several plots arranged them.
   bool side_by_side = false;
   std::map<std::string, std::function<DataTable()>> plot_data;
+  std::map<std::string, std::string> contents;
+  std::vector<std::string> read;
 
  private:
   User& m_user;

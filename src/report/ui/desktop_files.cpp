@@ -1,8 +1,10 @@
 #include "report/ui/desktop_files.h"
 
+#include <QFile>
 #include <QProgressBar>
 #include <utility>
 
+#include "common/file_source.h"
 #include "plot/ui/plot_widget.h"
 #include "report/ui/save_commands.h"
 #include "shell/ui/widget_form.h"
@@ -46,6 +48,10 @@ void DesktopFiles::SavePictures(const std::vector<std::string>& plots, bool side
 
 void DesktopFiles::SetPlotData(std::string_view plot, std::function<DataTable()> make_table) {
   if (PlotWidget* widget = m_form.FindPlot(plot)) SetPlotTable(*widget, std::move(make_table));
+}
+
+std::unique_ptr<ByteSource> DesktopFiles::ReadFile(std::string_view path) {
+  return FileSource(QFile::encodeName(ToQString(path)).toStdString());
 }
 
 }  // namespace maravel

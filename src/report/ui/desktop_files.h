@@ -29,6 +29,7 @@ class DesktopFiles : public Files {
   void SavePictures(const std::vector<std::string>& plots, bool side_by_side,
                     std::string_view title) override;
   void SetPlotData(std::string_view plot, std::function<DataTable()> make_table) override;
+  std::unique_ptr<ByteSource> ReadFile(std::string_view path) override;
 
  private:
   Interaction& m_interaction;

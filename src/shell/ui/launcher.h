@@ -14,21 +14,13 @@ namespace maravel {
 // Opens tool windows as children of the main window's MDI area. A tool window
 // is a single instance: opening it again brings it to the front untouched; a
 // closed window is destroyed, so the next opening starts fresh, with the focus
-// on its first box (in a window without one, on its first button).
-//
-// A tool window class W provides `static constexpr const char* kFormName`
-// ("frm_drift") and a constructor W(const ToolContext&, QWidget* parent).
+// on its first box (in a window without one, on its first button). A window
+// goes by its form's name ("frm_drift").
 class Launcher {
  public:
   Launcher(QMdiArea& area, ProgramState& state, maravel::Interaction& interaction, RunDriver& runs);
 
   QWidget* Open(const QString& form_name, const std::function<QWidget*()>& create);
-
-  template <class W>
-  W* Open() {
-    return static_cast<W*>(
-        Open(QString::fromLatin1(W::kFormName), [this] { return new W(Context(), nullptr); }));
-  }
 
   // Adds another instance of a window kind that may be open several times.
   QMdiSubWindow* AddWindow(QWidget* window);

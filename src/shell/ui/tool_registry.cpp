@@ -42,6 +42,7 @@
 #include "mating/ui/parabola_window.h"
 #include "mating/ui/xlinked_window.h"
 #include "mating/xlinked_presenter.h"
+#include "molecular/mol_presenter.h"
 #include "molecular/ui/mol_window.h"
 #include "selection/mutation_presenter.h"
 #include "selection/selection_presenter.h"
@@ -56,11 +57,6 @@
 namespace maravel {
 
 namespace {
-
-template <class W>
-void OpenTool(Launcher& launcher) {
-  launcher.Open<W>();
-}
 
 // The presenter P of its window, made by `Make` or brought forward.
 template <class P, QWidget* (*Make)(const ToolContext&)>
@@ -184,7 +180,7 @@ constexpr MenuEntry kMenu[] = {
     {"mnu_size", "", "Effective Population Size", {}},
     {"mnu_htime", "mnu_size", "H decline over time",
      OpenPresented<HTimePresenter, MakeHTimeWindow>},
-    {"mnu_mol", "", "Molecular Popoulation Genetics", OpenTool<MolWindow>},
+    {"mnu_mol", "", "Molecular Popoulation Genetics", OpenPresented<MolPresenter, MakeMolWindow>},
     {"mnu_muller", "", "Muller's Ratchet", OpenPresented<MullerPresenter, MakeMullerWindow>},
     // The shell's own.
     {"mnu_options", "", "Options", {}},

@@ -1,4 +1,4 @@
-#include "molecular/ui/file_source.h"
+#include "common/file_source.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "molecular/ui/file_source.h"
+#include "common/file_source.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +10,15 @@
 #include <utility>
 
 namespace maravel {
+
+ByteSource::Status StreamSource::Next(std::string& bytes) {
+  constexpr std::size_t kPiece = 65536;
+  bytes.resize(kPiece);
+  m_in->read(bytes.data(), static_cast<std::streamsize>(kPiece));
+  bytes.resize(static_cast<std::size_t>(m_in->gcount()));
+  if (!bytes.empty()) return Status::kBytes;
+  return m_in->bad() ? Status::kFailed : Status::kEnd;
+}
 
 namespace {
 
